@@ -1,0 +1,271 @@
+#pragma once
+// The configuration file (".mcf") of an applet: a header section and one section per
+// camera port, key lines "key=value;" or "key='text';", every line ended by CR LF.
+//
+// Also the text-file plumbing shared with LutFile: the CR LF writer with a sticky
+// failure flag, the reader that hands out the file in pieces of at most 255
+// characters, and locale-independent number texts.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korv::wrapper {
+
+// ---- Number texts. Never touch the process's locale: "." is always the decimal point.
+
+// "%d", "%I64u", "%I64i".
+std::string formatInt32(int32_t value);
+std::string formatUInt64(uint64_t value);
+std::string formatInt64(int64_t value);
+// "%.*g" with precision 12 and an exponent of at least three digits: "0.5", "100",
+// "0.333333333333", "1e+012", "2e-005".
+std::string formatDouble(double value);
+
+// The classic "C" space class: blank and 0x09..0x0D.
+bool isClassicSpace(char c);
+
+// atoi on "C" text: leading space, optional sign, decimal digits; 0 when there are
+// none. Out-of-range values are clamped to INT32_MIN / INT32_MAX.
+int32_t textToInt32(std::string_view text);
+// atof on "C" text: leading space, optional sign, then a decimal number with optional
+// exponent, a hexadecimal number ("0x"), "inf" or "nan"; stops at the first character
+// that does not fit; 0 when nothing fits. Overflow gives +-HUGE_VAL, underflow 0.
+double textToDouble(std::string_view text);
+// "%I64u" scan: leading space, optional sign, decimal digits (at least one). False,
+// and value unchanged, when nothing matches. Too large values clamp to UINT64_MAX;
+// a "-" negates modulo 2^64 (as strtoull does).
+bool scanUInt64(std::string_view text, uint64_t& value);
+// "%I64i" scan: as above with base detection: "0x"/"0X" hexadecimal, a leading "0"
+// octal, else decimal. Out-of-range values clamp to INT64_MIN / INT64_MAX.
+bool scanInt64(std::string_view text, int64_t& value);
+
+// ---- Text files of the framework.
+
+// One piece of a text file as its reader sees it: at most 255 characters, ending
+// after a line feed or at the length limit, a carriage return before a line feed
+// dropped. `text` stops at the first NUL byte of the piece (the C string the format
+// was defined on); `startsLine` tells whether the piece begins a line.
+struct TextPiece {
+    std::string_view text;
+    bool startsLine;
+};
+
+class TextFile {
+public:
+    static constexpr size_t PieceLength = 255;
+    // Files up to this size are read into memory once; larger ones are streamed.
+    static constexpr size_t CacheLimit = size_t{16} << 20;
+
+    enum class Mode { Read, ReadWrite, Write };
+
+    TextFile() = default;
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // True when the path names something that can be opened for reading and is no
+    // directory (opening a directory fails on the systems the format comes from).
+    static bool canRead(const char* path);
+
+    // Closes a file still held, then opens the path (binary: line ends are ours).
+    // A successful open clears the write-failure flag.
+    bool open(const char* path, Mode mode);
+    bool isOpen() const { return file_ != nullptr; }
+
+    // Writes the text with every "\n" as "\r\n" and flushes. False, and the sticky
+    // failure flag set, when there is no file or the write or flush fails.
+    bool write(std::string_view text);
+    // Flushes and closes a held file. False when that or any earlier write failed.
+    bool close();
+    bool writeFailed() const { return writeFailed_; }
+
+    // Calls visit(const TextPiece&) for the pieces of the file from its start until
+    // it returns false. The file is read once into memory and scanned from there;
+    // an oversized file is streamed from disk at every call instead.
+    template <typename Visitor>
+    void forEachPiece(Visitor&& visit);
+
+private:
+    struct PieceRef {
+        uint32_t offset;
+        uint32_t length;  // up to the first NUL
+        bool startsLine;
+    };
+    void loadCache();
+    // Streams the pieces from disk; stops when emit returns false.
+    template <typename Emit>
+    void streamPieces(Emit&& emit);
+
+    FILE* file_ = nullptr;
+    bool readable_ = false;
+    bool writeFailed_ = false;
+    bool written_ = false;
+    bool lastWasRead_ = false;
+    enum class CacheState { Stale, Loaded, Streaming };
+    CacheState cacheState_ = CacheState::Stale;
+    std::string cacheText_;
+    std::vector<PieceRef> cachePieces_;
+};
+
+// Splits a byte stream into pieces. Fed in chunks; emit(TextPiece) returns false to stop.
+class PieceSplitter {
+public:
+    // False when emit asked to stop.
+    template <typename Emit>
+    bool feed(const char* data, size_t size, Emit&& emit) {
+        for (size_t i = 0; i < size; ++i) {
+            const char c = data[i];
+            if (pendingCr_) {
+                pendingCr_ = false;
+                if (c == '\n') {
+                    if (!append('\n', emit)) return false;
+                    continue;
+                }
+                if (!append('\r', emit)) return false;
+            }
+            if (c == '\r') {
+                pendingCr_ = true;
+                continue;
+            }
+            if (!append(c, emit)) return false;
+        }
+        return true;
+    }
+    template <typename Emit>
+    void finish(Emit&& emit) {
+        if (pendingCr_) {
+            pendingCr_ = false;
+            if (!append('\r', emit)) return;
+        }
+        if (length_ > 0) emitPiece(emit);
+    }
+
+private:
+    template <typename Emit>
+    bool append(char c, Emit& emit) {
+        buffer_[length_++] = c;
+        if (c == '\n' || length_ == TextFile::PieceLength) return emitPiece(emit);
+        return true;
+    }
+    template <typename Emit>
+    bool emitPiece(Emit& emit) {
+        std::string_view raw(buffer_, length_);
+        const bool endsLine = raw.back() == '\n';
+        const size_t nul = raw.find('\0');
+        const TextPiece piece{nul == std::string_view::npos ? raw : raw.substr(0, nul), atLineStart_};
+        atLineStart_ = endsLine;
+        length_ = 0;
+        return emit(piece);
+    }
+
+    char buffer_[TextFile::PieceLength];
+    size_t length_ = 0;
+    bool pendingCr_ = false;
+    bool atLineStart_ = true;
+};
+
+template <typename Emit>
+void TextFile::streamPieces(Emit&& emit) {
+    if (file_ == nullptr || !readable_) return;
+    if (std::fseek(file_, 0, SEEK_SET) != 0) return;
+    lastWasRead_ = true;
+    PieceSplitter splitter;
+    char chunk[16384];
+    for (;;) {
+        const size_t got = std::fread(chunk, 1, sizeof chunk, file_);
+        if (got > 0 && !splitter.feed(chunk, got, emit)) return;
+        if (got < sizeof chunk) break;  // end of file or a read error: the rest is lost
+    }
+    splitter.finish(emit);
+}
+
+template <typename Visitor>
+void TextFile::forEachPiece(Visitor&& visit) {
+    if (cacheState_ == CacheState::Stale) loadCache();
+    if (cacheState_ == CacheState::Streaming) {
+        streamPieces(visit);
+        return;
+    }
+    for (const PieceRef& ref : cachePieces_) {
+        const TextPiece piece{std::string_view(cacheText_).substr(ref.offset, ref.length), ref.startsLine};
+        if (!visit(piece)) return;
+    }
+}
+
+// "[Port ", the letter 'A' + port (as an 8-bit character), "]".
+std::string portSectionName(int32_t port);
+
+class Fg_ConfigFileParser {
+public:
+    // Opens the path when it passes checkFileType and checkFileExist: for reading, or
+    // for reading and writing when readOnly is false. debugLog may be null (no trace).
+    Fg_ConfigFileParser(FILE* debugLog, const char* path, bool readOnly);
+    ~Fg_ConfigFileParser();
+    Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
+    Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
+
+    // Contains ".mcf" anywhere (case-sensitive); false for null.
+    static bool checkFileType(const char* path);
+    static bool checkFileExist(const char* path);
+
+    // Opens the path for writing (created or emptied); false for a wrong type or
+    // when it cannot be opened.
+    bool setSaveFile(const char* path);
+    bool isOpen() const { return file_.isOpen(); }
+
+    // Writers; every write is flushed. A failed write (or no file) sets writeFailed().
+    void writeConfigFileHeader();
+    void writeConfigFile(const char* key, const char* text);        // key='text';
+    void writeConfigFileValue(const char* key, const char* value);  // key=value;
+    void writeConfigFileIntKey(const char* key, int32_t value);
+    void writeConfigFileUInt64Key(const char* key, uint64_t value);
+    void writeConfigFileUInt64Key(const char* key, int64_t value);
+    void wrtiteConfigFileDoubleKey(const char* key, double value);
+    void writeConfigFilePortSection(int32_t port);
+
+    // Sticky: some write to the file failed, or a write was made without a file.
+    bool writeFailed() const { return file_.writeFailed(); }
+    // Flushes and closes the file; false when that or any earlier write failed. The
+    // destructor closes too, but cannot report.
+    bool close();
+
+    static int32_t getIntValue(const char* text, int32_t* value);
+    static int32_t getIntValue(const char* text, uint64_t* value);
+    static int32_t getIntValue(const char* text, int64_t* value);
+    static int32_t getDoubleValue(const char* text, double* value);
+
+    // Value of the first piece that contains the key anywhere: the second token at
+    // "=" and apostrophe. 0, or -8000 with out = "Error".
+    int32_t parseKeyFromLine(const char* key, std::string& out);
+    // Value of the first line beginning with key "=" inside the section that starts
+    // at the first piece containing the section text and ends before the next line
+    // that begins with "[". 0, or -8000 with out = "Error".
+    int32_t parseKey(const char* section, const char* key, std::string& out);
+    // -1 (value unchanged) when the key is missing or its value contains "Error".
+    int32_t parseIntKey(const char* section, const char* key, int32_t* value);
+    int32_t parseIntKey(const char* section, const char* key, uint64_t* value);
+    int32_t parseIntKey(const char* section, const char* key, int64_t* value);
+    int32_t parseDoubleKey(const char* section, const char* key, double* value);
+    int32_t parseIntKeyFromHeader(const char* key, int32_t* value);
+
+    // -1 for a null key; otherwise as the section forms with portSectionName(port).
+    int32_t parseIntKeyFromPort(int32_t port, const char* key, int32_t* value);
+    int32_t parseUInt64KeyFromPort(int32_t port, const char* key, uint64_t* value);
+    int32_t parseInt64KeyFromPort(int32_t port, const char* key, int64_t* value);
+    int32_t parseDoubleKeyFromPort(int32_t port, const char* key, double* value);
+    int32_t parseKeyFromPort(int32_t port, const char* key, std::string& out);
+
+private:
+    void write(std::string_view text);
+    void traceError(const char* message);
+    template <typename T>
+    int32_t parseNumberKey(const char* section, const char* key, T* value);
+
+    TextFile file_;
+    FILE* debugLog_;
+};
+
+}  // namespace korv::wrapper

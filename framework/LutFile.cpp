@@ -1,0 +1,203 @@
+#include "LutFile.h"
+
+#include <algorithm>
+#include <new>
+#include <string_view>
+
+namespace korv::wrapper {
+
+namespace {
+
+constexpr const char* Header = "# Lut data file v1.1";
+constexpr const char* KeySeparators = "='";
+
+std::string_view viewOf(const char* text) { return text == nullptr ? std::string_view() : std::string_view(text); }
+
+bool hasValues(const LutChannel& channel) { return channel.nrOfElements == 0 || channel.values != nullptr; }
+
+}  // namespace
+
+bool LutFile::fileExists(const char* path) { return TextFile::canRead(path); }
+
+bool LutFile::openForRead(const char* path, bool readOnly) {
+    file_.close();
+    if (!fileExists(path)) return false;
+    return file_.open(path, readOnly ? TextFile::Mode::Read : TextFile::Mode::ReadWrite);
+}
+
+bool LutFile::openForWrite(const char* path) { return file_.open(path, TextFile::Mode::Write); }
+
+void LutFile::writeText(const char* text) { file_.write(viewOf(text)); }
+
+void LutFile::writeLine(const char* first, const char* second, const char* separator) {
+    std::string line(viewOf(first));
+    line += viewOf(separator);
+    line += viewOf(second);
+    line += ";\n";
+    file_.write(line);
+}
+
+void LutFile::writeIntKey(const char* key, int32_t value, const char* separator) {
+    writeLine(key, formatInt32(value).c_str(), separator);
+}
+
+void LutFile::writeIntRow(uint32_t index, int32_t value, const char* separator) {
+    writeLine(formatUInt64(index).c_str(), formatInt32(value).c_str(), separator);
+}
+
+template <typename Visitor>
+void LutFile::forEachPieceOf(const char* section, Visitor&& visit) {
+    if (section == nullptr) {
+        file_.forEachPiece(visit);
+        return;
+    }
+    const std::string_view wanted(section);
+    bool inSection = false;
+    file_.forEachPiece([&](const TextPiece& piece) {
+        if (!inSection) {
+            inSection = piece.text.find(wanted) != std::string_view::npos;
+            return true;
+        }
+        if (piece.startsLine && !piece.text.empty() && piece.text.front() == '[') return false;
+        return visit(piece);
+    });
+}
+
+void LutFile::readHeaderValue(const char* key, std::string& out, const char* separators, const char* section) {
+    bool found = false;
+    if (key != nullptr) {
+        const std::string_view wanted(key);
+        const std::string_view seps = viewOf(separators);
+        forEachPieceOf(section, [&](const TextPiece& piece) {
+            if (piece.text.find(wanted) == std::string_view::npos) return true;
+            // Second token, strtok style: runs of separators count as one.
+            std::string_view text = piece.text;
+            size_t pos = text.find_first_not_of(seps);
+            pos = pos == std::string_view::npos ? text.size() : text.find_first_of(seps, pos);
+            pos = pos == std::string_view::npos ? text.size() : text.find_first_not_of(seps, pos);
+            if (pos == std::string_view::npos || pos >= text.size()) {
+                out.clear();
+            } else {
+                size_t end = text.find_first_of(seps, pos);
+                if (end == std::string_view::npos) end = text.size();
+                out.assign(text.substr(pos, end - pos));
+            }
+            found = true;
+            return false;
+        });
+    }
+    if (!found) out = "Error";
+}
+
+int32_t LutFile::readIntKey(const char* key, int32_t* out, const char* separators, const char* section) {
+    std::string text;
+    readHeaderValue(key, text, separators, section);
+    const bool missing = text == "Error";
+    if (out != nullptr) *out = missing ? 0 : textToInt32(text);
+    return missing ? -1 : 0;
+}
+
+void LutFile::readIntRows(int32_t* entries, uint32_t count, const char* separator, const char* section) {
+    if (entries == nullptr || count == 0 || section == nullptr) return;
+    const std::string_view seps = viewOf(separator);
+    if (seps.empty()) return;
+    // Rows already taken: the first row of an index wins.
+    std::vector<bool> taken(count, false);
+    forEachPieceOf(section, [&](const TextPiece& piece) {
+        const std::string_view text = piece.text;
+        // The index field: blanks, decimal digits, blanks, then the separator.
+        size_t i = text.find_first_not_of(" \t");
+        if (i == std::string_view::npos || text[i] < '0' || text[i] > '9') return true;
+        uint64_t index = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            index = std::min<uint64_t>(index * 10 + static_cast<uint64_t>(text[i] - '0'), uint64_t{count});
+        }
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        if (i >= text.size() || seps.find(text[i]) == std::string_view::npos) return true;
+        if (index >= count || taken[index]) return true;
+        // The value is the next token after the separator(s).
+        const size_t valueStart = text.find_first_not_of(seps, i);
+        std::string_view value;
+        if (valueStart != std::string_view::npos) {
+            size_t end = text.find_first_of(seps, valueStart);
+            if (end == std::string_view::npos) end = text.size();
+            value = text.substr(valueStart, end - valueStart);
+        }
+        entries[index] = textToInt32(value);
+        taken[index] = true;
+        return true;
+    });
+}
+
+int32_t LutFile::readChannel(const char* path, LutChannel& channel, const char* section, uint32_t maxElements) {
+    channel.values.reset();
+    channel.nrOfElements = 0;
+    if (!openForRead(path, true)) return -1;
+
+    int32_t id = 0;
+    int32_t elements = 0;
+    int32_t format = 0;
+    int32_t number = 0;
+    // The keys of each channel come from its own section.
+    readIntKey("id", &id, KeySeparators, section);
+    readIntKey("nrOfElements", &elements, KeySeparators, section);
+    const uint32_t count = elements <= 0 ? 0u : std::min(static_cast<uint32_t>(elements), maxElements);
+
+    std::unique_ptr<int32_t[]> values(new (std::nothrow) int32_t[count]());
+    if (values == nullptr) return -1;
+
+    readIntKey("format", &format, KeySeparators, section);
+    readIntKey("number", &number, KeySeparators, section);
+    readIntRows(values.get(), count, ",", section);
+
+    channel.id = id;
+    channel.format = format;
+    channel.number = static_cast<uint8_t>(number);
+    channel.values = std::move(values);
+    channel.nrOfElements = count;
+    return 0;
+}
+
+int32_t LutFile::readRgb(const char* path, LutChannel& red, LutChannel& green, LutChannel& blue,
+                         uint32_t maxElements) {
+    int32_t result = readChannel(path, red, "[red]", maxElements);
+    if (result == 0) result = readChannel(path, green, "[green]", maxElements);
+    if (result == 0) result = readChannel(path, blue, "[blue]", maxElements);
+    return result;
+}
+
+void LutFile::writeChannel(const char* section, const LutChannel& channel) {
+    writeText(section);
+    writeText("\n\n");
+    writeIntKey("id", channel.id, "=");
+    writeIntKey("nrOfElements", static_cast<int32_t>(channel.nrOfElements), "=");
+    writeIntKey("format", channel.format, "=");
+    writeIntKey("number", channel.number, "=");
+    for (uint32_t i = 0; i < channel.nrOfElements && !file_.writeFailed(); ++i) {
+        writeIntRow(i, channel.values[i], ",");
+    }
+}
+
+int32_t LutFile::writeRgb(const char* path, const LutChannel& red, const LutChannel& green, const LutChannel& blue) {
+    if (!hasValues(red) || !hasValues(green) || !hasValues(blue)) return -1;
+    if (!openForWrite(path)) return -1;
+    writeText(Header);
+    writeText("\n\n");
+    writeChannel("[red]", red);
+    writeText("\n\n");
+    writeChannel("[green]", green);
+    writeText("\n\n");
+    writeChannel("[blue]", blue);
+    return file_.close() ? 0 : -1;
+}
+
+int32_t LutFile::writeGray(const char* path, const LutChannel& gray) {
+    if (!hasValues(gray)) return -1;
+    if (!openForWrite(path)) return -1;
+    writeText("# Lut data file v1.1\n\n");
+    writeText("\n\n");
+    writeChannel("[gray]", gray);
+    return file_.close() ? 0 : -1;
+}
+
+}  // namespace korv::wrapper

@@ -1,0 +1,95 @@
+#pragma once
+// Operating-system services of the framework: dynamic libraries, the installation
+// root, the library's own path, environment, thread ids and a precise short delay.
+// One interface; PlatformPosix.cpp implements it here, PlatformWin32.cpp on Windows.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korv::platform {
+
+using ModuleHandle = void*;
+
+// Path separator of this platform, and the file name of a shared library with the
+// given stem ("hostcore5" -> "libhostcore5.so" here, "hostcore5.dll" on Windows).
+char pathSeparator();
+std::string sharedLibraryFileName(std::string_view stem);
+
+// One loaded module of the process.
+class DynamicLibrary {
+public:
+    DynamicLibrary(std::string path, bool freeOnDestroy, bool loadNow);
+    ~DynamicLibrary();
+    DynamicLibrary(const DynamicLibrary&) = delete;
+    DynamicLibrary& operator=(const DynamicLibrary&) = delete;
+
+    // Loads the module unless it is loaded already. A bare file name (no separator)
+    // is first looked for among the modules already loaded in the process, then
+    // beside the library that contains this code, then on the system's search path.
+    void load();
+    // Address of an exported symbol, or null when the handle is null or the symbol missing.
+    static void* symbol(ModuleHandle handle, const char* name);
+    void* symbol(const char* name) const { return symbol(handle_, name); }
+    // The system's message for loadError(); empty when it has none.
+    std::string errorText() const;
+
+    ModuleHandle handle() const { return handle_; }
+    bool isLoaded() const { return handle_ != nullptr; }
+    const std::string& path() const { return path_; }
+    uint32_t loadError() const { return loadError_; }
+    const std::string& errorMessage() const { return errorMessage_; }
+    bool freeOnDestroy() const { return freeOnDestroy_; }
+
+private:
+    ModuleHandle handle_ = nullptr;
+    bool freeOnDestroy_;
+    std::string path_;
+    uint32_t loadError_ = 0;
+    std::string errorMessage_;
+};
+
+// Free functions over a bare module handle (same search rules as DynamicLibrary::load).
+ModuleHandle loadModule(const char* name);
+int freeModule(ModuleHandle handle);                 // 0, or -1 on failure
+void* moduleSymbol(ModuleHandle handle, const char* name);
+bool isModuleLoaded(const ModuleHandle& handle);
+int unloadModule(ModuleHandle& handle);              // 0 (handle cleared) or -1 (handle kept)
+
+// Full path of the module (library or program) that contains this code; empty when
+// it cannot be found. Takes no reference on the module.
+std::string ownModulePath();
+
+// The installation root: derived once from the path of the module containing this
+// code (nearest ancestor directory named bin, dll, Hardware Applets, lib or lib64;
+// the root is the directory that contains it), else from KORVDIR5_64 or KORVDIR5.
+// Null when none is found; then a later call looks again.
+const char* installRoot();
+// The walk of installRoot over one module path; nullopt when no component matches.
+std::optional<std::string> deriveInstallRoot(std::string_view modulePath);
+// The environment fallback of installRoot: value cut to 1023 characters, trailing
+// separators removed (never the first character).
+std::optional<std::string> installRootFromEnvironment();
+
+// Loads <root>/bin/<shared library file name of name> without freeing it later;
+// root null means installRoot(). Null when there is no root or the load fails.
+DynamicLibrary* loadLibraryFromRoot(const char* name, const char* root);
+
+// Environment variable, nullopt when unset.
+std::optional<std::string> getEnv(const char* name);
+
+// Id of the calling thread as the system numbers it.
+uint32_t currentThreadId();
+
+struct Delay {
+    int64_t seconds;
+    int32_t nanoseconds;
+};
+// Busy-waits on the monotonic high-resolution clock for the request, cut to whole
+// microseconds; the second pointer is ignored. Returns 0.
+int preciseDelay(const Delay* request, Delay* remaining);
+// Counter ticks that preciseDelay waits for the request at the given counter
+// frequency (ticks per second).
+int64_t preciseDelayTicks(int64_t frequency, const Delay& request);
+
+}  // namespace korv::platform

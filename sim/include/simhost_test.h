@@ -1,0 +1,73 @@
+#pragma once
+// Test-only controls of the stand-in host library: the simulated boards' design
+// values, the ordered log of design accesses, failure injection and switches that
+// make the library lack functions or fail its initialisation. Tests resolve these
+// by name from the loaded host library, like every other host function.
+#include <cstdint>
+
+extern "C" {
+
+enum SimAccessKind : int32_t {
+    SimAccessSet = 1,
+    SimAccessGet = 2,
+    SimAccessRegisterWrite = 3,
+    SimAccessRegisterRead = 4,
+    SimAccessSaveConfig = 5,
+};
+
+// One entry of the access log. name is the design-parameter or register name, or the
+// host's own id in decimal ("600") for host-owned parameters; value is the value in
+// text form (numbers in decimal, doubles with 17 significant digits, records as
+// "[index]=value" or "[first..first+count)").
+struct SimLogEntry {
+    int32_t board;
+    int32_t kind;        // SimAccessKind
+    char name[256];
+    char value[256];
+    uint32_t dma;
+    int32_t type;        // type code of the call
+    int32_t result;
+};
+
+typedef void (*SimControlFn)(void);
+
+// The board handle of board index n (created on first use).
+void* simhost_boardHandle(uint32_t boardIndex);
+// Forgets every board (values, registers, log entries of the boards stay in the log).
+void simhost_resetBoards(void);
+
+// Number of log entries, and entry i (0 and the entry, -1 when out of range).
+int32_t simhost_logCount(void);
+int32_t simhost_logEntry(int32_t index, SimLogEntry* out);
+void simhost_clearLog(void);
+
+// Current value of a design parameter of a board in the text form of the log; 0, or
+// -1 for an unknown board or name. Table parameters give entry `tableIndex`.
+int32_t simhost_designValue(uint32_t boardIndex, const char* name, uint32_t tableIndex, char* out, uint32_t outSize);
+// Sets a design parameter (or a register, by name) without logging; 0 or -1.
+int32_t simhost_setDesignValue(uint32_t boardIndex, const char* name, const char* value);
+// Current value of a register by id; 0 or -1.
+int32_t simhost_registerValue(uint32_t boardIndex, uint32_t registerId, uint64_t* out);
+
+// Accesses to `name` (design parameter, register, or a host id in decimal) of the
+// given kind (SimAccessSet/Get/RegisterWrite/RegisterRead, 0 for any) fail with `code`
+// from now on; `remaining` failures, or every one when it is -1. Code 0 clears.
+void simhost_failAccess(const char* name, int32_t kind, int32_t code, int32_t remaining);
+
+// The library lacks the named function while hidden (looked up by name it is not
+// found). Returns -1 for a name it does not know.
+int32_t simhost_hideFunction(const char* functionName, int32_t hidden);
+// The next initialisations (slave-aware or plain) return no handle and leave `code`
+// as the last error of the null handle; count -1 for every one, 0 to stop.
+void simhost_failInit(int32_t code, int32_t count);
+// Everything above back to normal: no failures, nothing hidden, log kept.
+void simhost_clearSwitches(void);
+
+// Calls of the slave side (design parameters, ids, initialisation) since the last reset.
+uint64_t simhost_slaveCallCount(void);
+void simhost_resetSlaveCallCount(void);
+
+// Flags of the last initialisation call: 1 slave-aware, 2 plain; and the flags passed.
+int32_t simhost_lastInitKind(void);
+uint32_t simhost_lastInitFlags(void);
+}
