@@ -90,6 +90,8 @@ ParameterInfoNode* FgGwWrapper::getParameterInfoRoot(int32_t port) const {
 }
 
 int32_t FgGwWrapper::hostGetParameterIdByName(const char* name) {
+    // Without the function there is no id to be had: the caller sees "unknown".
+    if (!hostBinding->fgGetParameterIdByName || !hostBinding->hostHandle) return err::HostFunctionMissing;
     return hostBinding->fgGetParameterIdByName(hostBinding->hostHandle, name);
 }
 

@@ -85,8 +85,9 @@ public:
     int32_t getLastError() const { return hostBinding->lastError.get(); }
     int32_t setLastError(int32_t code) { return hostBinding->lastError.set(code); }
 
-    // Forwarders: the host-side handle first, the rest unchanged. They test neither the
-    // entry nor the handle; callers that may meet a missing one test it first.
+    // Forwarders: the host-side handle first, the rest unchanged. Except for the id
+    // lookup (-12 without function or handle) they test neither the entry nor the
+    // handle; callers that may meet a missing one test it first.
     int32_t hostGetParameterIdByName(const char* name);
     int32_t hostSetParameterWithType(int32_t id, const void* value, uint32_t dma, int32_t type);
     int32_t hostGetParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type);

@@ -1,0 +1,134 @@
+#pragma once
+// An applet definition: the constant tables that make one applet of the family out of
+// the shared engine. Behaviour is written once in the engine; a definition supplies
+// its rows, its constants and, where it really behaves differently, a hook.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "ParameterInfoNode.h"
+
+namespace korv::applet {
+
+using wrapper::EnumEntry;
+
+// How an SDK parameter's value travels and is cached.
+enum class ValueForm : uint8_t {
+    Int32,
+    UInt32,
+    Int64,
+    Double,
+    Text,
+    Field,  // a table reached through FieldParameterElement / FieldParameterRange records
+};
+
+enum class Access : uint8_t {
+    ReadWrite,
+    ReadOnly,  // set: refused with -12
+    Host,      // answered by the host library for the same id
+};
+
+// One SDK parameter. Rows stand in registration order; `registered` false keeps a
+// parameter out of the index list (it is still answered).
+struct SdkParameter {
+    int32_t id;
+    const char* name;
+    ValueForm form;
+    Access access;
+    bool registered;
+    double initial;           // value of both process caches after construction (texts: empty)
+    const char* description;  // text of the parameter-description query
+};
+
+// A standard event name bound to a design event by the design's name.
+struct EventAlias {
+    const char* standardName;
+    const char* designName;
+};
+
+// One ordered entry list of an enumerated parameter.
+struct EntryList {
+    const char* name;
+    std::span<const EnumEntry> entries;
+};
+
+// Answers of Info by id.
+enum class InfoKind : uint8_t {
+    Number,           // result = value
+    Text,             // result 0, text pointer <- text
+    Icon,             // result 0, value <- 64-bit size, text pointer <- address
+    DesignImage,      // as Icon, for the built-in design image
+    Zero32,           // result 0, value <- 32-bit 0
+    BoardHandle,      // result 0, value <- 64-bit handle of the last host initialisation
+    HapHandle,        // result 0, value <- 64-bit design-image handle of the last one
+    EnumSymbol,       // result = value of the symbol text at the value pointer, or -2070
+    PerIndex,         // index within [0, count): result = value, else -2070
+    PerIndexIdentity, // index within [0, count) and sub-index 0: result = index, else -2070
+};
+
+struct InfoAnswer {
+    int32_t id;
+    InfoKind kind;
+    int32_t value;     // Number, PerIndex: the result; PerIndex*: also the index count in `count`
+    const char* text;  // Text
+    int32_t count;     // PerIndex*: number of valid indexes
+};
+
+// One row of the fixed parameter-information tree, in creation order. A category row
+// creates `displayName` under the category at `path` ("" for top level); a node row
+// creates a node in the category at `path`. Paths join display names with '/'.
+enum class TreeNodeKind : uint8_t {
+    Category,
+    Int32,        // unsigned 32-bit limits
+    SignedInt32,
+    UInt64,
+    Double,
+    Enum,
+    String,
+    Int32Array,
+    DoubleArray,
+};
+
+struct TreeRow {
+    TreeNodeKind kind;
+    const char* path;
+    const char* displayName;
+    const char* parameterName = nullptr;
+    int32_t id = 0;
+    uint64_t imin = 0, imax = 0, iinc = 0;  // integer kinds; a signed limit as its 64-bit pattern
+    double dmin = 0, dmax = 0, dinc = 0;    // doubles and double arrays
+    int32_t elementCount = 0;               // arrays
+    const char* filter = nullptr;           // strings
+    const EntryList* entries = nullptr;     // enumerations
+    const EntryList* entriesPort1 = nullptr;  // port 1's list when it differs
+    uint32_t access = 0, level = 0, exposed = 1;
+    const char* unit = nullptr;
+};
+
+struct AppletIdentity {
+    const char* vendorName;     // "Korvane"
+    const char* appletName;     // "heron"
+    const char* wrapperVersion; // "2.6"
+    int32_t loadAppletId;
+    const char* designFileName; // "heron.hap"
+    int32_t appletId;           // passed to the design runtime with the design file
+};
+
+struct AppletDefinition {
+    AppletIdentity identity;
+    int32_t portCount;
+    int32_t processCount;                                    // Info 4608 and FG_NR_OF_PROCESSES
+    int32_t lutChannelCount;                                 // 3 colour channels or 1 gray
+    int32_t lutSize;                                         // entries per channel
+    std::span<const std::pair<int32_t, int32_t>> dmaToProcess;
+    std::span<const SdkParameter> parameters;
+    std::span<const char* const> designParameterNames;      // the id table, in slot order
+    std::span<const std::span<const EventAlias>> eventAliasBlocks;  // one block per camera
+    std::span<const EntryList> entryLists;
+    std::span<const InfoAnswer> info;
+    std::span<const TreeRow> tree;
+    std::span<const unsigned char> icon;
+};
+
+}  // namespace korv::applet

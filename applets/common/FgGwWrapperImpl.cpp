@@ -1,0 +1,550 @@
+#include "FgGwWrapperImpl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <new>
+
+#include "DesignRuntime.h"
+#include "ErrorCodes.h"
+#include "HardwareAccess.h"
+#include "ValueTypes.h"
+#include "logging/Logging.h"
+#include "platform/Platform.h"
+
+namespace korv::applet {
+
+using templates::platform::CriticalSectionGuard;
+using wrapper::HostFunctionTable;
+using wrapper::ParameterInfoNode;
+using wrapper::ParameterInfoTree;
+
+namespace {
+
+constexpr size_t kStringResultBufferSize = 655361;
+constexpr int32_t kDirectRegisterBase = 1000000;
+constexpr int32_t kDirectDesignBase = 2000000;
+constexpr int32_t kNrOfProcesses = 3070;
+constexpr int32_t kParamDescription = 24114;
+// Longest description, and the size the caller's buffer must have for it.
+constexpr size_t kDescriptionBufferSize = 242;
+
+// "yes", "true", "on" or "1" in any case, the whole text.
+bool switchedOn(const std::string& value) {
+    std::string lower = value;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
+}
+
+bool switchedOn(const char* variable) {
+    auto value = platform::getEnv(variable);
+    return value && switchedOn(*value);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// Life cycle
+
+FgGwWrapperImpl* FgGwWrapperImpl::create(const AppletDefinition& definition, void* boardHandle, int32_t* error,
+                                         uint32_t flags, const void* builtInImage, size_t builtInImageSize) {
+    int32_t localCell = 0;
+    int32_t& cell = error ? *error : localCell;
+    try {
+        auto applet = std::make_unique<FgGwWrapperImpl>(definition);
+        cell = applet->loadHostLibrary(platform::sharedLibraryFileName("hostcore5").c_str());
+        if (cell != 0) return nullptr;
+        const char* designFile = definition.identity.designFileName;
+        DesignHandle design = platform::getEnv("__KORV_FORCE_EXTERNAL_HAP")
+                                  ? bitrun_loadFile(designFile, definition.identity.appletId, 1)
+                                  : bitrun_loadMemory(builtInImage, builtInImageSize, 1);
+        if (!design) {
+            cell = err::InitFailed;
+            return nullptr;
+        }
+        cell = applet->initHandle(designFile, boardHandle, design, flags);
+        if (cell != 0) {
+            bitrun_release(design);
+            return nullptr;
+        }
+        applet->setHandles(boardHandle, design);
+        applet->buildParameterRegistry();
+        applet->resolveGwParameterIds();
+        applet->buildParameterInfo();
+        applet->readDesignMetadata();
+        if ((flags & 1u) == 0) applet->applyDefaults();
+        cell = 0;
+        return applet.release();
+    } catch (int32_t code) {
+        cell = code;
+    } catch (...) {
+        // Out of memory or a failure of the platform: nothing half-built survives.
+        cell = err::InitFailed;
+    }
+    return nullptr;
+}
+
+FgGwWrapperImpl::FgGwWrapperImpl(const AppletDefinition& def)
+    : FgGwWrapper(def.portCount),
+      definition(def),
+      configStore(true, false),
+      stringResultBuffer(new char[kStringResultBufferSize]()) {
+    directRegisterAccess = switchedOn("KORV_ENABLE_DRA");
+    moduleName = "none";
+    configStore.setCaseSensitive(true);
+    const std::string path = platform::ownModulePath();
+    const size_t cut = path.find_last_of("/\\");
+    if (!path.empty() && cut != std::string::npos) {
+        const std::string directory = path.substr(0, cut);
+        std::string file = path.substr(cut + 1);
+        const size_t dot = file.rfind('.');
+        if (dot != std::string::npos) file.resize(dot);
+        if (!directory.empty() && !file.empty()) {
+            moduleName = file;
+            configStore.load(directory + platform::pathSeparator() + "inspect.conf", true, true);
+        }
+    }
+    gwParameterIdTable.assign(definition.designParameterNames.size(), 0);
+    processValues.resize(static_cast<size_t>(definition.portCount));
+    for (auto& values : processValues)
+        values.reset(definition.parameters, static_cast<size_t>(definition.lutChannelCount),
+                     static_cast<size_t>(definition.lutSize));
+    designMetadata.resize(static_cast<size_t>(definition.portCount));
+    parameterDescriptions.resize(static_cast<size_t>(definition.portCount));
+    for (size_t row = 0; row < definition.parameters.size(); ++row) rowOfId.emplace(definition.parameters[row].id, row);
+}
+
+FgGwWrapperImpl::~FgGwWrapperImpl() {
+    // Texts handed out and never returned go with the object.
+    for (char* text : handedOutStrings) delete[] text;
+}
+
+tools::logging::Logger* FgGwWrapperImpl::getLogger() {
+    if (!appletLogger)
+        appletLogger = tools::logging::Logging::getLogger(
+            (std::string("korv.wrapper.") + definition.identity.appletName).c_str());
+    return appletLogger;
+}
+
+int32_t FgGwWrapperImpl::processChannelToDma(int32_t, int32_t) {
+    throw std::runtime_error("processChannelToDma() is not implemented.");
+}
+int32_t FgGwWrapperImpl::mapDmaToFormat(uint32_t) { throw std::runtime_error("mapDmaToFormat() is not implemented."); }
+int32_t FgGwWrapperImpl::setDmaAlignment(uint32_t, int32_t) {
+    throw std::runtime_error("setDmaAlignment() is not implemented.");
+}
+int32_t FgGwWrapperImpl::getDmaAlignment(uint32_t) {
+    throw std::runtime_error("getDmaAlignment() is not implemented.");
+}
+
+// Filled with the configuration lists.
+bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser&) { return false; }
+bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser&) { return false; }
+void FgGwWrapperImpl::readDesignMetadata() {}
+void FgGwWrapperImpl::applyDefaults() {}
+
+// ---------------------------------------------------------------------------------
+// Registry
+
+void FgGwWrapperImpl::buildParameterRegistry() {
+    const std::string section = moduleName;
+    // 1. Every design parameter of the host's tree, when asked for.
+    if (switchedOn("KORV_ENABLE_DGWA") && getHostFunctionTable().has(HostFunctionTable::Fg_getParameterInfo) &&
+        getHostHandle()) {
+        std::deque<const ParameterInfoNode*> queue;
+        if (const ParameterInfoNode* root = hostGetParameterInfo()) queue.push_back(root);
+        while (!queue.empty()) {
+            const ParameterInfoNode* node = queue.front();
+            queue.pop_front();
+            if (node->type != wrapper::NodeTypeCategory) continue;
+            for (int32_t i = 0; i < node->category.childCount; ++i) {
+                const ParameterInfoNode* child = node->category.children[i];
+                if (!child) continue;
+                switch (child->type) {
+                case wrapper::NodeTypeInt32: case wrapper::NodeTypeEnum: case wrapper::NodeTypeString:
+                case wrapper::NodeTypeDouble: case wrapper::NodeTypeUInt64: case wrapper::NodeTypeSignedInt32:
+                case wrapper::NodeTypeField:
+                    if (child->parameterName) configStore.set(section + "::" + child->parameterName, "On");
+                    break;
+                case wrapper::NodeTypeCategory:
+                    queue.push_back(child);
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (node->older && node->older->type == wrapper::NodeTypeCategory) queue.push_back(node->older);
+        }
+    }
+    // 2. DMA map.
+    for (const auto& [dma, process] : definition.dmaToProcess) dmaToProcess[dma] = process;
+    // 3. SDK ids and 6.1 the index list.
+    int32_t index = 0;
+    for (const SdkParameter& p : definition.parameters) {
+        if (!p.registered) continue;
+        parameterIds[p.name] = p.id;
+        parameterNames[index++] = p.name;
+    }
+    // 4. and 6.2: direct register access.
+    if (directRegisterAccess) {
+        const int32_t count = bitrun_registerCount(getHapHandle());
+        for (int32_t i = 1; i <= count; ++i) {
+            const char* name = bitrun_registerName(getHapHandle(), i);
+            if (!name) continue;
+            const uint32_t reg = bitrun_registerId(getHapHandle(), name);
+            const std::string full = std::string("DRA_") + name;
+            const int32_t id = static_cast<int32_t>(reg) + kDirectRegisterBase;
+            parameterIds[full] = id;
+            parameterNames[index++] = full;
+            directRegisterIds.insert(id);
+        }
+    }
+    // 5. and 6.3: design parameters enabled in the store's section of this module.
+    {
+        for (const std::string& key : configStore.sectionKeys(section)) {
+            if (!switchedOn(configStore.get(section + "::" + key))) continue;
+            const int32_t id = hostGetParameterIdByName(key.c_str());
+            // Ids of 0 or below are the host's "unknown"; adding the offset would land in
+            // another id space.
+            if (id <= 0 || id > INT32_MAX - kDirectDesignBase) continue;
+            const std::string full = "DGWA_" + key;
+            gwParameterIds[full] = id + kDirectDesignBase;
+            parameterNames[index++] = full;
+            directDesignIds.insert(id + kDirectDesignBase);
+        }
+    }
+    // 7. Descriptions, the same for every process.
+    for (auto& descriptions : parameterDescriptions)
+        for (const SdkParameter& p : definition.parameters)
+            if (p.registered) descriptions[p.name] = p.description ? p.description : "";
+    // 8. Events.
+    buildEventRegistry();
+}
+
+void FgGwWrapperImpl::buildEventRegistry() {
+    const DesignHandle hap = getHapHandle();
+    int32_t eventCount = 0;
+    while (eventCount < 64 && bitrun_eventRecord(hap, eventCount)) ++eventCount;
+    for (const auto& block : definition.eventAliasBlocks) {
+        for (int32_t i = 0; i < eventCount; ++i) {
+            const DesignEventRecord* record = bitrun_eventRecord(hap, i);
+            if (record && record->kind == 1 && record->name) {
+                eventMasks[record->name] = uint64_t{1} << i;
+                eventNames[uint64_t{1} << i] = record->name;
+            }
+        }
+        for (const EventAlias& alias : block) {
+            int32_t found = -1;
+            for (int32_t i = 0; i < eventCount && found < 0; ++i) {
+                const DesignEventRecord* record = bitrun_eventRecord(hap, i);
+                if (record && record->name && std::strcmp(record->name, alias.designName) == 0) found = i;
+            }
+            if (found < 0) {
+                log(4, [&] {
+                    return std::string("cannot retrieve event id for internal event: '") + alias.designName + "'";
+                });
+                continue;
+            }
+            eventMasks[alias.standardName] = uint64_t{1} << found;
+            eventNames[uint64_t{1} << found] = alias.standardName;
+        }
+    }
+}
+
+void FgGwWrapperImpl::resolveGwParameterIds() {
+    for (size_t slot = 0; slot < definition.designParameterNames.size(); ++slot) {
+        const char* name = definition.designParameterNames[slot];
+        const int32_t id = hostGetParameterIdByName(name);
+        gwParameterIdTable[slot] = id;
+        if (id <= 0)
+            log(4, [&] { return std::string("cannot retrieve GW id for GW parameter: '") + name + "'"; });
+    }
+}
+
+int32_t FgGwWrapperImpl::processOfDma(int32_t dma) const {
+    auto it = dmaToProcess.find(dma);
+    if (it == dmaToProcess.end()) throw err::InvalidParameter;
+    return it->second;
+}
+
+const SdkParameter* FgGwWrapperImpl::parameterRow(int32_t id) const {
+    auto it = rowOfId.find(id);
+    return it == rowOfId.end() ? nullptr : &definition.parameters[it->second];
+}
+
+int32_t FgGwWrapperImpl::getParameterIdByName(const char* name) {
+    if (!name || !*name) return setLastError(err::InvalidParameter);
+    auto it = parameterIds.find(name);
+    if (it == parameterIds.end()) return setLastError(err::InvalidParameter);
+    setLastError(0);
+    return it->second;
+}
+
+const char* FgGwWrapperImpl::getParameterName(int32_t index) {
+    auto it = parameterNames.find(index);
+    if (it == parameterNames.end()) {
+        setLastError(err::InvalidParameter);
+        return nullptr;
+    }
+    setLastError(0);
+    return it->second.c_str();
+}
+
+int32_t FgGwWrapperImpl::getParameterId(int32_t index) {
+    auto name = parameterNames.find(index);
+    if (name == parameterNames.end()) return setLastError(err::InvalidParameter);
+    auto id = parameterIds.find(name->second);
+    if (id == parameterIds.end()) return setLastError(err::InvalidParameter);
+    setLastError(0);
+    return id->second;
+}
+
+int32_t FgGwWrapperImpl::getNrOfParameter() { return static_cast<int32_t>(parameterNames.size()); }
+
+uint64_t FgGwWrapperImpl::getEventMask(const char* name) {
+    auto it = name ? eventMasks.find(name) : eventMasks.end();
+    if (it == eventMasks.end()) {
+        setLastError(err::InvalidParameter);
+        return 0;
+    }
+    setLastError(0);
+    return it->second;
+}
+
+const char* FgGwWrapperImpl::getEventName(uint64_t mask) {
+    auto it = eventNames.find(mask);
+    if (it == eventNames.end()) {
+        setLastError(err::InvalidParameter);
+        return nullptr;
+    }
+    setLastError(0);
+    return it->second.c_str();
+}
+
+// ---------------------------------------------------------------------------------
+// Routing
+
+bool FgGwWrapperImpl::directRegisterId(int32_t id) const { return directRegisterIds.count(id) != 0; }
+bool FgGwWrapperImpl::directDesignId(int32_t id) const { return directDesignIds.count(id) != 0; }
+
+int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uint32_t dma, int32_t type) {
+    if (!value) return setLastError(err::InvalidParameter);
+    int32_t result = 0;
+    try {
+        CriticalSectionGuard guard(&wrapperLock);
+        try {
+            if (id > kDirectDesignBase) {
+                // Only design parameters opened for direct access are reachable.
+                if (!directDesignId(id)) result = err::InvalidParameter;
+                else if (!getHostFunctionTable().has(HostFunctionTable::Fg_setParameterWithType) || !getHostHandle())
+                    result = err::HostFunctionMissing;
+                else result = hostSetParameterWithType(id - kDirectDesignBase, value, dma, type);
+            } else if (directRegisterAccess && id > kDirectRegisterBase) {
+                const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
+                if (!directRegisterId(id) || !bitrun_registerWritable(getHapHandle(), reg)) {
+                    result = err::InvalidParameter;
+                } else {
+                    const int32_t width = bitrun_registerWidth(getHapHandle(), reg);
+                    uint64_t v = 0;
+                    if (width > 32) {
+                        std::memcpy(&v, value, 8);
+                    } else {
+                        uint32_t low;
+                        std::memcpy(&low, value, 4);
+                        v = low;
+                    }
+                    result = korv_hw_writeRegister(getBoardHandle(), reg, v);
+                }
+            } else {
+                setStandardParameter(id, value, dma, type);
+            }
+        } catch (int32_t code) {
+            result = code;
+        }
+    } catch (...) {
+        result = err::NotAvailable;
+    }
+    return setLastError(result);
+}
+
+int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type) {
+    if (!value) return setLastError(err::InvalidParameter);
+    int32_t result = 0;
+    try {
+        CriticalSectionGuard guard(&wrapperLock);
+        try {
+            if (id > kDirectDesignBase) {
+                if (!directDesignId(id)) result = err::InvalidParameter;
+                else if (!getHostFunctionTable().has(HostFunctionTable::Fg_getParameterWithType) || !getHostHandle())
+                    result = err::HostFunctionMissing;
+                else result = hostGetParameterWithType(id - kDirectDesignBase, value, dma, type);
+            } else if (directRegisterAccess && id > kDirectRegisterBase) {
+                const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
+                if (!directRegisterId(id)) {
+                    result = err::InvalidParameter;
+                } else {
+                    uint64_t cell = 0;
+                    result = korv_hw_readRegister(getBoardHandle(), reg, &cell);
+                    if (result == 0) {
+                        if (bitrun_registerWidth(getHapHandle(), reg) > 32) {
+                            std::memcpy(value, &cell, 8);
+                        } else {
+                            const uint32_t low = static_cast<uint32_t>(cell);
+                            std::memcpy(value, &low, 4);
+                        }
+                    }
+                }
+            } else {
+                getStandardParameter(id, value, dma, type);
+            }
+        } catch (int32_t code) {
+            result = code;
+        }
+    } catch (...) {
+        result = err::NotAvailable;
+    }
+    return setLastError(result);
+}
+
+int32_t FgGwWrapperImpl::freeParameterStringWithType(int32_t id, void* text, uint32_t dma, int32_t type) {
+    if (id > kDirectDesignBase) {
+        if (!directDesignId(id)) return setLastError(err::InvalidParameter);
+        if (!getHostFunctionTable().has(HostFunctionTable::Fg_freeParameterStringWithType) || !getHostHandle())
+            return setLastError(err::HostFunctionMissing);
+        return setLastError(hostFreeParameterStringWithType(id - kDirectDesignBase, text, dma, type));
+    }
+    try {
+        processOfDma(static_cast<int32_t>(dma));
+    } catch (int32_t code) {
+        return setLastError(code);
+    }
+    const SdkParameter* row = parameterRow(id);
+    if (row && row->access == Access::Host) {
+        if (!getHostFunctionTable().has(HostFunctionTable::Fg_freeParameterStringWithType) || !getHostHandle())
+            return err::HostFunctionMissing;
+        return hostFreeParameterStringWithType(id, text, dma, type);
+    }
+    {
+        CriticalSectionGuard guard(&wrapperLock);
+        auto it = handedOutStrings.find(static_cast<char*>(text));
+        if (it != handedOutStrings.end()) {
+            delete[] *it;
+            handedOutStrings.erase(it);
+            return 0;
+        }
+    }
+    return setLastError(err::InvalidParameter);
+}
+
+void FgGwWrapperImpl::handOutString(const std::string& text, void* value) {
+    auto copy = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
+    char* address = copy.get();
+    handedOutStrings.insert(address);
+    copy.release();
+    std::memcpy(value, &address, sizeof address);
+}
+
+void FgGwWrapperImpl::writeText(const std::string& text, void* value, int32_t type) {
+    if (type == TypeStringHandout) handOutString(text, value);
+    else std::memcpy(value, text.c_str(), text.size() + 1);
+}
+
+// ---------------------------------------------------------------------------------
+// SDK dispatch
+
+void FgGwWrapperImpl::setStandardParameter(int32_t id, const void* value, uint32_t dma, int32_t type) {
+    (void)value;
+    (void)type;
+    const int32_t process = processOfDma(static_cast<int32_t>(dma));
+    if (process < 0 || process >= definition.portCount) {
+        log(4, [&] {
+            return "trying to set SDK parameter '" + std::to_string(id) + "' on unknown process " +
+                   std::to_string(process) + "!";
+        });
+        throw err::InvalidParameter;
+    }
+    const SdkParameter* row = parameterRow(id);
+    if (row && row->access != Access::ReadWrite) {
+        log(4, [&] {
+            return std::string("trying to set read-only SDK parameter '") + row->name + "' on process " +
+                   std::to_string(process) + "!";
+        });
+        throw err::HostFunctionMissing;
+    }
+    log(4, [&] {
+        return "trying to set unknown SDK parameter '" + std::to_string(id) + "' on process " +
+               std::to_string(process) + "!";
+    });
+    throw err::InvalidParameter;
+}
+
+void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma, int32_t type) {
+    if (id == kNrOfProcesses) {
+        const int32_t processes = definition.processCount;
+        std::memcpy(value, &processes, 4);
+        return;
+    }
+    const int32_t process = processOfDma(static_cast<int32_t>(dma));
+    if (process < 0 || process >= definition.portCount) {
+        log(4, [&] {
+            return "trying to get SDK parameter '" + std::to_string(id) + "' on unknown process " +
+                   std::to_string(process) + "!";
+        });
+        throw err::InvalidParameter;
+    }
+    const SdkParameter* row = parameterRow(id);
+    if (row && row->access == Access::Host) {
+        if (!getHostFunctionTable().has(HostFunctionTable::Fg_getParameterWithType) || !getHostHandle())
+            throw err::HostFunctionMissing;
+        if (const int32_t code = hostGetParameterWithType(id, value, dma, type)) throw code;
+        return;
+    }
+    if (id == kParamDescription) {
+        // The caller's buffer holds the name; a name longer than any parameter's is no name.
+        const char* name = static_cast<const char*>(value);
+        const std::string key(name, strnlen(name, kDescriptionBufferSize));
+        const auto& descriptions = parameterDescriptions[static_cast<size_t>(process)];
+        auto it = descriptions.find(key);
+        std::string text = it == descriptions.end() ? "-" : it->second;
+        if (type != TypeStringHandout && text.size() >= kDescriptionBufferSize) text.resize(kDescriptionBufferSize - 1);
+        writeText(text, value, type);
+        return;
+    }
+    log(4, [&] {
+        return "trying to get unknown SDK parameter '" + std::to_string(id) + "' on process " +
+               std::to_string(process) + "!";
+    });
+    throw err::InvalidParameter;
+}
+
+// ---------------------------------------------------------------------------------
+// Design-parameter accessors
+
+int32_t FgGwWrapperImpl::gwSet(int32_t slot, const void* value, uint32_t dma, int32_t type, bool throwOnFailure) {
+    int32_t result = 0;
+    const int32_t id = gwParameterIdTable.at(static_cast<size_t>(slot));
+    if (!value) result = err::InvalidParameter;
+    else if (id <= 0) result = err::NotAvailable;
+    else if (!getHostFunctionTable().has(HostFunctionTable::Fg_setParameterWithType) || !getHostHandle())
+        result = err::HostFunctionMissing;
+    else result = hostSetParameterWithType(id, value, dma, type);
+    if (result != 0 && throwOnFailure) throw result;
+    return result;
+}
+
+int32_t FgGwWrapperImpl::gwGet(int32_t slot, void* value, uint32_t dma, int32_t type, bool throwOnFailure) {
+    int32_t result = 0;
+    const int32_t id = gwParameterIdTable.at(static_cast<size_t>(slot));
+    if (!value) result = err::InvalidParameter;
+    else if (id <= 0) result = err::NotAvailable;
+    else if (!getHostFunctionTable().has(HostFunctionTable::Fg_getParameterWithType) || !getHostHandle())
+        result = err::HostFunctionMissing;
+    else result = hostGetParameterWithType(id, value, dma, type);
+    if (result != 0 && throwOnFailure) throw result;
+    return result;
+}
+
+}  // namespace korv::applet

@@ -1,0 +1,39 @@
+// heron: two cameras, one CoaXPress link each, area scan, Bayer.
+#include "HeronDefinition.h"
+
+#include "HeronTables.h"
+
+extern const unsigned char korvEmbeddedIcon[];
+extern const std::size_t korvEmbeddedIconSize;
+
+namespace korv::heron {
+
+namespace {
+constexpr std::pair<int32_t, int32_t> kDmaToProcess[] = {{0, 0}, {1, 1}};
+}  // namespace
+
+const AppletDefinition& definition() {
+    static const AppletDefinition heron{
+        .identity = {.vendorName = "Korvane",
+                     .appletName = "heron",
+                     .wrapperVersion = "2.6",
+                     .loadAppletId = 0,
+                     .designFileName = "heron.hap",
+                     .appletId = 1878},
+        .portCount = 2,
+        .processCount = 2,
+        .lutChannelCount = 3,
+        .lutSize = 16384,
+        .dmaToProcess = kDmaToProcess,
+        .parameters = parameters,
+        .designParameterNames = designParameterNames,
+        .eventAliasBlocks = eventAliasBlocks,
+        .entryLists = entryLists,
+        .info = info,
+        .tree = tree,
+        .icon = std::span<const unsigned char>(korvEmbeddedIcon, korvEmbeddedIconSize),
+    };
+    return heron;
+}
+
+}  // namespace korv::heron

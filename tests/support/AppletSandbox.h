@@ -1,0 +1,33 @@
+#pragma once
+// A private installation for one test: a fresh directory <tmp>/<unique>/bin holding a
+// copy of an applet library (a copy, so that it loads as a library of its own with its
+// own module name and inspect.conf) and links to the stand-in libraries it needs.
+#include <string>
+#include <vector>
+
+namespace korv::test {
+
+struct AppletSandbox {
+    // withHost: also link the host library; withRelay: also link the log relay.
+    explicit AppletSandbox(const std::string& applet, bool withHost = true, bool withRelay = true);
+    // The directory to give the host as KORV_SIM_APPLET_DIR.
+    std::string dir;
+    // Writes a file into the directory.
+    void write(const std::string& name, const std::string& text) const;
+};
+
+// Sets an environment variable for the lifetime of the object (unset or restored after).
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    bool hadValue_ = false;
+    std::string oldValue_;
+};
+
+}  // namespace korv::test
