@@ -1,6 +1,7 @@
 // Stand-in design runtime: loads simulated designs and answers the applet's nine
 // imports plus the stand-in host's questions about design parameters.
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "DesignImage.h"
@@ -9,14 +10,21 @@ using korv::sim::DesignImage;
 
 namespace {
 
-thread_local std::string lastLoadError;
+// The reason of the last failed load; guarded, since loads may come from any thread.
+std::mutex lastLoadErrorMutex;
+std::string lastLoadError;
+
+void setLoadError(std::string text) {
+    std::lock_guard lock(lastLoadErrorMutex);
+    lastLoadError = std::move(text);
+}
 
 DesignImage* image(korv::DesignHandle handle) { return static_cast<DesignImage*>(handle); }
 
 korv::DesignHandle load(std::string_view text) {
     std::string error;
     auto parsed = korv::sim::parseDesign(text, error);
-    lastLoadError = error;
+    setLoadError(error);
     return parsed.release();
 }
 
@@ -33,12 +41,12 @@ extern "C" {
 
 KORV_EXPORT korv::DesignHandle bitrun_loadFile(const char* fileName, int32_t, int32_t) {
     if (!fileName) {
-        lastLoadError = "no file name";
+        setLoadError("no file name");
         return nullptr;
     }
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
-        lastLoadError = std::string("cannot open ") + fileName;
+        setLoadError(std::string("cannot open ") + fileName);
         return nullptr;
     }
     std::ostringstream text;
@@ -48,7 +56,7 @@ KORV_EXPORT korv::DesignHandle bitrun_loadFile(const char* fileName, int32_t, in
 
 KORV_EXPORT korv::DesignHandle bitrun_loadMemory(const void* data, uint64_t size, int32_t) {
     if (!data || size == 0) {
-        lastLoadError = "no image";
+        setLoadError("no image");
         return nullptr;
     }
     return load(std::string_view(static_cast<const char*>(data), static_cast<size_t>(size)));
@@ -103,6 +111,10 @@ KORV_EXPORT const char* bitrun_sim_designName(korv::DesignHandle handle) {
     return handle ? image(handle)->designName.c_str() : "";
 }
 
-KORV_EXPORT const char* bitrun_sim_lastError() { return lastLoadError.c_str(); }
+KORV_EXPORT const char* bitrun_sim_lastError() {
+    // The text stays valid until the next load; good enough for a diagnostic.
+    std::lock_guard lock(lastLoadErrorMutex);
+    return lastLoadError.c_str();
+}
 
 }  // extern "C"

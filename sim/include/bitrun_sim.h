@@ -41,6 +41,6 @@ KORV_EXPORT int32_t bitrun_sim_parameterCount(korv::DesignHandle handle);
 KORV_EXPORT int32_t bitrun_sim_parameter(korv::DesignHandle handle, int32_t index, BitrunSimParameter* out);
 // Name the design gives itself ("design NAME" line), or "".
 KORV_EXPORT const char* bitrun_sim_designName(korv::DesignHandle handle);
-// Reason of the last failed load on this thread ("" after a success).
+// Reason of the last failed load ("" after a success).
 KORV_EXPORT const char* bitrun_sim_lastError();
 }
