@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "ParameterBinding.h"
 #include "ParameterInfoNode.h"
 
 namespace korv::applet {
@@ -115,10 +116,20 @@ struct AppletIdentity {
     int32_t appletId;           // passed to the design runtime with the design file
 };
 
+// Constants of the behaviour families; each family's header defines its own.
+struct GeometryTraits;
+struct FormatTraits;
+struct LookupTableTraits;
+struct BoardTraits;
+struct DebugTraits;
+struct SimulatorTraits;
+struct TriggerTraits;
+
 struct AppletDefinition {
     AppletIdentity identity;
     int32_t portCount;
     int32_t processCount;                                    // Info 4608 and FG_NR_OF_PROCESSES
+    int32_t triggerProcess;                                  // process number of the trigger block
     int32_t lutChannelCount;                                 // 3 colour channels or 1 gray
     int32_t lutSize;                                         // entries per channel
     std::span<const std::pair<int32_t, int32_t>> dmaToProcess;
@@ -128,6 +139,16 @@ struct AppletDefinition {
     std::span<const EntryList> entryLists;
     std::span<const InfoAnswer> info;
     std::span<const TreeRow> tree;
+    // What each SDK parameter does, in groups; every registered parameter has one row.
+    std::span<const std::span<const ParameterBinding>> bindings;
+    std::span<const std::span<const LimitUpdater>> limitUpdaters;
+    const GeometryTraits* geometry = nullptr;
+    const FormatTraits* format = nullptr;
+    const LookupTableTraits* lookupTable = nullptr;
+    const BoardTraits* board = nullptr;
+    const DebugTraits* debug = nullptr;
+    const SimulatorTraits* simulator = nullptr;
+    const TriggerTraits* trigger = nullptr;
     std::span<const unsigned char> icon;
 };
 

@@ -114,6 +114,12 @@ FgGwWrapperImpl::FgGwWrapperImpl(const AppletDefinition& def)
     designMetadata.resize(static_cast<size_t>(definition.portCount));
     parameterDescriptions.resize(static_cast<size_t>(definition.portCount));
     for (size_t row = 0; row < definition.parameters.size(); ++row) rowOfId.emplace(definition.parameters[row].id, row);
+    for (const auto& group : definition.bindings)
+        for (const ParameterBinding& binding : group) bindings[binding.id] = &binding;
+    for (const auto& group : definition.limitUpdaters)
+        for (const LimitUpdater& updater : group) limitUpdaters[updater.id] = updater.update;
+    for (size_t slot = 0; slot < definition.designParameterNames.size(); ++slot)
+        slotByName.emplace(definition.designParameterNames[slot], static_cast<int32_t>(slot));
 }
 
 FgGwWrapperImpl::~FgGwWrapperImpl() {
@@ -142,7 +148,6 @@ int32_t FgGwWrapperImpl::getDmaAlignment(uint32_t) {
 // Filled with the configuration lists.
 bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser&) { return false; }
 bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser&) { return false; }
-void FgGwWrapperImpl::readDesignMetadata() {}
 void FgGwWrapperImpl::applyDefaults() {}
 
 // ---------------------------------------------------------------------------------
@@ -450,74 +455,6 @@ void FgGwWrapperImpl::handOutString(const std::string& text, void* value) {
 void FgGwWrapperImpl::writeText(const std::string& text, void* value, int32_t type) {
     if (type == TypeStringHandout) handOutString(text, value);
     else std::memcpy(value, text.c_str(), text.size() + 1);
-}
-
-// ---------------------------------------------------------------------------------
-// SDK dispatch
-
-void FgGwWrapperImpl::setStandardParameter(int32_t id, const void* value, uint32_t dma, int32_t type) {
-    (void)value;
-    (void)type;
-    const int32_t process = processOfDma(static_cast<int32_t>(dma));
-    if (process < 0 || process >= definition.portCount) {
-        log(4, [&] {
-            return "trying to set SDK parameter '" + std::to_string(id) + "' on unknown process " +
-                   std::to_string(process) + "!";
-        });
-        throw err::InvalidParameter;
-    }
-    const SdkParameter* row = parameterRow(id);
-    if (row && row->access != Access::ReadWrite) {
-        log(4, [&] {
-            return std::string("trying to set read-only SDK parameter '") + row->name + "' on process " +
-                   std::to_string(process) + "!";
-        });
-        throw err::HostFunctionMissing;
-    }
-    log(4, [&] {
-        return "trying to set unknown SDK parameter '" + std::to_string(id) + "' on process " +
-               std::to_string(process) + "!";
-    });
-    throw err::InvalidParameter;
-}
-
-void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma, int32_t type) {
-    if (id == kNrOfProcesses) {
-        const int32_t processes = definition.processCount;
-        std::memcpy(value, &processes, 4);
-        return;
-    }
-    const int32_t process = processOfDma(static_cast<int32_t>(dma));
-    if (process < 0 || process >= definition.portCount) {
-        log(4, [&] {
-            return "trying to get SDK parameter '" + std::to_string(id) + "' on unknown process " +
-                   std::to_string(process) + "!";
-        });
-        throw err::InvalidParameter;
-    }
-    const SdkParameter* row = parameterRow(id);
-    if (row && row->access == Access::Host) {
-        if (!getHostFunctionTable().has(HostFunctionTable::Fg_getParameterWithType) || !getHostHandle())
-            throw err::HostFunctionMissing;
-        if (const int32_t code = hostGetParameterWithType(id, value, dma, type)) throw code;
-        return;
-    }
-    if (id == kParamDescription) {
-        // The caller's buffer holds the name; a name longer than any parameter's is no name.
-        const char* name = static_cast<const char*>(value);
-        const std::string key(name, strnlen(name, kDescriptionBufferSize));
-        const auto& descriptions = parameterDescriptions[static_cast<size_t>(process)];
-        auto it = descriptions.find(key);
-        std::string text = it == descriptions.end() ? "-" : it->second;
-        if (type != TypeStringHandout && text.size() >= kDescriptionBufferSize) text.resize(kDescriptionBufferSize - 1);
-        writeText(text, value, type);
-        return;
-    }
-    log(4, [&] {
-        return "trying to get unknown SDK parameter '" + std::to_string(id) + "' on process " +
-               std::to_string(process) + "!";
-    });
-    throw err::InvalidParameter;
 }
 
 // ---------------------------------------------------------------------------------

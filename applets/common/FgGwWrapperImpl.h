@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AppletDefinition.h"
@@ -68,6 +69,46 @@ public:
     void setStandardParameter(int32_t id, const void* value, uint32_t dma, int32_t type);
     void getStandardParameter(int32_t id, void* value, uint32_t dma, int32_t type);
 
+    // The setter of parameter `id` for a process, with the frame every setter keeps:
+    // validate, remember and cache the value, apply it, roll the cache back on a raised
+    // code (raised again only with throwOnError), then update dependent limits.
+    void callSetter(int32_t id, int32_t process, const SetValue& value, bool throwOnError);
+    // The getter of parameter `id` in its own form (texts: characters and NUL, at most
+    // the text buffer's size). Raises its code.
+    void callGetter(int32_t id, int32_t process, void* out, bool range = false);
+    // Runs the limit updater of parameter `id` for a process; failures are dropped.
+    void runLimitUpdater(int32_t id, int32_t process);
+
+    // Cached values by parameter id.
+    CachedValue& cached(int32_t process, int32_t id);
+    int64_t cachedInteger(int32_t process, int32_t id) { return cached(process, id).integer; }
+    double cachedDouble(int32_t process, int32_t id) { return cached(process, id).real; }
+    std::vector<uint32_t>& lutChannel(int32_t process, int32_t channel) {
+        return cache(process).lutChannels.at(static_cast<size_t>(channel));
+    }
+    std::array<int32_t, 10>& outputSelects() { return boardOutputSelects; }
+
+    // Design parameters by name. The names of the id table use their resolved id; any
+    // other name is resolved by the host at the call (-2031 when it does not know it).
+    // Failures raise the host's code.
+    std::string processName(int32_t process, std::string_view suffix) const;
+    std::string triggerName(std::string_view suffix) const;
+    void designSet(const std::string& name, const void* value, uint32_t dma, int32_t type);
+    void designGet(const std::string& name, void* value, uint32_t dma, int32_t type);
+    void designSetU32(const std::string& name, uint32_t value, uint32_t dma);
+    uint32_t designGetU32(const std::string& name, uint32_t dma);
+    double designGetDouble(const std::string& name, uint32_t dma);
+    // A design text, cut to size - 1 characters.
+    std::string designGetText(const std::string& name, uint32_t dma, size_t size = 256);
+    // Slot of a name in the id table, or -1.
+    int32_t slotOf(const std::string& name) const;
+
+    // The node of parameter `id` on a port, or null.
+    wrapper::ParameterInfoNode* node(int32_t port, int32_t id);
+    // The entry list a process's parameter accepts.
+    const EntryList* entriesOf(const ParameterBinding& binding, int32_t process) const;
+    const ParameterBinding* bindingOf(int32_t id) const;
+
     const AppletDefinition& getDefinition() const { return definition; }
     const std::vector<int32_t>& getGwParameterIdTable() const { return gwParameterIdTable; }
     ProcessValueCache& cache(int32_t process) { return processValues.at(static_cast<size_t>(process)); }
@@ -93,6 +134,7 @@ private:
     void buildDirectRegisterAccess(int32_t port);
     void buildDirectGwAccess(int32_t port);
     void writeText(const std::string& text, void* value, int32_t type);
+    size_t rowIndex(const SdkParameter& row) const { return static_cast<size_t>(&row - definition.parameters.data()); }
 
     const AppletDefinition& definition;
     tools::logging::Logger* appletLogger = nullptr;
@@ -115,6 +157,10 @@ private:
     std::vector<DesignMetadata> designMetadata;
     std::array<int32_t, 10> boardOutputSelects{};
     std::map<int32_t, size_t> rowOfId;
+    std::map<int32_t, const ParameterBinding*> bindings;
+    std::map<int32_t, UpdateFn> limitUpdaters;
+    std::map<std::string, int32_t, std::less<>> slotByName;
+    std::map<std::string, int32_t, std::less<>> resolvedByName;
     std::set<int32_t> directRegisterIds;
     std::set<int32_t> directDesignIds;
 };

@@ -10,6 +10,10 @@ namespace korv::heron {
 
 namespace {
 constexpr std::pair<int32_t, int32_t> kDmaToProcess[] = {{0, 0}, {1, 1}};
+const std::span<const ParameterBinding> kBindings[] = {geometryBindings, lookupTableBindings, boardBindings,
+                                                       debugBindings,    triggerBindings,     simulatorBindings};
+const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, debugLimitUpdaters,
+                                                        triggerLimitUpdaters, simulatorLimitUpdaters};
 }  // namespace
 
 const AppletDefinition& definition() {
@@ -22,6 +26,7 @@ const AppletDefinition& definition() {
                      .appletId = 1878},
         .portCount = 2,
         .processCount = 2,
+        .triggerProcess = 2,
         .lutChannelCount = 3,
         .lutSize = 16384,
         .dmaToProcess = kDmaToProcess,
@@ -31,6 +36,15 @@ const AppletDefinition& definition() {
         .entryLists = entryLists,
         .info = info,
         .tree = tree,
+        .bindings = kBindings,
+        .limitUpdaters = kLimitUpdaters,
+        .geometry = &geometryTraits,
+        .format = &formatTraits,
+        .lookupTable = &lookupTableTraits,
+        .board = &boardTraits,
+        .debug = &debugTraits,
+        .simulator = &simulatorTraits,
+        .trigger = &triggerTraits,
         .icon = std::span<const unsigned char>(korvEmbeddedIcon, korvEmbeddedIconSize),
     };
     return heron;

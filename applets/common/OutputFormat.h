@@ -1,0 +1,9 @@
+#pragma once
+// Family constants of an applet definition.
+#include "AppletDefinition.h"
+
+namespace korv::applet {
+
+struct FormatTraits {};
+
+}  // namespace korv::applet

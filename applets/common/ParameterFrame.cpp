@@ -1,0 +1,419 @@
+// The SDK parameter dispatch and the frame every setter and getter keeps.
+#include <cmath>
+#include <cstring>
+
+#include "ErrorCodes.h"
+#include "FgGwWrapperImpl.h"
+#include "FieldParameter.h"
+#include "ValueTypes.h"
+
+namespace korv::applet {
+
+namespace {
+
+constexpr int32_t kNrOfProcesses = 3070;
+constexpr int32_t kParamDescription = 24114;
+// The caller's buffer for a parameter description must hold the longest one.
+constexpr size_t kDescriptionBufferSize = 242;
+// Texts copied into a caller's buffer (type codes other than 22) are at most this long
+// with their NUL; the text setters refuse longer texts, so nothing is cut in practice.
+constexpr size_t kTextBufferSize = 256;
+constexpr size_t kStringScratchSize = 655361;
+
+bool isInteger(ValueForm form) {
+    return form == ValueForm::Int32 || form == ValueForm::UInt32 || form == ValueForm::Int64;
+}
+
+// The caller's value in the parameter's form. The type code must name a value of the
+// parameter's kind: 4 and 8 bytes for integers, 8 for doubles; anything else is refused
+// rather than read with the wrong width.
+SetValue readValue(const SdkParameter& row, const void* value, int32_t type) {
+    SetValue v;
+    switch (row.form) {
+    case ValueForm::Int32: case ValueForm::UInt32: case ValueForm::Int64: {
+        if (type == TypeInt32 || type == TypeUInt32) {
+            if (row.form == ValueForm::UInt32 && type == TypeUInt32) {
+                uint32_t x;
+                std::memcpy(&x, value, 4);
+                v.integer = x;
+            } else if (row.form == ValueForm::UInt32) {
+                // A signed code for an unsigned parameter: the same 32 bits.
+                uint32_t x;
+                std::memcpy(&x, value, 4);
+                v.integer = x;
+            } else {
+                int32_t x;
+                std::memcpy(&x, value, 4);
+                v.integer = type == TypeUInt32 && row.form == ValueForm::Int64 ? static_cast<uint32_t>(x) : x;
+            }
+        } else if (type == TypeInt64 || type == TypeUInt64) {
+            int64_t x;
+            std::memcpy(&x, value, 8);
+            if (row.form == ValueForm::Int32 && (x < INT32_MIN || x > INT32_MAX)) throw err::OutOfRange;
+            if (row.form == ValueForm::UInt32 && (x < 0 || x > UINT32_MAX)) throw err::OutOfRange;
+            v.integer = x;
+        } else {
+            throw err::UnsupportedType;
+        }
+        return v;
+    }
+    case ValueForm::Double:
+        if (type != TypeDouble) throw err::UnsupportedType;
+        std::memcpy(&v.real, value, 8);
+        return v;
+    case ValueForm::Text:
+        if (type != TypeText && type != TypeStringHandout) throw err::UnsupportedType;
+        v.text = static_cast<const char*>(value);
+        return v;
+    case ValueForm::Field:
+        v.record = value;
+        v.range = type == TypeFieldRange;
+        return v;
+    }
+    throw err::UnsupportedType;
+}
+
+// Writes a value of the parameter's form (in `cell`) as the caller's type code asks.
+void writeValue(const SdkParameter& row, const unsigned char* cell, void* out, int32_t type) {
+    if (row.form == ValueForm::Double) {
+        if (type != TypeDouble) throw err::UnsupportedType;
+        std::memcpy(out, cell, 8);
+        return;
+    }
+    int64_t integer = 0;
+    if (row.form == ValueForm::Int64) {
+        std::memcpy(&integer, cell, 8);
+    } else if (row.form == ValueForm::UInt32) {
+        uint32_t x;
+        std::memcpy(&x, cell, 4);
+        integer = x;
+    } else {
+        int32_t x;
+        std::memcpy(&x, cell, 4);
+        integer = x;
+    }
+    if (type == TypeInt32 || type == TypeUInt32) {
+        if (row.form == ValueForm::Int64 && (integer < INT32_MIN || integer > static_cast<int64_t>(UINT32_MAX)))
+            throw err::UnsupportedType;
+        const uint32_t x = static_cast<uint32_t>(integer);
+        std::memcpy(out, &x, 4);
+    } else if (type == TypeInt64 || type == TypeUInt64) {
+        std::memcpy(out, &integer, 8);
+    } else {
+        throw err::UnsupportedType;
+    }
+}
+
+void storeValue(CachedValue& slot, ValueForm form, const SetValue& v) {
+    switch (form) {
+    case ValueForm::Int32: slot.integer = static_cast<int32_t>(v.integer); break;
+    case ValueForm::UInt32: slot.integer = static_cast<uint32_t>(v.integer); break;
+    case ValueForm::Int64: slot.integer = v.integer; break;
+    case ValueForm::Double: slot.real = v.real; break;
+    case ValueForm::Text: slot.text = v.text ? v.text : ""; break;
+    case ValueForm::Field: break;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// Dispatch
+
+void FgGwWrapperImpl::setStandardParameter(int32_t id, const void* value, uint32_t dma, int32_t type) {
+    const int32_t process = processOfDma(static_cast<int32_t>(dma));
+    if (process < 0 || process >= definition.portCount) {
+        log(4, [&] {
+            return "trying to set SDK parameter '" + std::to_string(id) + "' on unknown process " +
+                   std::to_string(process) + "!";
+        });
+        throw err::InvalidParameter;
+    }
+    const SdkParameter* row = parameterRow(id);
+    const ParameterBinding* binding = bindingOf(id);
+    if (!row) {
+        log(4, [&] {
+            return "trying to set unknown SDK parameter '" + std::to_string(id) + "' on process " +
+                   std::to_string(process) + "!";
+        });
+        throw err::InvalidParameter;
+    }
+    if (row->access != Access::ReadWrite || !binding || !binding->apply) {
+        log(4, [&] {
+            return std::string("trying to set read-only SDK parameter '") + row->name + "' on process " +
+                   std::to_string(process) + "!";
+        });
+        throw err::HostFunctionMissing;
+    }
+    callSetter(id, process, readValue(*row, value, type), true);
+}
+
+void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma, int32_t type) {
+    if (id == kNrOfProcesses) {
+        const int32_t processes = definition.processCount;
+        std::memcpy(value, &processes, 4);
+        return;
+    }
+    const int32_t process = processOfDma(static_cast<int32_t>(dma));
+    if (process < 0 || process >= definition.portCount) {
+        log(4, [&] {
+            return "trying to get SDK parameter '" + std::to_string(id) + "' on unknown process " +
+                   std::to_string(process) + "!";
+        });
+        throw err::InvalidParameter;
+    }
+    const SdkParameter* row = parameterRow(id);
+    const ParameterBinding* binding = bindingOf(id);
+    if (row && row->access == Access::Host) {
+        if (!getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_getParameterWithType) || !getHostHandle())
+            throw err::HostFunctionMissing;
+        if (const int32_t code = hostGetParameterWithType(id, value, dma, type)) throw code;
+        return;
+    }
+    if (id == kParamDescription) {
+        // The caller's buffer holds the name; a name longer than any parameter's is no name.
+        const char* name = static_cast<const char*>(value);
+        const std::string key(name, strnlen(name, kDescriptionBufferSize));
+        const auto& descriptions = parameterDescriptions[static_cast<size_t>(process)];
+        auto it = descriptions.find(key);
+        std::string text = it == descriptions.end() ? "-" : it->second;
+        if (type != TypeStringHandout && text.size() >= kDescriptionBufferSize) text.resize(kDescriptionBufferSize - 1);
+        writeText(text, value, type);
+        return;
+    }
+    if (!row || !binding || !binding->get) {
+        log(4, [&] {
+            return "trying to get unknown SDK parameter '" + std::to_string(id) + "' on process " +
+                   std::to_string(process) + "!";
+        });
+        throw err::InvalidParameter;
+    }
+    switch (row->form) {
+    case ValueForm::Text: {
+        char* scratch = stringResultBuffer.get();
+        scratch[0] = '\0';
+        binding->get(ParameterAccess{*this, process, *binding, *row}, scratch, false);
+        scratch[kStringScratchSize - 1] = '\0';
+        std::string text(scratch);
+        if (type != TypeStringHandout && text.size() >= kTextBufferSize) text.resize(kTextBufferSize - 1);
+        writeText(text, value, type);
+        return;
+    }
+    case ValueForm::Field:
+        binding->get(ParameterAccess{*this, process, *binding, *row}, value, type == TypeFieldRange);
+        return;
+    default: {
+        alignas(8) unsigned char cell[8] = {};
+        binding->get(ParameterAccess{*this, process, *binding, *row}, cell, false);
+        writeValue(*row, cell, value, type);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Setter and getter frame
+
+const ParameterBinding* FgGwWrapperImpl::bindingOf(int32_t id) const {
+    auto it = bindings.find(id);
+    return it == bindings.end() ? nullptr : it->second;
+}
+
+const EntryList* FgGwWrapperImpl::entriesOf(const ParameterBinding& binding, int32_t process) const {
+    return process == 1 && binding.entriesPort1 ? binding.entriesPort1 : binding.entries;
+}
+
+CachedValue& FgGwWrapperImpl::cached(int32_t process, int32_t id) {
+    auto it = rowOfId.find(id);
+    if (it == rowOfId.end()) throw err::InvalidParameter;
+    return cache(process).values.at(it->second);
+}
+
+void FgGwWrapperImpl::callSetter(int32_t id, int32_t process, const SetValue& value, bool throwOnError) {
+    const SdkParameter* row = parameterRow(id);
+    const ParameterBinding* binding = bindingOf(id);
+    if (!row || !binding || !binding->apply) {
+        if (throwOnError) throw err::InvalidParameter;
+        return;
+    }
+    const ParameterAccess access{*this, process, *binding, *row};
+    CachedValue& slot = cache(process).values.at(rowIndex(*row));
+    CachedValue remembered;
+    bool cachedNew = false;
+    try {
+        if (binding->check) binding->check(access, value);
+        remembered = slot;
+        storeValue(slot, row->form, value);
+        cachedNew = true;
+        binding->apply(access, value);
+    } catch (int32_t code) {
+        if (cachedNew) slot = std::move(remembered);
+        if (throwOnError) throw;
+        return;
+    }
+    for (int32_t target : binding->updates) runLimitUpdater(target, process);
+}
+
+void FgGwWrapperImpl::callGetter(int32_t id, int32_t process, void* out, bool range) {
+    if (!out) throw err::InvalidParameter;
+    const SdkParameter* row = parameterRow(id);
+    const ParameterBinding* binding = bindingOf(id);
+    if (!row || !binding || !binding->get) throw err::InvalidParameter;
+    binding->get(ParameterAccess{*this, process, *binding, *row}, out, range);
+}
+
+void FgGwWrapperImpl::runLimitUpdater(int32_t id, int32_t process) {
+    auto it = limitUpdaters.find(id);
+    if (it == limitUpdaters.end()) return;
+    try {
+        it->second(*this, process);
+    } catch (...) {
+        // Limits follow the values as well as they can; a failure here changes nothing else.
+    }
+}
+
+wrapper::ParameterInfoNode* FgGwWrapperImpl::node(int32_t port, int32_t id) {
+    auto portIt = parameterInfoNodes.find(port);
+    if (portIt == parameterInfoNodes.end()) return nullptr;
+    auto it = portIt->second.find(id);
+    return it == portIt->second.end() ? nullptr : it->second;
+}
+
+// ---------------------------------------------------------------------------------
+// Design parameters by name
+
+std::string FgGwWrapperImpl::processName(int32_t process, std::string_view suffix) const {
+    std::string name = "Device1_Process" + std::to_string(process) + "_";
+    name.append(suffix);
+    return name;
+}
+
+std::string FgGwWrapperImpl::triggerName(std::string_view suffix) const {
+    std::string name = "Device1_Process" + std::to_string(definition.triggerProcess) + "_Trigger_";
+    name.append(suffix);
+    return name;
+}
+
+int32_t FgGwWrapperImpl::slotOf(const std::string& name) const {
+    auto it = slotByName.find(name);
+    return it == slotByName.end() ? -1 : it->second;
+}
+
+void FgGwWrapperImpl::designSet(const std::string& name, const void* value, uint32_t dma, int32_t type) {
+    const int32_t slot = slotOf(name);
+    if (slot >= 0) {
+        gwSet(slot, value, dma, type, true);
+        return;
+    }
+    const int32_t id = hostGetParameterIdByName(name.c_str());
+    if (id <= 0) throw err::NotAvailable;
+    if (!getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_setParameterWithType) || !getHostHandle())
+        throw err::HostFunctionMissing;
+    if (const int32_t code = hostSetParameterWithType(id, value, dma, type)) throw code;
+}
+
+void FgGwWrapperImpl::designGet(const std::string& name, void* value, uint32_t dma, int32_t type) {
+    const int32_t slot = slotOf(name);
+    if (slot >= 0) {
+        gwGet(slot, value, dma, type, true);
+        return;
+    }
+    const int32_t id = hostGetParameterIdByName(name.c_str());
+    if (id <= 0) throw err::NotAvailable;
+    if (!getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_getParameterWithType) || !getHostHandle())
+        throw err::HostFunctionMissing;
+    if (const int32_t code = hostGetParameterWithType(id, value, dma, type)) throw code;
+}
+
+void FgGwWrapperImpl::designSetU32(const std::string& name, uint32_t value, uint32_t dma) {
+    designSet(name, &value, dma, TypeUInt32);
+}
+
+uint32_t FgGwWrapperImpl::designGetU32(const std::string& name, uint32_t dma) {
+    uint32_t value = 0;
+    designGet(name, &value, dma, TypeUInt32);
+    return value;
+}
+
+double FgGwWrapperImpl::designGetDouble(const std::string& name, uint32_t dma) {
+    double value = 0;
+    designGet(name, &value, dma, TypeDouble);
+    return value;
+}
+
+std::string FgGwWrapperImpl::designGetText(const std::string& name, uint32_t dma, size_t size) {
+    // The host writes the whole text; design texts are bounded (4095 characters).
+    std::string buffer(4096, '\0');
+    designGet(name, buffer.data(), dma, TypeText);
+    buffer.resize(strnlen(buffer.data(), buffer.size()));
+    if (size > 0 && buffer.size() >= size) buffer.resize(size - 1);
+    return buffer;
+}
+
+// ---------------------------------------------------------------------------------
+// Standard routines
+
+void checkLimits(const ParameterAccess& a, const SetValue& v) {
+    const ParameterBinding& b = a.binding;
+    if (const EntryList* list = a.applet.entriesOf(b, a.process)) {
+        for (const EnumEntry& e : list->entries)
+            if (e.value == v.integer) return;
+        throw err::OutOfRange;
+    }
+    if (isInteger(a.row.form)) {
+        if (b.min != 0 || b.max != 0) {
+            if (v.integer < b.min || v.integer > b.max) throw err::OutOfRange;
+        }
+        if (b.step > 1 && v.integer % b.step != 0) throw b.stepError;
+    } else if (a.row.form == ValueForm::Double) {
+        if (!(v.real >= b.dmin && v.real <= b.dmax)) throw err::OutOfRange;
+    } else if (a.row.form == ValueForm::Text) {
+        if (!v.text || strnlen(v.text, kTextBufferSize) >= kTextBufferSize) throw err::OutOfRange;
+    }
+}
+
+void applyNothing(const ParameterAccess&, const SetValue&) {}
+
+void applyDesignValue(const ParameterAccess& a, const SetValue& v) {
+    a.applet.designSetU32(a.applet.processName(a.process, a.binding.design), static_cast<uint32_t>(v.integer),
+                          static_cast<uint32_t>(a.process));
+}
+
+void getCached(const ParameterAccess& a, void* out, bool) {
+    const CachedValue& value = a.applet.cached(a.process, a.row.id);
+    switch (a.row.form) {
+    case ValueForm::Int32: case ValueForm::UInt32: {
+        const uint32_t x = static_cast<uint32_t>(value.integer);
+        std::memcpy(out, &x, 4);
+        return;
+    }
+    case ValueForm::Int64:
+        std::memcpy(out, &value.integer, 8);
+        return;
+    case ValueForm::Double:
+        std::memcpy(out, &value.real, 8);
+        return;
+    case ValueForm::Text:
+        std::memcpy(out, value.text.c_str(), value.text.size() + 1);
+        return;
+    case ValueForm::Field:
+        throw err::InvalidParameter;
+    }
+}
+
+void getConstant(const ParameterAccess& a, void* out, bool) {
+    if (a.row.form == ValueForm::Int64) {
+        std::memcpy(out, &a.binding.constant, 8);
+    } else {
+        const uint32_t x = static_cast<uint32_t>(a.binding.constant);
+        std::memcpy(out, &x, 4);
+    }
+}
+
+void getDesignValue(const ParameterAccess& a, void* out, bool) {
+    const uint32_t value =
+        a.applet.designGetU32(a.applet.processName(a.process, a.binding.design), static_cast<uint32_t>(a.process));
+    std::memcpy(out, &value, 4);
+}
+
+}  // namespace korv::applet
