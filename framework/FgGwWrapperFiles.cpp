@@ -1,5 +1,6 @@
 // The base class's file and XML operations: configuration file save and load (the
 // header section here, the port sections by the applet) and the GenApi description.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,18 +13,28 @@ namespace korv::wrapper {
 
 // Numbers are written and read without the process locale, so nothing here touches it.
 int32_t FgGwWrapper::saveConfig(host::Handle, const char* fileName) {
-    Fg_ConfigFileParser parser(nullptr, nullptr, false);
-    if (!parser.setSaveFile(fileName)) return setLastError(err::FileAccess);
-    parser.writeConfigFileHeader();
-    parser.writeConfigFile("Hersteller", vendorName());
-    parser.writeConfigFile("Typ", appletName());
-    parser.writeConfigFile("Version", wrapperVersion());
-    parser.writeConfigFileIntKey("LoadAppletId", loadAppletId());
-    parser.writeConfigFileIntKey("AktivePort", 0);
-    const bool allKeys = saveAppletConfig(parser);
-    // A file that is incomplete or not fully written would not load back: report it.
-    const bool written = parser.close();
-    if (!allKeys || !written) return setLastError(err::FileAccess);
+    if (!Fg_ConfigFileParser::checkFileType(fileName)) return setLastError(err::FileAccess);
+    // Written beside the target and moved over it once complete: a failed save never
+    // leaves a file that will not load, nor destroys the one that was there.
+    const std::string target = fileName;
+    const std::string partial = target + ".part";
+    bool complete = false;
+    {
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        if (!parser.setSaveFile(partial.c_str())) return setLastError(err::FileAccess);
+        parser.writeConfigFileHeader();
+        parser.writeConfigFile("Hersteller", vendorName());
+        parser.writeConfigFile("Typ", appletName());
+        parser.writeConfigFile("Version", wrapperVersion());
+        parser.writeConfigFileIntKey("LoadAppletId", loadAppletId());
+        parser.writeConfigFileIntKey("AktivePort", 0);
+        const bool allKeys = saveAppletConfig(parser);
+        complete = parser.close() && allKeys;
+    }
+    if (!complete || std::rename(partial.c_str(), target.c_str()) != 0) {
+        std::remove(partial.c_str());
+        return setLastError(err::FileAccess);
+    }
     return setLastError(0);
 }
 

@@ -116,6 +116,24 @@ struct AppletIdentity {
     int32_t appletId;           // passed to the design runtime with the design file
 };
 
+// One key of a port section of the configuration file.
+enum class ConfigValueType : uint8_t { Int, Double, Text };
+
+struct ConfigKey {
+    int32_t id;             // the SDK parameter; its name is the key
+    ConfigValueType type;
+    bool pass1;             // loading stores the value in the cache
+    bool pass2;             // loading hands the value to the setter
+};
+
+// One start-up default: a setter call made for every process (or one process).
+struct DefaultValue {
+    int32_t id;
+    double value;
+    const char* text = nullptr;  // texts
+    int32_t process = -1;        // -1: every process
+};
+
 // Constants of the behaviour families; each family's header defines its own.
 struct GeometryTraits;
 struct FormatTraits;
@@ -142,6 +160,8 @@ struct AppletDefinition {
     // What each SDK parameter does, in groups; every registered parameter has one row.
     std::span<const std::span<const ParameterBinding>> bindings;
     std::span<const std::span<const LimitUpdater>> limitUpdaters;
+    std::span<const ConfigKey> configKeys;
+    std::span<const DefaultValue> defaults;
     const GeometryTraits* geometry = nullptr;
     const FormatTraits* format = nullptr;
     const LookupTableTraits* lookupTable = nullptr;

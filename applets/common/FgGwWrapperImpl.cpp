@@ -145,10 +145,6 @@ int32_t FgGwWrapperImpl::getDmaAlignment(uint32_t) {
     throw std::runtime_error("getDmaAlignment() is not implemented.");
 }
 
-// Filled with the configuration lists.
-bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser&) { return false; }
-bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser&) { return false; }
-void FgGwWrapperImpl::applyDefaults() {}
 
 // ---------------------------------------------------------------------------------
 // Registry

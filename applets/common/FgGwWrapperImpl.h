@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "AppletDefinition.h"
@@ -17,6 +19,12 @@
 #include "templates/Locks.h"
 
 namespace korv::applet {
+
+// State of a behaviour family kept in the applet object beside the value caches (for
+// example the trigger system's board-wide records); each family derives its own.
+struct FamilyState {
+    virtual ~FamilyState() = default;
+};
 
 class FgGwWrapperImpl : public wrapper::FgGwWrapper {
 public:
@@ -43,6 +51,9 @@ public:
     const char* getParameterName(int32_t index) override;
     int32_t getParameterId(int32_t index) override;
     int32_t getNrOfParameter() override;
+    // Save and load run under the object's lock, like every set and get.
+    int32_t saveConfig(host::Handle handle, const char* fileName) override;
+    int32_t loadConfig(host::Handle handle, const char* fileName) override;
     uint64_t getEventMask(const char* name) override;
     const char* getEventName(uint64_t mask) override;
     const char* vendorName() override { return definition.identity.vendorName; }
@@ -109,6 +120,14 @@ public:
     const EntryList* entriesOf(const ParameterBinding& binding, int32_t process) const;
     const ParameterBinding* bindingOf(int32_t id) const;
 
+    // The family state of type T (default-constructed on first use), one per object.
+    template <typename T>
+    T& familyState() {
+        auto& slot = familyStates[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+
     const AppletDefinition& getDefinition() const { return definition; }
     const std::vector<int32_t>& getGwParameterIdTable() const { return gwParameterIdTable; }
     ProcessValueCache& cache(int32_t process) { return processValues.at(static_cast<size_t>(process)); }
@@ -127,6 +146,9 @@ public:
     void handOutString(const std::string& text, void* value);
 
 private:
+    struct ParameterSnapshot;
+    ParameterSnapshot takeSnapshot();
+    void restoreSnapshot(const ParameterSnapshot& snapshot);
     bool directRegisterId(int32_t id) const;
     bool directDesignId(int32_t id) const;
     void buildEventRegistry();
@@ -160,7 +182,7 @@ private:
     std::map<int32_t, const ParameterBinding*> bindings;
     std::map<int32_t, UpdateFn> limitUpdaters;
     std::map<std::string, int32_t, std::less<>> slotByName;
-    std::map<std::string, int32_t, std::less<>> resolvedByName;
+    std::map<std::type_index, std::unique_ptr<FamilyState>> familyStates;
     std::set<int32_t> directRegisterIds;
     std::set<int32_t> directDesignIds;
 };

@@ -38,6 +38,8 @@ const AppletDefinition& definition() {
         .tree = tree,
         .bindings = kBindings,
         .limitUpdaters = kLimitUpdaters,
+        .configKeys = configKeys,
+        .defaults = defaults,
         .geometry = &geometryTraits,
         .format = &formatTraits,
         .lookupTable = &lookupTableTraits,

@@ -22,6 +22,11 @@ extern const std::span<const EntryList> entryLists;
 // The fixed parameter-information tree of a port, in creation order.
 extern const std::span<const TreeRow> tree;
 
+// Keys of a port section of the configuration file, in file order, and the start-up
+// defaults, in call order.
+extern const std::span<const ConfigKey> configKeys;
+extern const std::span<const DefaultValue> defaults;
+
 // What the SDK parameters do, by family, with the families' constants and the routines
 // that recompute dependent limits.
 extern const std::span<const ParameterBinding> geometryBindings;     // geometry, pixel and output format

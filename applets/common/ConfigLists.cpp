@@ -1,0 +1,211 @@
+// The applet's share of the configuration file (the port sections) and the start-up
+// defaults, both driven by the definition's tables through the setters and getters.
+#include <cstring>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ErrorCodes.h"
+#include "FgGwWrapperImpl.h"
+#include "Fg_ConfigFileParser.h"
+
+namespace korv::applet {
+
+namespace {
+
+using KeyValue = std::variant<int32_t, double, std::string>;
+
+// Holders as big as the largest text a getter writes.
+constexpr size_t kTextHolderSize = 1024;
+
+// The value of a key as its getter reports it; false when the getter fails.
+bool readThroughGetter(FgGwWrapperImpl& applet, const ConfigKey& key, int32_t process, KeyValue& out) {
+    try {
+        switch (key.type) {
+        case ConfigValueType::Int: {
+            int32_t value = 0;
+            applet.callGetter(key.id, process, &value);
+            out = value;
+            return true;
+        }
+        case ConfigValueType::Double: {
+            double value = 0.0;
+            applet.callGetter(key.id, process, &value);
+            out = value;
+            return true;
+        }
+        case ConfigValueType::Text: {
+            std::string holder(kTextHolderSize, '\0');
+            applet.callGetter(key.id, process, holder.data());
+            holder.resize(strnlen(holder.data(), holder.size()));
+            out = std::move(holder);
+            return true;
+        }
+        }
+    } catch (int32_t) {
+    }
+    return false;
+}
+
+SetValue toSetValue(const KeyValue& value) {
+    SetValue v;
+    if (const auto* i = std::get_if<int32_t>(&value)) v.integer = *i;
+    else if (const auto* d = std::get_if<double>(&value)) v.real = *d;
+    else v.text = std::get<std::string>(value).c_str();
+    return v;
+}
+
+// The value as the parameter's cache field holds it.
+void storeInCache(CachedValue& slot, const SdkParameter& row, const KeyValue& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+        slot.integer = row.form == ValueForm::UInt32 ? static_cast<int64_t>(static_cast<uint32_t>(*i)) : *i;
+    } else if (const auto* d = std::get_if<double>(&value)) {
+        slot.real = *d;
+    } else {
+        slot.text = std::get<std::string>(value);
+    }
+}
+
+}  // namespace
+
+// Everything a load may change, so that a load that fails leaves the object as it was.
+struct FgGwWrapperImpl::ParameterSnapshot {
+    std::vector<ProcessValueCache> caches;
+    std::vector<DesignMetadata> metadata;
+    std::array<int32_t, 10> outputSelects{};
+    // Per process, the value of every pass-2 key as its getter reports it.
+    std::vector<std::vector<std::pair<const ConfigKey*, KeyValue>>> applied;
+};
+
+FgGwWrapperImpl::ParameterSnapshot FgGwWrapperImpl::takeSnapshot() {
+    ParameterSnapshot snapshot;
+    snapshot.caches = processValues;
+    snapshot.metadata = designMetadata;
+    snapshot.outputSelects = boardOutputSelects;
+    snapshot.applied.resize(processValues.size());
+    for (int32_t process = 0; process < definition.portCount; ++process) {
+        for (const ConfigKey& key : definition.configKeys) {
+            if (!key.pass2) continue;
+            KeyValue value;
+            if (readThroughGetter(*this, key, process, value))
+                snapshot.applied[static_cast<size_t>(process)].emplace_back(&key, std::move(value));
+        }
+    }
+    return snapshot;
+}
+
+void FgGwWrapperImpl::restoreSnapshot(const ParameterSnapshot& snapshot) {
+    // The setters take the cache as their starting point (trigger transitions, the
+    // simulator's geometry), so the cache comes back first, then the design through them.
+    processValues = snapshot.caches;
+    designMetadata = snapshot.metadata;
+    boardOutputSelects = snapshot.outputSelects;
+    for (int32_t process = 0; process < definition.portCount; ++process) {
+        for (const auto& [key, value] : snapshot.applied[static_cast<size_t>(process)])
+            callSetter(key->id, process, toSetValue(value), false);
+    }
+    processValues = snapshot.caches;
+    designMetadata = snapshot.metadata;
+    boardOutputSelects = snapshot.outputSelects;
+}
+
+bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser& writer) {
+    bool everyKey = true;
+    for (int32_t port = 0; port < definition.portCount; ++port) {
+        writer.writeConfigFilePortSection(port);
+        for (const ConfigKey& key : definition.configKeys) {
+            const SdkParameter* row = parameterRow(key.id);
+            KeyValue value;
+            if (!row || !readThroughGetter(*this, key, port, value)) {
+                // A key left out would make the file fail to load: report it.
+                everyKey = false;
+                continue;
+            }
+            if (const auto* i = std::get_if<int32_t>(&value)) writer.writeConfigFileIntKey(row->name, *i);
+            else if (const auto* d = std::get_if<double>(&value)) writer.wrtiteConfigFileDoubleKey(row->name, *d);
+            else writer.writeConfigFile(row->name, std::get<std::string>(value).c_str());
+        }
+    }
+    return everyKey && !writer.writeFailed();
+}
+
+bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
+    // Every key is read before anything changes: a file that lacks a key changes nothing.
+    struct Loaded {
+        const ConfigKey* key;
+        const SdkParameter* row;
+        KeyValue value;
+    };
+    std::vector<std::vector<Loaded>> ports(static_cast<size_t>(definition.portCount));
+    for (int32_t port = 0; port < definition.portCount; ++port) {
+        for (const ConfigKey& key : definition.configKeys) {
+            if (!key.pass1 && !key.pass2) continue;
+            const SdkParameter* row = parameterRow(key.id);
+            if (!row) return false;
+            KeyValue value;
+            switch (key.type) {
+            case ConfigValueType::Int: {
+                int32_t v = 0;
+                if (reader.parseIntKeyFromPort(port, row->name, &v) != 0) return false;
+                value = v;
+                break;
+            }
+            case ConfigValueType::Double: {
+                double v = 0.0;
+                if (reader.parseDoubleKeyFromPort(port, row->name, &v) != 0) return false;
+                value = v;
+                break;
+            }
+            case ConfigValueType::Text: {
+                std::string v;
+                if (reader.parseKeyFromPort(port, row->name, v) != 0) return false;
+                value = std::move(v);
+                break;
+            }
+            }
+            ports[static_cast<size_t>(port)].push_back(Loaded{&key, row, std::move(value)});
+        }
+    }
+    const ParameterSnapshot before = takeSnapshot();
+    try {
+        for (int32_t port = 0; port < definition.portCount; ++port) {
+            auto& loaded = ports[static_cast<size_t>(port)];
+            for (const Loaded& l : loaded)
+                if (l.key->pass1) storeInCache(cache(port).values.at(rowIndex(*l.row)), *l.row, l.value);
+            // A value that its setter refuses fails the whole load.
+            for (const Loaded& l : loaded)
+                if (l.key->pass2) callSetter(l.key->id, port, toSetValue(l.value), true);
+        }
+    } catch (int32_t) {
+        restoreSnapshot(before);
+        return false;
+    }
+    return true;
+}
+
+int32_t FgGwWrapperImpl::saveConfig(host::Handle handle, const char* fileName) {
+    templates::platform::CriticalSectionGuard guard(&wrapperLock);
+    return FgGwWrapper::saveConfig(handle, fileName);
+}
+
+int32_t FgGwWrapperImpl::loadConfig(host::Handle handle, const char* fileName) {
+    templates::platform::CriticalSectionGuard guard(&wrapperLock);
+    return FgGwWrapper::loadConfig(handle, fileName);
+}
+
+void FgGwWrapperImpl::applyDefaults() {
+    for (int32_t process = 0; process < definition.portCount; ++process) {
+        for (const DefaultValue& d : definition.defaults) {
+            if (d.process >= 0 && d.process != process) continue;
+            const SdkParameter* row = parameterRow(d.id);
+            if (!row) continue;
+            SetValue v;
+            if (row->form == ValueForm::Double) v.real = d.value;
+            else if (row->form == ValueForm::Text) v.text = d.text ? d.text : "";
+            else v.integer = static_cast<int64_t>(d.value);
+            callSetter(d.id, process, v, false);
+        }
+    }
+}
+
+}  // namespace korv::applet
