@@ -330,6 +330,7 @@ bool Fg_ConfigFileParser::checkFileExist(const char* path) { return TextFile::ca
 
 bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (!checkFileType(path)) return false;
+    sectionIndexes_.clear();
     if (!file_.open(path, TextFile::Mode::Write)) {
         traceError("cannot open the configuration file for writing");
         return false;
@@ -346,6 +347,7 @@ void Fg_ConfigFileParser::traceError(const char* message) {
 }
 
 void Fg_ConfigFileParser::write(std::string_view text) {
+    sectionIndexes_.clear();  // what was read before no longer describes the file
     const bool failedBefore = file_.writeFailed();
     if (!file_.write(text) && !failedBefore) traceError("writing the configuration file failed");
 }
@@ -429,32 +431,44 @@ int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out)
     return -8000;
 }
 
-int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {
+const Fg_ConfigFileParser::SectionIndex* Fg_ConfigFileParser::sectionIndex(std::string_view section) {
+    auto cached = sectionIndexes_.find(section);
+    if (cached != sectionIndexes_.end()) return &cached->second;
+    SectionIndex index;
+    bool inSection = false;
     bool found = false;
+    file_.forEachPiece([&](const TextPiece& piece) {
+        const std::string_view text = piece.text;
+        if (!inSection) {
+            inSection = found = contains(text, section);
+            return true;
+        }
+        // A key missing from its section must not be taken from the next one.
+        if (piece.startsLine && !text.empty() && text.front() == '[') return false;
+        const size_t equals = text.find('=');
+        if (equals == std::string_view::npos || equals == 0) return true;
+        const std::string_view key = text.substr(0, equals);
+        if (index.find(key) != index.end()) return true;  // the first line of a key counts
+        const std::string_view token = tokenAt(text.substr(equals + 1), "=;'", 0);
+        std::string value;
+        if (!token.empty() && token.front() != '\r' && token.front() != '\n') value.assign(token);
+        index.emplace(std::string(key), std::move(value));
+        return true;
+    });
+    if (!found) return nullptr;
+    return &sectionIndexes_.emplace(std::string(section), std::move(index)).first->second;
+}
+
+int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {
     if (section != nullptr && key != nullptr) {
-        const std::string_view wantedSection(section);
-        const std::string_view wantedKey(key);
-        bool inSection = false;
-        file_.forEachPiece([&](const TextPiece& piece) {
-            const std::string_view text = piece.text;
-            if (!inSection) {
-                inSection = contains(text, wantedSection);
-                return true;
+        if (const SectionIndex* index = sectionIndex(section)) {
+            auto it = index->find(std::string_view(key));
+            if (it != index->end()) {
+                out = it->second;
+                return 0;
             }
-            // A key missing from its section must not be taken from the next one.
-            if (piece.startsLine && !text.empty() && text.front() == '[') return false;
-            if (text.size() <= wantedKey.size() || text.compare(0, wantedKey.size(), wantedKey) != 0 ||
-                text[wantedKey.size()] != '=') {
-                return true;
-            }
-            const std::string_view token = tokenAt(text.substr(wantedKey.size() + 1), "=;'", 0);
-            if (token.empty() || token.front() == '\r' || token.front() == '\n') out.clear();
-            else out.assign(token);
-            found = true;
-            return false;
-        });
+        }
     }
-    if (found) return 0;
     out = ErrorText;
     return -8000;
 }

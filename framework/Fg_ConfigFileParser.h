@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -264,8 +265,14 @@ private:
     template <typename T>
     int32_t parseNumberKey(const char* section, const char* key, T* value);
 
+    // The keys of one section, each with the value of its first line: built by one scan
+    // the first time the section is asked for, so a load reads the file once.
+    using SectionIndex = std::map<std::string, std::string, std::less<>>;
+    const SectionIndex* sectionIndex(std::string_view section);
+
     TextFile file_;
     FILE* debugLog_;
+    std::map<std::string, SectionIndex, std::less<>> sectionIndexes_;
 };
 
 }  // namespace korv::wrapper

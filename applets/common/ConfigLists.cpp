@@ -193,6 +193,11 @@ int32_t FgGwWrapperImpl::loadConfig(host::Handle handle, const char* fileName) {
     return FgGwWrapper::loadConfig(handle, fileName);
 }
 
+int32_t FgGwWrapperImpl::getParameterInfoXML(void* slot, int32_t port, char* buffer, uint64_t* size) {
+    templates::platform::CriticalSectionGuard guard(&wrapperLock);
+    return FgGwWrapper::getParameterInfoXML(slot, port, buffer, size);
+}
+
 void FgGwWrapperImpl::applyDefaults() {
     for (int32_t process = 0; process < definition.portCount; ++process) {
         for (const DefaultValue& d : definition.defaults) {

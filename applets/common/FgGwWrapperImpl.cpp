@@ -128,10 +128,14 @@ FgGwWrapperImpl::~FgGwWrapperImpl() {
 }
 
 tools::logging::Logger* FgGwWrapperImpl::getLogger() {
-    if (!appletLogger)
-        appletLogger = tools::logging::Logging::getLogger(
+    tools::logging::Logger* logger = appletLogger.load(std::memory_order_acquire);
+    if (!logger) {
+        // A concurrent first call gets the same logger for the same name.
+        logger = tools::logging::Logging::getLogger(
             (std::string("korv.wrapper.") + definition.identity.appletName).c_str());
-    return appletLogger;
+        appletLogger.store(logger, std::memory_order_release);
+    }
+    return logger;
 }
 
 int32_t FgGwWrapperImpl::processChannelToDma(int32_t, int32_t) {

@@ -2,6 +2,7 @@
 // The applet object of every applet library: one class, driven by the library's
 // applet definition. It holds the registry, the design-parameter ids, the value caches
 // and everything else the applet needs while the host keeps it in its slot.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     // Save and load run under the object's lock, like every set and get.
     int32_t saveConfig(host::Handle handle, const char* fileName) override;
     int32_t loadConfig(host::Handle handle, const char* fileName) override;
+    // The setters rewrite limits and access bits of nodes: render under the same lock.
+    int32_t getParameterInfoXML(void* slot, int32_t port, char* buffer, uint64_t* size) override;
     uint64_t getEventMask(const char* name) override;
     const char* getEventName(uint64_t mask) override;
     const char* vendorName() override { return definition.identity.vendorName; }
@@ -159,7 +162,7 @@ private:
     size_t rowIndex(const SdkParameter& row) const { return static_cast<size_t>(&row - definition.parameters.data()); }
 
     const AppletDefinition& definition;
-    tools::logging::Logger* appletLogger = nullptr;
+    std::atomic<tools::logging::Logger*> appletLogger{nullptr};
     templates::platform::CriticalSection wrapperLock;
     wrapper::ConfigStore configStore;
     std::string moduleName;
