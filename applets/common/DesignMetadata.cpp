@@ -1,8 +1,213 @@
-// Placeholder: filled by the metadata family.
+// The design's description of itself, read once at creation (debug points and the
+// inputs of the output-format stage), and the first values of the working state that
+// is kept beside the caches.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ErrorCodes.h"
 #include "FgGwWrapperImpl.h"
 
 namespace korv::applet {
 
-void FgGwWrapperImpl::readDesignMetadata() {}
+namespace {
+
+struct OutputFormatName {
+    const char* text;
+    int32_t format;
+    int32_t bits;
+};
+
+constexpr OutputFormatName kOutputFormatNames[] = {
+    {"FG_GRAY", 3, 8},       {"FG_GRAY10", 21, 10},   {"FG_GRAY12", 22, 12},   {"FG_GRAY14", 23, 14},
+    {"FG_GRAY16", 1, 16},    {"FG_COL24", 2, 8},      {"FG_COL30", 5, 10},     {"FG_COL36", 7, 12},
+    {"FG_COL42", 9, 14},     {"FG_COL48", 6, 16},     {"FG_RGBX32", 408, 8},   {"FG_RGBX40", 410, 10},
+    {"FG_RGBX48", 412, 12},  {"FG_RGBX56", 414, 14},  {"FG_RGBX64", 416, 16},
+};
+
+constexpr int32_t kSlots = static_cast<int32_t>(std::tuple_size_v<decltype(DesignMetadata::debugEntries)>);
+static_assert(kSlots == static_cast<int32_t>(std::tuple_size_v<decltype(DesignMetadata::outputFormatInputs)>));
+constexpr size_t kTextField = sizeof(DebugEntry::path);
+constexpr int32_t kMaxBitsLimit = 64;
+
+// Working state before the defaults run.
+constexpr int32_t kBayerOrderCode = 2;                      // RG
+constexpr double kSimulatorPixelRateLimit = 999999999.9999999;  // Hz
+constexpr double kSimulatorPixelFrequencyMax = 999.9999999999999;  // MHz, the largest double below 1000
+// The board-wide output selects start as the caches of their parameters do.
+constexpr const char* kOutputSelectParameters[] = {
+    "FG_TRIGGEROUT_SELECT_GPO_0", "FG_TRIGGEROUT_SELECT_GPO_1",       "FG_TRIGGEROUT_SELECT_GPO_2",
+    "FG_TRIGGEROUT_SELECT_GPO_3", "FG_TRIGGEROUT_SELECT_GPO_4",       "FG_TRIGGEROUT_SELECT_GPO_5",
+    "FG_TRIGGEROUT_SELECT_GPO_6", "FG_TRIGGEROUT_SELECT_GPO_7",       "FG_TRIGGEROUT_SELECT_FRONT_GPO_0",
+    "FG_TRIGGEROUT_SELECT_FRONT_GPO_1",
+};
+
+const SdkParameter* parameterNamed(const AppletDefinition& definition, std::string_view name) {
+    for (const SdkParameter& row : definition.parameters)
+        if (name == row.name) return &row;
+    return nullptr;
+}
+
+double initialOf(const AppletDefinition& definition, std::string_view name) {
+    const SdkParameter* row = parameterNamed(definition, name);
+    return row ? row->initial : 0.0;
+}
+
+// Copies a text into a fixed field, cut to the field.
+void copyBounded(char* field, size_t size, const std::string& text) {
+    const size_t n = std::min(text.size(), size - 1);
+    std::memcpy(field, text.data(), n);
+    field[n] = '\0';
+}
+
+// Reads the metadata texts of one process. A text that cannot be read or does not say
+// what it must ends the block it belongs to, with a message naming it.
+class MetadataReader {
+public:
+    MetadataReader(FgGwWrapperImpl& applet, int32_t process) : applet(applet), process(process) {}
+
+    std::string name(const std::string& suffix) const { return applet.processName(process, suffix); }
+
+    std::string text(const std::string& suffix) {
+        const std::string full = name(suffix);
+        try {
+            return applet.designGetText(full, static_cast<uint32_t>(process), 0);
+        } catch (int32_t) {
+            fail(full);
+        }
+    }
+
+    // A decimal number of at most `limit`.
+    int32_t number(const std::string& suffix, int32_t limit) {
+        const std::string value = text(suffix);
+        int64_t n = 0;
+        if (value.empty() || value.size() > 9) fail(name(suffix));
+        for (char c : value) {
+            if (c < '0' || c > '9') fail(name(suffix));
+            n = n * 10 + (c - '0');
+        }
+        if (n > limit) fail(name(suffix));
+        return static_cast<int32_t>(n);
+    }
+
+    [[noreturn]] void fail(const std::string& full) {
+        applet.log(4, [&] { return "cannot read design metadata: '" + full + "'"; });
+        throw err::NotAvailable;
+    }
+
+    FgGwWrapperImpl& applet;
+    const int32_t process;
+};
+
+// The debug points; the count covers the slots filled completely.
+void readDebugEntries(MetadataReader& reader, DesignMetadata& metadata) {
+    const int32_t count = reader.number("Debug_Entries", kSlots);
+    for (int32_t i = 0; i < count; ++i) {
+        const std::string digit = std::to_string(i);
+        DebugEntry entry;
+        copyBounded(entry.name, sizeof entry.name, reader.text("Debug_Name" + digit));
+        const std::string type = reader.text("Debug_Type" + digit);
+        if (type == "Inject") entry.type = 0;
+        else if (type == "InjectMonitor") entry.type = 1;
+        else reader.fail(reader.name("Debug_Type" + digit));
+        // A cut path would name other design parameters.
+        const std::string path = reader.text("Debug_Path" + digit);
+        if (path.size() >= kTextField) reader.fail(reader.name("Debug_Path" + digit));
+        copyBounded(entry.path, sizeof entry.path, path);
+        metadata.debugEntries[static_cast<size_t>(i)] = entry;
+        metadata.debugEntryCount = i + 1;
+    }
+}
+
+// The inputs of the output-format stage; the count covers the inputs read completely.
+void readOutputFormatInputs(MetadataReader& reader, DesignMetadata& metadata) {
+    const int32_t count = reader.number("OutputFormat_FG_FORMAT_NoOfInputs", kSlots);
+    const int32_t maxBits = reader.number("OutputFormat_FG_FORMAT_MaxBits", kMaxBitsLimit);
+    if (maxBits == 0) reader.fail(reader.name("OutputFormat_FG_FORMAT_MaxBits"));
+    metadata.outputFormatMaxBits = maxBits;
+    for (int32_t i = 0; i < count; ++i) {
+        const std::string digit = std::to_string(i);
+        OutputFormatInput input;
+        const std::string format = reader.text("OutputFormat_FG_FORMAT_Input" + digit);
+        const OutputFormatName* known = nullptr;
+        for (const OutputFormatName& candidate : kOutputFormatNames)
+            if (format == candidate.text) known = &candidate;
+        if (!known) reader.fail(reader.name("OutputFormat_FG_FORMAT_Input" + digit));
+        input.format = known->format;
+        input.bits = known->bits;
+        const std::string flag = reader.text("OutputFormat_FG_FORMAT_InputFlag" + digit);
+        input.hasConverter = !flag.empty() && flag[0] == '1';
+        // The host's answer as it comes: a name it does not know leaves 0 or below.
+        input.trashEnableId =
+            input.hasConverter
+                ? reader.applet.hostGetParameterIdByName(
+                      reader.name("OutputFormat_Convert" + digit + "_VirtualTrash_EnableTrash_Value").c_str())
+                : 0;
+        metadata.outputFormatInputs[static_cast<size_t>(i)] = input;
+        metadata.outputFormatInputCount = i + 1;
+    }
+}
+
+// Runs one block of the start-up step; its failure ends only this block.
+template <typename Block>
+void runBlock(Block&& block) {
+    try {
+        block();
+    } catch (int32_t) {
+        // Already reported; the applet works with what was read.
+    }
+}
+
+}  // namespace
+
+void FgGwWrapperImpl::readDesignMetadata() {
+    // Values that do not come from the design first, so that they hold whatever the
+    // reads below meet.
+    for (int32_t process = 0; process < definition.portCount; ++process) {
+        DesignMetadata& m = metadata(process);
+        m.simulatorWidth = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_WIDTH"));
+        m.simulatorLineGap = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_LINE_GAP"));
+        m.simulatorHeight = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_HEIGHT"));
+        m.simulatorFrameGap = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_FRAME_GAP"));
+        m.simulatorPixelRateLimit = kSimulatorPixelRateLimit;
+        m.simulatorFrameRate = initialOf(definition, "FG_CAMERASIMULATOR_FRAMERATE");
+        m.bayerPhase = kBayerOrderCode;
+        if (const SdkParameter* row = parameterNamed(definition, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")) {
+            wrapper::ParameterInfoNode* frequency = node(process, row->id);
+            if (frequency && frequency->type == wrapper::NodeTypeDouble)
+                frequency->doubleLimits.max = kSimulatorPixelFrequencyMax;
+        }
+    }
+    static_assert(std::size(kOutputSelectParameters) == std::tuple_size_v<decltype(boardOutputSelects)>);
+    for (size_t i = 0; i < boardOutputSelects.size(); ++i)
+        boardOutputSelects[i] = static_cast<int32_t>(initialOf(definition, kOutputSelectParameters[i]));
+
+    for (int32_t process = 0; process < definition.portCount; ++process) {
+        MetadataReader reader(*this, process);
+        runBlock([&] { readDebugEntries(reader, metadata(process)); });
+        runBlock([&] { readOutputFormatInputs(reader, metadata(process)); });
+        if (!definition.trigger) continue;
+        // The camera's trigger idle: pulse-form generators held in clear, the generator
+        // switched off, the clear released.
+        runBlock([&] {
+            const std::string camera = "TriggerCam" + std::to_string(process) + "_";
+            const uint32_t dma = static_cast<uint32_t>(process);
+            for (const auto& [suffix, value] : {std::pair{"PulseFormGenerators_Clear_Mode", 1u},
+                                                std::pair{"Generators_ClearQueuePulse_Mode", 1u},
+                                                std::pair{"PulseFormGenerators_Clear_Mode", 0u}}) {
+                const std::string name = triggerName(camera + suffix);
+                try {
+                    designSetU32(name, value, dma);
+                } catch (int32_t code) {
+                    log(4, [&] { return "cannot write design parameter: '" + name + "'"; });
+                    throw code;
+                }
+            }
+        });
+    }
+}
 
 }  // namespace korv::applet

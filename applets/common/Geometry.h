@@ -1,9 +1,111 @@
 #pragma once
-// Family constants of an applet definition.
+// Sensor geometry and region of interest of the area applets: the vantage point, the
+// sensor size, the region inside it, the frame-buffer capacity that bounds them at the
+// bottom vantage points, the writer of the design's buffer parameters, the Bayer phase
+// and the frame-buffer status. Per-applet numbers come from GeometryTraits.
+#include <cstdint>
+
 #include "AppletDefinition.h"
+#include "ParameterBinding.h"
 
 namespace korv::applet {
 
-struct GeometryTraits {};
+class FgGwWrapperImpl;
+
+struct GeometryTraits {
+    uint32_t horizontalLimit;  // offset + width at the left vantage points; largest sensor width
+    uint32_t verticalLimit;    // offset + height at the top vantage points; largest sensor height
+    uint32_t minSensorWidth;
+    uint32_t minSensorHeight;
+    uint32_t minWidth;
+    uint32_t minHeight;
+    uint32_t widthStep;  // FG_WIDTH and FG_XOFFSET; a value off the step raises -7080
+};
+
+// SDK ids of the family.
+inline constexpr int32_t kIdWidth = 100;
+inline constexpr int32_t kIdHeight = 200;
+inline constexpr int32_t kIdXOffset = 300;
+inline constexpr int32_t kIdYOffset = 400;
+inline constexpr int32_t kIdSensorWidth = 200220;
+inline constexpr int32_t kIdSensorHeight = 200221;
+inline constexpr int32_t kIdVantagePoint = 300112;
+inline constexpr int32_t kIdPixelFormat = 200368;
+
+// Right vantage points mirror horizontally, bottom ones vertically.
+constexpr bool rightVantagePoint(uint32_t vantagePoint) { return vantagePoint == 1 || vantagePoint == 3; }
+constexpr bool bottomVantagePoint(uint32_t vantagePoint) { return vantagePoint == 2 || vantagePoint == 3; }
+
+// The geometry of a process as the writer and the Bayer phase need it.
+struct RoiGeometry {
+    uint32_t vantagePoint = 0;
+    uint32_t sensorWidth = 0;
+    uint32_t sensorHeight = 0;
+    uint32_t xOffset = 0;
+    uint32_t width = 0;
+    uint32_t yOffset = 0;
+    uint32_t height = 0;
+    int32_t pixelFormat = 0;
+};
+
+RoiGeometry cachedGeometry(FgGwWrapperImpl& applet, int32_t process);
+
+// Bits per component and colour flag of a pixel-format code; both outputs stay as they
+// are for a code it does not know, so callers preset them.
+void pixelFormatBits(int32_t code, uint32_t& bitsOut, uint32_t& isRgbOut);
+uint32_t bitsPerComponent(int32_t pixelFormat);  // 0 for an unknown code
+uint32_t bitsPerPixel(int32_t pixelFormat);      // components times bits; 0 for an unknown code
+
+// Fit rules: the width or height, or -6000 when offset and length do not fit.
+uint32_t checkWidth(const GeometryTraits& traits, uint32_t vantagePoint, uint32_t sensorWidth, uint32_t xOffset,
+                    uint32_t width);
+uint32_t checkHeight(const GeometryTraits& traits, uint32_t vantagePoint, uint32_t sensorHeight, uint32_t yOffset,
+                     uint32_t height);
+
+// How far the image may extend along one axis when the other extends `otherExtent`,
+// by the capacity of the process's frame buffer. Raises the host's code of a failed
+// read, and -6000 when the design's numbers give no capacity to divide (no bits per
+// pixel, a divisor of 0). Large capacities saturate at the 32-bit maximum.
+uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t otherExtent, uint32_t bitsPerPixel);
+
+// The largest sensor width, sensor height, offset + width and offset + height that the
+// process's current vantage point, sensor and frame buffer allow (may read the design).
+uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry);
+uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry);
+uint32_t widthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry);
+uint32_t heightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry);
+
+// Writes the nine buffer parameters of the process; the first refused write ends it
+// with the host's code. The mirror flags go before the sensor height unless the
+// previous vantage point was a top one.
+void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry,
+                      uint32_t previousVantagePoint, uint32_t bitsPerComponent);
+
+// Stores the Bayer order code of the process and writes the phase that the order has at
+// the first pixel of the region to both Bayer stages.
+void updateBayerPhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCode, const RoiGeometry& geometry);
+
+// Routines of the rows.
+void checkVantagePoint(const ParameterAccess& a, const SetValue& v);
+void checkSensorWidthBounds(const ParameterAccess& a, const SetValue& v);
+void checkSensorHeightBounds(const ParameterAccess& a, const SetValue& v);
+void checkWidthBounds(const ParameterAccess& a, const SetValue& v);
+void checkXOffsetBounds(const ParameterAccess& a, const SetValue& v);
+void checkHeightBounds(const ParameterAccess& a, const SetValue& v);
+void checkYOffsetBounds(const ParameterAccess& a, const SetValue& v);
+void checkPixelFormat(const ParameterAccess& a, const SetValue& v);
+void applyVantagePoint(const ParameterAccess& a, const SetValue& v);
+void applyHorizontalGeometry(const ParameterAccess& a, const SetValue& v);  // sensor width, width, x offset
+void applyVerticalGeometry(const ParameterAccess& a, const SetValue& v);    // sensor height, height, y offset
+void applyPixelFormat(const ParameterAccess& a, const SetValue& v);
+void getFillLevel(const ParameterAccess& a, void* out, bool range);
+
+// Dependent limits (maximum of the parameter's node on the process's port).
+void updateLimits_FG_SENSORWIDTH(FgGwWrapperImpl& applet, int32_t process);
+void updateLimits_FG_SENSORHEIGHT(FgGwWrapperImpl& applet, int32_t process);
+void updateLimits_FG_WIDTH(FgGwWrapperImpl& applet, int32_t process);
+void updateLimits_FG_HEIGHT(FgGwWrapperImpl& applet, int32_t process);
+void updateLimits_FG_XOFFSET(FgGwWrapperImpl& applet, int32_t process);
+void updateLimits_FG_YOFFSET(FgGwWrapperImpl& applet, int32_t process);
 
 }  // namespace korv::applet

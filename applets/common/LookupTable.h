@@ -1,9 +1,93 @@
 #pragma once
-// Family constants of an applet definition.
+// Lookup tables, processing and white balance: the channel tables of each process,
+// computed from offset, gain, gamma and invert or loaded from a user file, single
+// entries and runs of entries, and the white-balance coefficients.
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "AppletDefinition.h"
+#include "FgGwWrapperImpl.h"
 
 namespace korv::applet {
 
-struct LookupTableTraits {};
+// Values of FG_LUT_TYPE.
+inline constexpr int32_t kLutTypeCustom = 0;      // LUT_TYPE_CUSTOM: tables from the user file
+inline constexpr int32_t kLutTypeProcessing = 3;  // LUT_TYPE_PROCESSING: tables computed
+
+// One channel of a process's lookup table.
+struct LutChannelTraits {
+    const char* design;   // table parameter after the process prefix ("LookupTable_R_LUTcontent")
+    const char* section;  // section of the lookup-table file ("[red]")
+    int32_t fileId;       // "id" key of the section
+};
+
+// The SDK parameters the routines read from the cache or whose nodes they switch.
+struct LutParameterIds {
+    int32_t type;        // FG_LUT_TYPE
+    int32_t customFile;  // FG_LUT_CUSTOM_FILE
+    int32_t offset;      // FG_PROCESSING_OFFSET
+    int32_t gain;        // FG_PROCESSING_GAIN
+    int32_t gamma;       // FG_PROCESSING_GAMMA
+    int32_t invert;      // FG_PROCESSING_INVERT
+};
+
+// The lookup-table model of an applet. The number of channels and the entries per
+// channel are those of the definition (lutChannelCount, lutSize), which size the cache;
+// `channels` lists them in design-write and file order. A one-channel applet reads and
+// writes a one-channel ("[gray]") file.
+struct LookupTableTraits {
+    std::span<const LutChannelTraits> channels;
+    int32_t inBits;               // table index bits: 2^inBits entries per channel
+    int32_t outBits;              // entry bits: entries 0 .. 2^outBits - 1
+    int32_t implementationType;   // FG_LUT_IMPLEMENTATION_TYPE
+    LutParameterIds ids;
+    // Nodes made writable for the processing type and read only for the custom type,
+    // in the order they are switched.
+    std::span<const int32_t> processingNodes;
+};
+
+// Largest entry value of a table with outBits bits.
+constexpr uint32_t lutMaxValue(int32_t outBits) {
+    return outBits >= 32 ? UINT32_MAX : (uint32_t{1} << outBits) - 1u;
+}
+
+// Fills 2^inBits entries of the table (at most table.size()) with the processing curve:
+// x = (i / (n - 1) + offset) * gain; 0 for x < 0, else x^(1/gamma) scaled to the output
+// range and rounded; inverted when invert is 1; clamped to 0 .. 2^outBits - 1.
+void computeGammaLut(std::span<uint32_t> table, int32_t inBits, int32_t outBits, double gain, double gamma,
+                     double offset, int32_t invert);
+
+// The process's tables from the processing values, when its LUT type is processing;
+// written channel by channel, each in one range write. On a refused write the cache
+// keeps the tables it had and the channels already written get them back.
+void writeLut(FgGwWrapperImpl& applet, int32_t process);
+// The process's tables from a lookup-table file, when its LUT type is custom and the
+// name is not empty: -2076 for a missing file, -5001 for one that cannot be read or
+// holds a value outside the entry range; the file defines every entry (entries it does
+// not give are 0). Written as writeLut writes; the cache changes only when every
+// channel reached the design.
+void loadLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName);
+// Writes the process's cached tables to a file (nothing for an empty name); -5001 when
+// it cannot be written.
+void saveLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName);
+
+// Binding routines.
+void applyLutType(const ParameterAccess&, const SetValue&);
+void applyLutCustomFile(const ParameterAccess&, const SetValue&);
+void applyLutSaveFile(const ParameterAccess&, const SetValue&);
+void applyProcessing(const ParameterAccess&, const SetValue&);  // offset, gain, gamma, invert
+// FG_LUT_VALUE_ rows: `constant` is the channel index. Element records, or range records
+// of value type 1, 2 or 4098 (32-bit values).
+void checkLutValue(const ParameterAccess&, const SetValue&);
+void applyLutValue(const ParameterAccess&, const SetValue&);
+void getLutValue(const ParameterAccess&, void* out, bool range);
+// White-balance coefficient: the double to `design`, type code 5.
+void applyWhiteBalance(const ParameterAccess&, const SetValue&);
+
+// Working storage of the family, kept with the applet object.
+struct LookupTableState : FamilyState {
+    std::vector<uint32_t> scratch;  // a computed table on its way to the design
+};
 
 }  // namespace korv::applet

@@ -390,7 +390,7 @@ int32_t setDesign(BoardParameter& p, const void* value, int32_t type) {
             std::memcpy(&r, value, sizeof r);
             if (r.valueType != korv::TypeInt32 && r.valueType != korv::TypeUInt32) return err::UnsupportedType;
             if (uint64_t{r.firstIndex} + r.count > p.table.size() || (r.count && !r.values)) return err::OutOfRange;
-            std::memcpy(p.table.data() + r.firstIndex, r.values, size_t{r.count} * 4);
+            if (r.count) std::memcpy(p.table.data() + r.firstIndex, r.values, size_t{r.count} * 4);
             return 0;
         }
         return err::UnsupportedType;
@@ -433,7 +433,7 @@ int32_t getDesign(const BoardParameter& p, void* value, int32_t type) {
             std::memcpy(&r, value, sizeof r);
             if (r.valueType != korv::TypeInt32 && r.valueType != korv::TypeUInt32) return err::UnsupportedType;
             if (uint64_t{r.firstIndex} + r.count > p.table.size() || (r.count && !r.values)) return err::OutOfRange;
-            std::memcpy(r.values, p.table.data() + r.firstIndex, size_t{r.count} * 4);
+            if (r.count) std::memcpy(r.values, p.table.data() + r.firstIndex, size_t{r.count} * 4);
             return 0;
         }
         return err::UnsupportedType;

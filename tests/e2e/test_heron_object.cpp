@@ -170,6 +170,7 @@ TEST_F(Heron, RefusedSdkRequestsAreLogged) {
 
 TEST_F(Heron, DirectDesignAccessNeedsToBeOpened) {
     ASSERT_NE(open(), nullptr);
+    host().simhost_clearLog();
     uint32_t value = 7;
     EXPECT_EQ(host().Fg_setParameterWithType(fg, 2000001, &value, 0, TypeUInt32), err::InvalidParameter);
     EXPECT_EQ(host().Fg_getParameterWithType(fg, 2000001, &value, 0, TypeUInt32), err::InvalidParameter);
@@ -365,7 +366,9 @@ TEST_F(Heron, ExternalDesignImage) {
     design.replace(design.find(from), from.size(), "param Device1_Process0_Buffer_0_SensorWidth u32 rw 640");
     sandbox.write("heron.hap", design);
     ScopedCwd cwd(sandbox.dir);
-    ASSERT_NE(open(), nullptr);
+    // Without the start-up defaults, which would write the sensor width again.
+    fg = host().Fg_InitEx("heron", 0, 1);
+    ASSERT_NE(fg, nullptr);
     EXPECT_EQ(host().designValue(0, "Device1_Process0_Buffer_0_SensorWidth"), "640");
 }
 

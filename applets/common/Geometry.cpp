@@ -1,0 +1,425 @@
+#include "Geometry.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "ErrorCodes.h"
+#include "FgGwWrapperImpl.h"
+#include "ValueTypes.h"
+
+namespace korv::applet {
+
+namespace {
+
+// What the cache held before the setter in progress stored its value. The frame puts
+// the cached value back after a failure; the routines use this to put the design back.
+struct GeometrySnapshot {
+    RoiGeometry geometry;
+    int32_t orderCode = 0;
+};
+
+struct GeometryState : FamilyState {
+    std::vector<GeometrySnapshot> before;  // by process
+};
+
+GeometrySnapshot& snapshotOf(FgGwWrapperImpl& applet, int32_t process) {
+    auto& before = applet.familyState<GeometryState>().before;
+    const auto index = static_cast<size_t>(process);
+    if (before.size() <= index) before.resize(index + 1);
+    return before[index];
+}
+
+// Called by every check once the value has passed, right before the frame caches it.
+void rememberGeometry(const ParameterAccess& a) {
+    snapshotOf(a.applet, a.process) = {cachedGeometry(a.applet, a.process), a.applet.metadata(a.process).bayerPhase};
+}
+
+const GeometryTraits& traitsOf(FgGwWrapperImpl& applet) {
+    const GeometryTraits* traits = applet.getDefinition().geometry;
+    if (!traits) throw err::NotAvailable;
+    return *traits;
+}
+
+uint32_t readU32(FgGwWrapperImpl& applet, int32_t process, const char* name) {
+    return applet.designGetU32(applet.processName(process, name), static_cast<uint32_t>(process));
+}
+
+void writeU32(FgGwWrapperImpl& applet, int32_t process, const char* name, uint32_t value) {
+    applet.designSetU32(applet.processName(process, name), value, static_cast<uint32_t>(process));
+}
+
+void writeI32(FgGwWrapperImpl& applet, int32_t process, const char* name, int32_t value) {
+    applet.designSet(applet.processName(process, name), &value, static_cast<uint32_t>(process), TypeInt32);
+}
+
+uint64_t saturatingProduct(uint64_t a, uint64_t b) {
+    if (a != 0 && b > std::numeric_limits<uint64_t>::max() / a) return std::numeric_limits<uint64_t>::max();
+    return a * b;
+}
+
+uint32_t clampedDifference(uint32_t minuend, uint32_t subtrahend) {
+    return minuend > subtrahend ? minuend - subtrahend : 0;
+}
+
+uint32_t toU32(uint64_t value) {
+    return static_cast<uint32_t>(std::min<uint64_t>(value, std::numeric_limits<uint32_t>::max()));
+}
+
+// Puts the design back to the geometry the cache held before the failed setter,
+// as far as the host lets it; the setter's own code is what the caller gets.
+void restoreDesign(FgGwWrapperImpl& applet, int32_t process, uint32_t vantagePointInDesign) {
+    const GeometrySnapshot before = snapshotOf(applet, process);
+    try {
+        writeRoiGeometry(applet, process, before.geometry, vantagePointInDesign,
+                         bitsPerComponent(before.geometry.pixelFormat));
+    } catch (int32_t) {
+    }
+    try {
+        updateBayerPhase(applet, process, before.orderCode, before.geometry);
+    } catch (int32_t) {
+    }
+}
+
+// Writes the cached geometry and its Bayer phase; a refused write restores the design.
+void rewriteGeometry(const ParameterAccess& a, const RoiGeometry& geometry, uint32_t previousVantagePoint) {
+    try {
+        writeRoiGeometry(a.applet, a.process, geometry, previousVantagePoint, bitsPerComponent(geometry.pixelFormat));
+        updateBayerPhase(a.applet, a.process, a.applet.metadata(a.process).bayerPhase, geometry);
+    } catch (int32_t) {
+        restoreDesign(a.applet, a.process, geometry.vantagePoint);
+        throw;
+    }
+}
+
+void setNodeMaximum(FgGwWrapperImpl& applet, int32_t process, int32_t id, uint32_t maximum) {
+    wrapper::ParameterInfoNode* node = applet.node(process, id);
+    if (node && (node->type == wrapper::NodeTypeInt32 || node->type == wrapper::NodeTypeSignedInt32))
+        node->uint32Limits.max = maximum;
+}
+
+// Limits follow the values as well as they can: a failed read leaves the node as it was.
+template <typename Update>
+void updateQuietly(Update update) {
+    try {
+        update();
+    } catch (int32_t) {
+    }
+}
+
+}  // namespace
+
+RoiGeometry cachedGeometry(FgGwWrapperImpl& applet, int32_t process) {
+    auto u32 = [&](int32_t id) { return static_cast<uint32_t>(applet.cachedInteger(process, id)); };
+    RoiGeometry g;
+    g.vantagePoint = u32(kIdVantagePoint);
+    g.sensorWidth = u32(kIdSensorWidth);
+    g.sensorHeight = u32(kIdSensorHeight);
+    g.xOffset = u32(kIdXOffset);
+    g.width = u32(kIdWidth);
+    g.yOffset = u32(kIdYOffset);
+    g.height = u32(kIdHeight);
+    g.pixelFormat = static_cast<int32_t>(applet.cachedInteger(process, kIdPixelFormat));
+    return g;
+}
+
+// ---------------------------------------------------------------------------------
+// Pixel formats and the frame buffer
+
+void pixelFormatBits(int32_t code, uint32_t& bitsOut, uint32_t& isRgbOut) {
+    switch (code) {
+    case 257: case 785: case 801: case 817: case 833: bitsOut = 8; isRgbOut = 0; return;
+    case 258: case 786: case 802: case 818: case 834: bitsOut = 10; isRgbOut = 0; return;
+    case 259: case 787: case 803: case 819: case 835: bitsOut = 12; isRgbOut = 0; return;
+    case 260: case 788: case 804: case 820: case 836: bitsOut = 14; isRgbOut = 0; return;
+    case 261: bitsOut = 16; isRgbOut = 0; return;
+    case 1025: bitsOut = 8; isRgbOut = 1; return;
+    case 1026: bitsOut = 10; isRgbOut = 1; return;
+    case 1027: bitsOut = 12; isRgbOut = 1; return;
+    case 1028: bitsOut = 14; isRgbOut = 1; return;
+    case 1029: bitsOut = 16; isRgbOut = 1; return;
+    default: return;
+    }
+}
+
+uint32_t bitsPerComponent(int32_t pixelFormat) {
+    uint32_t bits = 0, isRgb = 0;
+    pixelFormatBits(pixelFormat, bits, isRgb);
+    return bits;
+}
+
+uint32_t bitsPerPixel(int32_t pixelFormat) {
+    uint32_t bits = 0, isRgb = 0;
+    pixelFormatBits(pixelFormat, bits, isRgb);
+    return isRgb ? bits * 3 : bits;
+}
+
+uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t otherExtent, uint32_t bitsPerPixel) {
+    const uint32_t addressWidth = readU32(applet, process, "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth");
+    const uint32_t dataWidth = readU32(applet, process, "Buffer_0_DRAM_DRAM_A_0_RamDataWidth");
+    // Words of the buffer are 2^addressWidth / 2 pairs of dataWidth bits.
+    const uint64_t halfWords = addressWidth == 0   ? 0
+                               : addressWidth > 64 ? std::numeric_limits<uint64_t>::max()
+                                                   : uint64_t{1} << (addressWidth - 1);
+    const uint64_t capacityBits = saturatingProduct(saturatingProduct(halfWords, dataWidth), 2);
+    // Divided by otherExtent + dataWidth - 1, formed without wrap-around.
+    const uint64_t divisorPlusOne = uint64_t{otherExtent} + dataWidth;
+    if (bitsPerPixel == 0 || divisorPlusOne <= 1) throw err::OutOfRange;
+    return toU32(capacityBits / bitsPerPixel / (divisorPlusOne - 1));
+}
+
+uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
+    const GeometryTraits& traits = traitsOf(applet);
+    if (!bottomVantagePoint(g.vantagePoint)) return traits.horizontalLimit;
+    // Lines of the frame buffer hold whole groups of pixels of the link.
+    const uint32_t parallelism = readU32(applet, process, "Buffer_0_LinkPixelSpace_Parallelism");
+    if (parallelism == 0) throw err::OutOfRange;
+    const uint32_t extent = maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat));
+    return std::min(traits.horizontalLimit, extent - extent % parallelism);
+}
+
+uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
+    const GeometryTraits& traits = traitsOf(applet);
+    if (!bottomVantagePoint(g.vantagePoint)) return traits.verticalLimit;
+    return std::min(traits.verticalLimit,
+                    maxExtentForDram(applet, process, g.sensorWidth, bitsPerPixel(g.pixelFormat)));
+}
+
+uint32_t widthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
+    const GeometryTraits& traits = traitsOf(applet);
+    if (rightVantagePoint(g.vantagePoint)) return g.sensorWidth;
+    // Bottom-left: the image is read back from the frame buffer, which bounds it too.
+    if (bottomVantagePoint(g.vantagePoint))
+        return std::min(traits.horizontalLimit,
+                        maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat)));
+    return traits.horizontalLimit;
+}
+
+uint32_t heightLimit(FgGwWrapperImpl& applet, int32_t, const RoiGeometry& g) {
+    return bottomVantagePoint(g.vantagePoint) ? g.sensorHeight : traitsOf(applet).verticalLimit;
+}
+
+// ---------------------------------------------------------------------------------
+// Fit rules, writer, Bayer phase
+
+uint32_t checkWidth(const GeometryTraits& traits, uint32_t vantagePoint, uint32_t sensorWidth, uint32_t xOffset,
+                    uint32_t width) {
+    const uint32_t limit = rightVantagePoint(vantagePoint) ? sensorWidth : traits.horizontalLimit;
+    if (uint64_t{xOffset} + width > limit) throw err::OutOfRange;
+    return width;
+}
+
+uint32_t checkHeight(const GeometryTraits& traits, uint32_t vantagePoint, uint32_t sensorHeight, uint32_t yOffset,
+                     uint32_t height) {
+    const uint32_t limit = bottomVantagePoint(vantagePoint) ? sensorHeight : traits.verticalLimit;
+    if (uint64_t{yOffset} + height > limit) throw err::OutOfRange;
+    return height;
+}
+
+void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint32_t previousVantagePoint,
+                      uint32_t bitsPerComponent) {
+    const bool right = rightVantagePoint(g.vantagePoint);
+    const bool bottom = bottomVantagePoint(g.vantagePoint);
+    writeU32(applet, process, "Buffer_0_SensorWidth", right ? g.sensorWidth : toU32(uint64_t{g.xOffset} + g.width));
+    auto sensorHeight = [&] { writeU32(applet, process, "Buffer_0_SensorHeight", bottom ? g.sensorHeight : 1); };
+    auto mirrors = [&] {
+        writeU32(applet, process, "Buffer_0_XMirror", right ? 1 : 0);
+        writeI32(applet, process, "Buffer_0_YMirror", bottom ? 1 : 0);
+    };
+    // Coming from a top vantage point the sensor height goes first.
+    if (previousVantagePoint == 0 || previousVantagePoint == 1) {
+        sensorHeight();
+        mirrors();
+    } else {
+        mirrors();
+        sensorHeight();
+    }
+    writeU32(applet, process, "Buffer_0_PixelFormat", bitsPerComponent);
+    writeU32(applet, process, "Buffer_0_XLength", g.width);
+    writeU32(applet, process, "Buffer_0_XOffset", g.xOffset);
+    writeU32(applet, process, "Buffer_0_YLength", g.height);
+    writeU32(applet, process, "Buffer_0_YOffset", g.yOffset);
+}
+
+void updateBayerPhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCode, const RoiGeometry& g) {
+    // Codes: 0 GB, 1 BG, 2 RG, 3 GR; bit 0 flips with one pixel across, bit 1 with one line down.
+    int32_t code = orderCode;
+    uint32_t hParity = g.xOffset & 1;
+    uint32_t vParity = g.yOffset & 1;
+    if (rightVantagePoint(g.vantagePoint)) {
+        hParity = (g.sensorWidth - g.width - g.xOffset) & 1;  // only the lowest bit counts
+        code ^= 1;
+    }
+    if (bottomVantagePoint(g.vantagePoint)) {
+        vParity = (g.sensorHeight - g.height - g.yOffset) & 1;
+        code ^= 2;
+    }
+    const int32_t phase = code >= 0 && code <= 3 ? code ^ static_cast<int32_t>(hParity ^ (vParity << 1)) : code;
+    applet.metadata(process).bayerPhase = orderCode;
+    writeI32(applet, process, "Bayer_White_BayerInit", phase);
+    writeI32(applet, process, "Bayer_Bayer_BayerInit", phase);
+}
+
+// ---------------------------------------------------------------------------------
+// Setters
+
+void checkVantagePoint(const ParameterAccess& a, const SetValue& v) {
+    checkLimits(a, v);
+    rememberGeometry(a);
+}
+
+void checkSensorWidthBounds(const ParameterAccess& a, const SetValue& v) {
+    const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    if (v.integer < traitsOf(a.applet).minSensorWidth) throw err::OutOfRange;
+    if (v.integer > sensorWidthLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    rememberGeometry(a);
+}
+
+void checkSensorHeightBounds(const ParameterAccess& a, const SetValue& v) {
+    const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    if (v.integer < traitsOf(a.applet).minSensorHeight) throw err::OutOfRange;
+    if (v.integer > sensorHeightLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    rememberGeometry(a);
+}
+
+void checkWidthBounds(const ParameterAccess& a, const SetValue& v) {
+    const GeometryTraits& traits = traitsOf(a.applet);
+    const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    if (v.integer < traits.minWidth) throw err::OutOfRange;
+    if (g.xOffset + v.integer > widthLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    if (traits.widthStep > 1 && v.integer % traits.widthStep != 0) throw err::OffStep;
+    rememberGeometry(a);
+}
+
+void checkXOffsetBounds(const ParameterAccess& a, const SetValue& v) {
+    const GeometryTraits& traits = traitsOf(a.applet);
+    const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    if (v.integer < 0) throw err::OutOfRange;
+    if (g.width + v.integer > widthLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    if (traits.widthStep > 1 && v.integer % traits.widthStep != 0) throw err::OffStep;
+    rememberGeometry(a);
+}
+
+void checkHeightBounds(const ParameterAccess& a, const SetValue& v) {
+    const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    if (v.integer < traitsOf(a.applet).minHeight) throw err::OutOfRange;
+    if (g.yOffset + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    rememberGeometry(a);
+}
+
+void checkYOffsetBounds(const ParameterAccess& a, const SetValue& v) {
+    const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    if (v.integer < 0) throw err::OutOfRange;
+    if (g.height + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    rememberGeometry(a);
+}
+
+void checkPixelFormat(const ParameterAccess& a, const SetValue& v) {
+    checkLimits(a, v);
+    rememberGeometry(a);
+}
+
+void applyVantagePoint(const ParameterAccess& a, const SetValue&) {
+    const GeometryTraits& traits = traitsOf(a.applet);
+    const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    checkWidth(traits, g.vantagePoint, g.sensorWidth, g.xOffset, g.width);
+    checkHeight(traits, g.vantagePoint, g.sensorHeight, g.yOffset, g.height);
+    // The mirror flags change here only; the writer orders them by the point they leave.
+    rewriteGeometry(a, g, snapshotOf(a.applet, a.process).geometry.vantagePoint);
+}
+
+void applyHorizontalGeometry(const ParameterAccess& a, const SetValue&) {
+    const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    checkWidth(traitsOf(a.applet), g.vantagePoint, g.sensorWidth, g.xOffset, g.width);
+    rewriteGeometry(a, g, g.vantagePoint);
+}
+
+void applyVerticalGeometry(const ParameterAccess& a, const SetValue&) {
+    const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    checkHeight(traitsOf(a.applet), g.vantagePoint, g.sensorHeight, g.yOffset, g.height);
+    rewriteGeometry(a, g, g.vantagePoint);
+}
+
+void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
+    // CoaXPress codes: family in bits 8 to 15 (3 Bayer), order in bits 4 to 7, depth in 0 to 3.
+    const auto code = static_cast<uint32_t>(v.integer);
+    if (((code >> 8) & 0xff) != 3) throw err::InvalidPort;
+    static constexpr uint32_t depthBits[] = {0, 8, 10, 12, 14, 16};
+    const uint32_t depth = code & 0xf;
+    if (depth < 1 || depth > 5) throw err::InvalidPort;
+    static constexpr int32_t orderCodes[] = {-1, 3, 2, 0, 1};  // GR, RG, GB, BG
+    const uint32_t order = (code >> 4) & 0xf;
+    if (order < 1 || order > 4) throw err::InvalidPort;
+
+    const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    try {
+        writeU32(a.applet, a.process, "Buffer_0_PixelFormat", depthBits[depth]);
+        updateBayerPhase(a.applet, a.process, orderCodes[order], g);
+        writeRoiGeometry(a.applet, a.process, g, g.vantagePoint, bitsPerComponent(g.pixelFormat));
+    } catch (int32_t) {
+        restoreDesign(a.applet, a.process, g.vantagePoint);
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Getters
+
+void getFillLevel(const ParameterAccess& a, void* out, bool) {
+    uint32_t level = 100;
+    if (readU32(a.applet, a.process, "Overflow_OverflowOccurred") != 1) {
+        const uint32_t bank0 = readU32(a.applet, a.process, "Buffer_0_DRAM_DRAM_A_0_FillLevel");
+        const uint32_t bank1 = readU32(a.applet, a.process, "Buffer_0_DRAM_DRAM_A_1_FillLevel");
+        level = std::max(bank0, bank1);
+    }
+    std::memcpy(out, &level, 4);
+}
+
+// ---------------------------------------------------------------------------------
+// Dependent limits
+
+void updateLimits_FG_SENSORWIDTH(FgGwWrapperImpl& applet, int32_t process) {
+    updateQuietly([&] {
+        setNodeMaximum(applet, process, kIdSensorWidth,
+                       sensorWidthLimit(applet, process, cachedGeometry(applet, process)));
+    });
+}
+
+void updateLimits_FG_SENSORHEIGHT(FgGwWrapperImpl& applet, int32_t process) {
+    updateQuietly([&] {
+        setNodeMaximum(applet, process, kIdSensorHeight,
+                       sensorHeightLimit(applet, process, cachedGeometry(applet, process)));
+    });
+}
+
+// The differences stop at 0: a region that no longer fits leaves no room, not 4 billion.
+void updateLimits_FG_WIDTH(FgGwWrapperImpl& applet, int32_t process) {
+    updateQuietly([&] {
+        const RoiGeometry g = cachedGeometry(applet, process);
+        setNodeMaximum(applet, process, kIdWidth, clampedDifference(widthLimit(applet, process, g), g.xOffset));
+    });
+}
+
+void updateLimits_FG_HEIGHT(FgGwWrapperImpl& applet, int32_t process) {
+    updateQuietly([&] {
+        const RoiGeometry g = cachedGeometry(applet, process);
+        setNodeMaximum(applet, process, kIdHeight, clampedDifference(heightLimit(applet, process, g), g.yOffset));
+    });
+}
+
+void updateLimits_FG_XOFFSET(FgGwWrapperImpl& applet, int32_t process) {
+    updateQuietly([&] {
+        const RoiGeometry g = cachedGeometry(applet, process);
+        setNodeMaximum(applet, process, kIdXOffset, clampedDifference(widthLimit(applet, process, g), g.width));
+    });
+}
+
+void updateLimits_FG_YOFFSET(FgGwWrapperImpl& applet, int32_t process) {
+    updateQuietly([&] {
+        const RoiGeometry g = cachedGeometry(applet, process);
+        setNodeMaximum(applet, process, kIdYOffset, clampedDifference(heightLimit(applet, process, g), g.height));
+    });
+}
+
+}  // namespace korv::applet
