@@ -118,6 +118,7 @@ FgGwWrapperImpl::FgGwWrapperImpl(const AppletDefinition& def)
         for (const ParameterBinding& binding : group) bindings[binding.id] = &binding;
     for (const auto& group : definition.limitUpdaters)
         for (const LimitUpdater& updater : group) limitUpdaters[updater.id] = updater.update;
+    for (const ConfigKey& key : definition.configKeys) savedKeys.insert(key.id);
     for (size_t slot = 0; slot < definition.designParameterNames.size(); ++slot)
         slotByName.emplace(definition.designParameterNames[slot], static_cast<int32_t>(slot));
 }
@@ -259,6 +260,7 @@ void FgGwWrapperImpl::buildEventRegistry() {
 }
 
 void FgGwWrapperImpl::resolveGwParameterIds() {
+    for (const ConfigKey& key : definition.configKeys) savedKeys.insert(key.id);
     for (size_t slot = 0; slot < definition.designParameterNames.size(); ++slot) {
         const char* name = definition.designParameterNames[slot];
         const int32_t id = hostGetParameterIdByName(name);

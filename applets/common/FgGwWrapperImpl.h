@@ -186,6 +186,7 @@ private:
     std::map<int32_t, UpdateFn> limitUpdaters;
     std::map<std::string, int32_t, std::less<>> slotByName;
     std::map<std::type_index, std::unique_ptr<FamilyState>> familyStates;
+    std::set<int32_t> savedKeys;  // parameters the configuration file holds
     std::set<int32_t> directRegisterIds;
     std::set<int32_t> directDesignIds;
 };

@@ -229,11 +229,28 @@ CachedValue& FgGwWrapperImpl::cached(int32_t process, int32_t id) {
     return cache(process).values.at(it->second);
 }
 
+namespace {
+// A text that the configuration file stores must read back the same: no line breaks or
+// other control characters, and none of the file's separators.
+bool storableText(const char* text) {
+    if (!text) return false;
+    for (const char* c = text; *c; ++c) {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        if (u < 0x20 || u == 0x7f || *c == '\'' || *c == ';' || *c == '=') return false;
+    }
+    return true;
+}
+}  // namespace
+
 void FgGwWrapperImpl::callSetter(int32_t id, int32_t process, const SetValue& value, bool throwOnError) {
     const SdkParameter* row = parameterRow(id);
     const ParameterBinding* binding = bindingOf(id);
     if (!row || !binding || !binding->apply) {
         if (throwOnError) throw err::InvalidParameter;
+        return;
+    }
+    if (row->form == ValueForm::Text && savedKeys.count(id) && !storableText(value.text)) {
+        if (throwOnError) throw err::OutOfRange;
         return;
     }
     const ParameterAccess access{*this, process, *binding, *row};
