@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <typeinfo>
 #include <vector>
 
@@ -87,6 +88,8 @@ public:
     // validate, remember and cache the value, apply it, roll the cache back on a raised
     // code (raised again only with throwOnError), then update dependent limits.
     void callSetter(int32_t id, int32_t process, const SetValue& value, bool throwOnError);
+    void runSetter(const SdkParameter& row, const ParameterBinding& binding, int32_t process, const SetValue& value,
+                   bool throwOnError);
     // The getter of parameter `id` in its own form (texts: characters and NUL, at most
     // the text buffer's size). Raises its code.
     void callGetter(int32_t id, int32_t process, void* out, bool range = false);
@@ -116,6 +119,8 @@ public:
     std::string designGetText(const std::string& name, uint32_t dma, size_t size = 256);
     // Slot of a name in the id table, or -1.
     int32_t slotOf(const std::string& name) const;
+    // Slot of "Device1_Process<p>_" + suffix, or -1; remembered per suffix and process.
+    int32_t processSlot(int32_t process, const char* suffix);
 
     // The node of parameter `id` on a port, or null.
     wrapper::ParameterInfoNode* node(int32_t port, int32_t id);
@@ -181,8 +186,14 @@ private:
     std::map<uint64_t, std::string> eventNames;
     std::vector<DesignMetadata> designMetadata;
     std::array<int32_t, 10> boardOutputSelects{};
-    std::map<int32_t, size_t> rowOfId;
-    std::map<int32_t, const ParameterBinding*> bindings;
+    std::unordered_map<int32_t, size_t> rowOfId;
+    std::unordered_map<int32_t, const ParameterBinding*> bindings;
+    struct SuffixProcessHash {
+        size_t operator()(const std::pair<const char*, int32_t>& key) const {
+            return std::hash<const void*>()(key.first) ^ (static_cast<size_t>(key.second) << 1);
+        }
+    };
+    std::unordered_map<std::pair<const char*, int32_t>, int32_t, SuffixProcessHash> processSlots;
     std::map<int32_t, UpdateFn> limitUpdaters;
     std::map<std::string, int32_t, std::less<>> slotByName;
     std::map<std::type_index, std::unique_ptr<FamilyState>> familyStates;

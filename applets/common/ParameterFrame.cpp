@@ -145,7 +145,7 @@ void FgGwWrapperImpl::setStandardParameter(int32_t id, const void* value, uint32
         });
         throw err::HostFunctionMissing;
     }
-    callSetter(id, process, readValue(*row, value, type), true);
+    runSetter(*row, *binding, process, readValue(*row, value, type), true);
 }
 
 void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma, int32_t type) {
@@ -249,26 +249,31 @@ void FgGwWrapperImpl::callSetter(int32_t id, int32_t process, const SetValue& va
         if (throwOnError) throw err::InvalidParameter;
         return;
     }
-    if (row->form == ValueForm::Text && savedKeys.count(id) && !storableText(value.text)) {
+    runSetter(*row, *binding, process, value, throwOnError);
+}
+
+void FgGwWrapperImpl::runSetter(const SdkParameter& row, const ParameterBinding& binding, int32_t process,
+                                const SetValue& value, bool throwOnError) {
+    if (row.form == ValueForm::Text && savedKeys.count(row.id) && !storableText(value.text)) {
         if (throwOnError) throw err::OutOfRange;
         return;
     }
-    const ParameterAccess access{*this, process, *binding, *row};
-    CachedValue& slot = cache(process).values.at(rowIndex(*row));
+    const ParameterAccess access{*this, process, binding, row};
+    CachedValue& slot = cache(process).values.at(rowIndex(row));
     CachedValue remembered;
     bool cachedNew = false;
     try {
-        if (binding->check) binding->check(access, value);
+        if (binding.check) binding.check(access, value);
         remembered = slot;
-        storeValue(slot, row->form, value);
+        storeValue(slot, row.form, value);
         cachedNew = true;
-        binding->apply(access, value);
+        binding.apply(access, value);
     } catch (int32_t code) {
         if (cachedNew) slot = std::move(remembered);
         if (throwOnError) throw;
         return;
     }
-    for (int32_t target : binding->updates) runLimitUpdater(target, process);
+    for (int32_t target : binding.updates) runLimitUpdater(target, process);
 }
 
 void FgGwWrapperImpl::callGetter(int32_t id, int32_t process, void* out, bool range) {
@@ -309,6 +314,13 @@ std::string FgGwWrapperImpl::triggerName(std::string_view suffix) const {
     std::string name = "Device1_Process" + std::to_string(definition.triggerProcess) + "_Trigger_";
     name.append(suffix);
     return name;
+}
+
+int32_t FgGwWrapperImpl::processSlot(int32_t process, const char* suffix) {
+    const auto key = std::make_pair(suffix, process);
+    auto it = processSlots.find(key);
+    if (it == processSlots.end()) it = processSlots.emplace(key, slotOf(processName(process, suffix))).first;
+    return it->second;
 }
 
 int32_t FgGwWrapperImpl::slotOf(const std::string& name) const {
@@ -392,8 +404,10 @@ void checkLimits(const ParameterAccess& a, const SetValue& v) {
 void applyNothing(const ParameterAccess&, const SetValue&) {}
 
 void applyDesignValue(const ParameterAccess& a, const SetValue& v) {
-    a.applet.designSetU32(a.applet.processName(a.process, a.binding.design), static_cast<uint32_t>(v.integer),
-                          static_cast<uint32_t>(a.process));
+    const uint32_t value = static_cast<uint32_t>(v.integer);
+    const int32_t slot = a.applet.processSlot(a.process, a.binding.design);
+    if (slot >= 0) a.applet.gwSet(slot, &value, static_cast<uint32_t>(a.process), TypeUInt32, true);
+    else a.applet.designSetU32(a.applet.processName(a.process, a.binding.design), value, static_cast<uint32_t>(a.process));
 }
 
 void getCached(const ParameterAccess& a, void* out, bool) {

@@ -91,7 +91,7 @@ CriticalSection::CriticalSection() : sectionInUse_(&section_) {}
 CriticalSection::~CriticalSection() {
     // A primitive must not be destroyed while held: give back every entry of the
     // destroying thread; GenericLock then reports the misuse.
-    if (!borrowed_ && owner_.load(std::memory_order_relaxed) == korv::platform::currentThreadId()) {
+    if (!borrowed_ && owner_.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
         while (depth_ > 0) {
             unlock();
         }
@@ -100,7 +100,7 @@ CriticalSection::~CriticalSection() {
 
 void CriticalSection::noteTaken() {
     if (depth_++ == 0) {
-        owner_.store(korv::platform::currentThreadId(), std::memory_order_relaxed);
+        owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
     }
 }
 
@@ -119,7 +119,7 @@ bool CriticalSection::tryLock() {
 
 void CriticalSection::unlock() {
     if (--depth_ == 0) {
-        owner_.store(0, std::memory_order_relaxed);
+        owner_.store(std::thread::id(), std::memory_order_relaxed);
     }
     sectionInUse_->unlock();
 }

@@ -3,6 +3,7 @@
 // are platform-neutral (patterns); the concrete locks map onto the C++ primitives of
 // the platform (platform).
 #include <atomic>
+#include <thread>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -106,7 +107,7 @@ private:
     std::recursive_mutex* sectionInUse_;
     // Holder of the primitive and its recursion depth, so that a section destroyed
     // while entered can be given back before it goes away.
-    std::atomic<uint32_t> owner_{0};
+    std::atomic<std::thread::id> owner_{};
     int32_t depth_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ErrorCodes.h"
@@ -83,13 +84,13 @@ struct Fg_Struct {
     // Application handles: the applet library, its exports and the slot of its object.
     std::unique_ptr<korv::platform::DynamicLibrary> applet;
     void* slot = nullptr;
-    std::map<std::string, void*> exports;
+    std::map<std::string, void*, std::less<>> exports;
     // Slave handles: their own last error.
     std::atomic<int32_t> lastError{0};
 
     template <typename Fn>
     Fn exported(const char* name) const {
-        auto it = exports.find(name);
+        auto it = exports.find(std::string_view(name));
         return it == exports.end() ? nullptr : reinterpret_cast<Fn>(it->second);
     }
 };
