@@ -96,12 +96,6 @@ void setNodeMax(FgGwWrapperImpl& applet, int32_t process, int32_t id, int64_t va
 // ---------------------------------------------------------------------------------
 // Context
 
-AreaTriggerState::Previous& AreaTriggerState::of(int32_t process) {
-    if (process < 0) throw err::InvalidParameter;
-    if (processes.size() <= static_cast<size_t>(process)) processes.resize(static_cast<size_t>(process) + 1);
-    return processes[static_cast<size_t>(process)];
-}
-
 TriggerContext triggerContext(FgGwWrapperImpl& applet, int32_t process) {
     const TriggerTraits* traits = applet.getDefinition().trigger;
     if (!traits || process < 0 || process >= traits->cameraCount) throw err::InvalidParameter;
@@ -216,14 +210,9 @@ void applyDownscalePhase(const ParameterAccess& a, const SetValue& v) {
     triggerContext(a).write(a.binding.design, static_cast<uint32_t>(v.integer + 1));
 }
 
-void checkMultiplyPulses(const ParameterAccess& a, const SetValue& v) {
-    checkLimits(a, v);
-    a.applet.familyState<AreaTriggerState>().of(a.process).value = a.applet.cachedInteger(a.process, a.row.id);
-}
-
 void applyMultiplyPulses(const ParameterAccess& a, const SetValue& v) {
     const TriggerContext ctx = triggerContext(a);
-    const int64_t previous = a.applet.familyState<AreaTriggerState>().of(a.process).value;
+    const int64_t previous = a.previous->integer;
     const uint32_t n = static_cast<uint32_t>(v.integer);
     // The selected pulse must never lie beyond the downscale in force.
     if (previous < v.integer) {

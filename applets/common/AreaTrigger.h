@@ -78,24 +78,11 @@ struct TriggerTraits {
     std::span<const int32_t> accessProfile{};
 };
 
-// Values kept for the trigger routines beside the value caches: what a setter replaces,
-// taken when its value is checked (the frame caches the new value before the routine runs).
-struct AreaTriggerState : FamilyState {
-    struct Previous {
-        int32_t mode = 0;
-        int32_t state = 0;
-        int64_t value = 0;
-    };
-    std::vector<Previous> processes;
-    Previous& of(int32_t process);
-};
-
 // ---------------------------------------------------------------------------------
 // Modes and states (FG_AREATRIGGERMODE, FG_TRIGGERSTATE)
 
-// Entry list check; remembers the mode and state in force.
-void checkTriggerModeOrState(const ParameterAccess&, const SetValue&);
-// Runs the transition from the remembered pair to the cached one, then sets the access
+// Runs the transition from the pair in force (the replaced value with the other one as
+// cached) to the cached pair, then sets the access
 // profile of the new mode. A failed transition brings the trigger back to the previous
 // pair as far as the design lets it and raises the first code.
 void applyTriggerModeOrState(const ParameterAccess&, const SetValue&);
@@ -138,7 +125,6 @@ void checkInputDownscalePhase(const ParameterAccess&, const SetValue&);
 void applyDownscalePhase(const ParameterAccess&, const SetValue&);
 // FG_TRIGGER_MULTIPLY_PULSES: sequence registers in an order that keeps the selected
 // pulse within the downscale.
-void checkMultiplyPulses(const ParameterAccess&, const SetValue&);
 void applyMultiplyPulses(const ParameterAccess&, const SetValue&);
 // Pulse-form generator `constant`.
 void checkPulseFormDownscale(const ParameterAccess&, const SetValue&);
@@ -177,7 +163,6 @@ int32_t isInvertedOutputSource(int32_t code);
 
 // Camera trigger and camera output lines: `design` names the multiplexer
 // ("TriggerOutput_CameraControl#_Select0_").
-void checkOutputSource(const ParameterAccess&, const SetValue&);
 void applyCameraOutputSelect(const ParameterAccess&, const SetValue&);
 // Board outputs (entry `constant` of the board-wide selects), one multiplexer for both
 // processes.

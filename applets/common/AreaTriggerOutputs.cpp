@@ -92,14 +92,9 @@ int32_t isInvertedOutputSource(int32_t code) {
     return r ? r->inverted : 0;
 }
 
-void checkOutputSource(const ParameterAccess& a, const SetValue& v) {
-    checkLimits(a, v);
-    a.applet.familyState<AreaTriggerState>().of(a.process).value = a.applet.cachedInteger(a.process, a.row.id);
-}
-
 void applyCameraOutputSelect(const ParameterAccess& a, const SetValue& v) {
     const TriggerContext ctx = triggerContext(a);
-    const int64_t previous = a.applet.familyState<AreaTriggerState>().of(a.process).value;
+    const int64_t previous = a.previous->integer;
     // The process-local code is used as given: the select space already counts from the
     // process's own camera.
     writeMultiplexer(ctx, a.binding.design, static_cast<int32_t>(v.integer), static_cast<int32_t>(previous));

@@ -253,22 +253,18 @@ void applyTriggerTransition(FgGwWrapperImpl& applet, int32_t process, int32_t ol
     applyAccessProfile(applet, process, newMode);
 }
 
-void checkTriggerModeOrState(const ParameterAccess& a, const SetValue& v) {
-    checkLimits(a, v);
-    const TriggerContext ctx = triggerContext(a);
-    AreaTriggerState::Previous& previous = a.applet.familyState<AreaTriggerState>().of(a.process);
-    previous.mode = static_cast<int32_t>(ctx.mode());
-    previous.state = static_cast<int32_t>(ctx.state());
-}
-
 void applyTriggerModeOrState(const ParameterAccess& a, const SetValue&) {
     const TriggerContext ctx = triggerContext(a);
-    const AreaTriggerState::Previous previous = a.applet.familyState<AreaTriggerState>().of(a.process);
+    const int32_t mode = static_cast<int32_t>(ctx.mode());
+    const int32_t state = static_cast<int32_t>(ctx.state());
+    // The pair in force before this setter: the one it replaced, with the other as cached.
+    const bool setsMode = a.row.id == ctx.traits.ids.areaTriggerMode;
+    const int32_t oldMode = setsMode ? static_cast<int32_t>(a.previous->integer) : mode;
+    const int32_t oldState = setsMode ? state : static_cast<int32_t>(a.previous->integer);
     try {
-        applyTriggerTransition(a.applet, a.process, previous.mode, previous.state, static_cast<int32_t>(ctx.mode()),
-                               static_cast<int32_t>(ctx.state()));
+        applyTriggerTransition(a.applet, a.process, oldMode, oldState, mode, state);
     } catch (int32_t code) {
-        restorePair(ctx, previous.mode, previous.state);
+        restorePair(ctx, oldMode, oldState);
         throw code;
     }
 }

@@ -24,12 +24,16 @@ struct SetValue {
     bool range = false;            // record is a FieldParameterRange
 };
 
+struct CachedValue;
+
 // Everything a routine needs about the call it serves.
 struct ParameterAccess {
     FgGwWrapperImpl& applet;
     int32_t process;
     const ParameterBinding& binding;
     const SdkParameter& row;
+    // For `apply`: the cached value the new one replaced (the cache already holds the new one).
+    const CachedValue* previous = nullptr;
 };
 
 // Raise failures as integer codes (throw int32_t).

@@ -258,16 +258,16 @@ void FgGwWrapperImpl::runSetter(const SdkParameter& row, const ParameterBinding&
         if (throwOnError) throw err::OutOfRange;
         return;
     }
-    const ParameterAccess access{*this, process, binding, row};
+    const ParameterAccess check{*this, process, binding, row};
     CachedValue& slot = cache(process).values.at(rowIndex(row));
     CachedValue remembered;
     bool cachedNew = false;
     try {
-        if (binding.check) binding.check(access, value);
+        if (binding.check) binding.check(check, value);
         remembered = slot;
         storeValue(slot, row.form, value);
         cachedNew = true;
-        binding.apply(access, value);
+        binding.apply(ParameterAccess{*this, process, binding, row, &remembered}, value);
     } catch (int32_t code) {
         if (cachedNew) slot = std::move(remembered);
         if (throwOnError) throw;

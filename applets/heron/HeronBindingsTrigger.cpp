@@ -56,9 +56,9 @@ constexpr double kFrameRateMax = 12500000.0;
 
 constexpr ParameterBinding rows[] = {
     // Modes and states.
-    {.id = kAreaTriggerMode, .apply = applyTriggerModeOrState, .check = checkTriggerModeOrState,
+    {.id = kAreaTriggerMode, .apply = applyTriggerModeOrState, .check = checkLimits,
      .entries = &areaTriggerModeList, .entriesPort1 = &areaTriggerModeSyncList},
-    {.id = kTriggerState, .apply = applyTriggerModeOrState, .check = checkTriggerModeOrState,
+    {.id = kTriggerState, .apply = applyTriggerModeOrState, .check = checkLimits,
      .entries = &triggerStateList},
 
     // Trigger input and generator.
@@ -75,7 +75,7 @@ constexpr ParameterBinding rows[] = {
      .design = "TriggerCam#_Downscale_Downscale_Downscale", .updates = kUpdatesDownscale},
     {.id = kTriggerInDownscalePhase, .apply = applyDownscalePhase, .check = checkInputDownscalePhase,
      .design = "TriggerCam#_Downscale_Downscale_SelectedPulse", .updates = kUpdatesDownscalePhase},
-    {.id = kMultiplyPulses, .apply = applyMultiplyPulses, .check = checkMultiplyPulses, .min = 1, .max = 65535},
+    {.id = kMultiplyPulses, .apply = applyMultiplyPulses, .check = checkLimits, .min = 1, .max = 65535},
 
     // Pulse-form generators.
     {.id = 300216, .apply = applyPulseFormDownscale, .check = checkPulseFormDownscale, .max = 7, .constant = 0,
@@ -141,23 +141,23 @@ constexpr ParameterBinding rows[] = {
      .design = "TriggerCam#_InputStatistics_ClearMinMax_Value"},
 
     // Outputs: camera trigger and camera output lines.
-    {.id = 200338, .apply = applyCameraOutputSelect, .check = checkOutputSource, .entries = &outputSourceList,
+    {.id = 200338, .apply = applyCameraOutputSelect, .check = checkLimits, .entries = &outputSourceList,
      .design = "TriggerOutput_CameraControl#_SelectTrigger_"},
-    {.id = 200330, .apply = applyCameraOutputSelect, .check = checkOutputSource, .entries = &outputSourceList,
+    {.id = 200330, .apply = applyCameraOutputSelect, .check = checkLimits, .entries = &outputSourceList,
      .design = "TriggerOutput_CameraControl#_Select0_"},
-    {.id = 200331, .apply = applyCameraOutputSelect, .check = checkOutputSource, .entries = &outputSourceList,
+    {.id = 200331, .apply = applyCameraOutputSelect, .check = checkLimits, .entries = &outputSourceList,
      .design = "TriggerOutput_CameraControl#_Select1_"},
-    {.id = 200332, .apply = applyCameraOutputSelect, .check = checkOutputSource, .entries = &outputSourceList,
+    {.id = 200332, .apply = applyCameraOutputSelect, .check = checkLimits, .entries = &outputSourceList,
      .design = "TriggerOutput_CameraControl#_Select2_"},
-    {.id = 200333, .apply = applyCameraOutputSelect, .check = checkOutputSource, .entries = &outputSourceList,
+    {.id = 200333, .apply = applyCameraOutputSelect, .check = checkLimits, .entries = &outputSourceList,
      .design = "TriggerOutput_CameraControl#_Select3_"},
-    {.id = 200334, .apply = applyCameraOutputSelect, .check = checkOutputSource, .entries = &outputSourceList,
+    {.id = 200334, .apply = applyCameraOutputSelect, .check = checkLimits, .entries = &outputSourceList,
      .design = "TriggerOutput_CameraControl#_Select4_"},
-    {.id = 200335, .apply = applyCameraOutputSelect, .check = checkOutputSource, .entries = &outputSourceList,
+    {.id = 200335, .apply = applyCameraOutputSelect, .check = checkLimits, .entries = &outputSourceList,
      .design = "TriggerOutput_CameraControl#_Select5_"},
-    {.id = 200336, .apply = applyCameraOutputSelect, .check = checkOutputSource, .entries = &outputSourceList,
+    {.id = 200336, .apply = applyCameraOutputSelect, .check = checkLimits, .entries = &outputSourceList,
      .design = "TriggerOutput_CameraControl#_Select6_"},
-    {.id = 200337, .apply = applyCameraOutputSelect, .check = checkOutputSource, .entries = &outputSourceList,
+    {.id = 200337, .apply = applyCameraOutputSelect, .check = checkLimits, .entries = &outputSourceList,
      .design = "TriggerOutput_CameraControl#_Select7_"},
 
     // Outputs: the board's digital and front outputs, shared by both processes.
