@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "AppletSandbox.h"
 #include "ErrorCodes.h"
 #include "GenApiCheck.h"
 #include "HostApi.h"
@@ -20,21 +21,13 @@ using korv::test::host;
 
 namespace {
 
+using korv::test::readFile;
+using korv::test::writeFile;
+
 constexpr int32_t IdWidth = 100;
 constexpr int32_t IdGain = 30001;
 constexpr int32_t IdMode = 30002;
 constexpr int32_t IdLabel = 30003;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 class Applet : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "AppletSandbox.h"
 #include "ErrorCodes.h"
 #include "HostApi.h"
 #include "ValueTypes.h"
@@ -19,6 +20,9 @@ using korv::TypeUInt32;
 using korv::test::host;
 
 namespace {
+
+using korv::test::readFile;
+using korv::test::writeFile;
 
 // The keys of a port section, in file order.
 const std::vector<std::string> kKeys = {
@@ -51,15 +55,6 @@ const std::vector<std::string> kKeys = {
     "FG_TRIGGEROUT_SELECT_FRONT_GPO_0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1", "FG_TRIGGEROUT_STATS_SOURCE",
     "FG_TRIGGER_OUTPUT_EVENT_SELECT",
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;

@@ -24,6 +24,8 @@ using test::host;
 
 namespace {
 
+using korv::test::ScopedCwd;
+
 constexpr int32_t kFormat = 700;
 constexpr int32_t kBitAlignment = 4010;
 constexpr int32_t kCustomShift = 200396;
@@ -31,17 +33,6 @@ constexpr int32_t kPixelDepth = 4000;
 
 constexpr uint32_t kCol24 = 2, kCol30 = 5, kCol36 = 7, kCol42 = 9, kCol48 = 6;
 constexpr uint32_t kRight = 0, kLeft = 1, kCustom = 2;
-
-class ScopedCwd {
-public:
-    explicit ScopedCwd(const std::string& dir) : old_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~ScopedCwd() { std::filesystem::current_path(old_); }
-
-private:
-    std::filesystem::path old_;
-};
 
 class HeronFormat : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AppletSandbox.h"
 #include "ErrorCodes.h"
 #include "FieldParameter.h"
 #include "HostApi.h"
@@ -24,6 +25,9 @@ using korv::wrapper::FieldParameterRange;
 using test::host;
 
 namespace {
+
+using korv::test::readFile;
+using korv::test::writeFile;
 
 constexpr int32_t kLutType = 110017;
 constexpr int32_t kLutCustomFile = 300000;
@@ -49,18 +53,6 @@ constexpr Channel kChannels[] = {
 
 std::string designName(uint32_t dma, const char* suffix) {
     return "Device1_Process" + std::to_string(dma) + "_" + suffix;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
 }
 
 // The entry of the processing curve for 14 bits, by the formula.

@@ -23,23 +23,8 @@ using test::host;
 
 namespace {
 
-class ScopedCwd {
-public:
-    explicit ScopedCwd(const std::string& dir) : old_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~ScopedCwd() { std::filesystem::current_path(old_); }
-
-private:
-    std::filesystem::path old_;
-};
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using korv::test::readFile;
+using korv::test::ScopedCwd;
 
 // The design with the text parameter `name` given `value` (null: the parameter left out).
 std::string withText(const std::string& design, const std::string& name, const char* value) {

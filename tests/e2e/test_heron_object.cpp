@@ -28,6 +28,9 @@ using test::host;
 
 namespace {
 
+using korv::test::readFile;
+using korv::test::ScopedCwd;
+
 constexpr int32_t kSdkCount = 161;
 
 class Heron : public ::testing::Test {
@@ -48,24 +51,6 @@ protected:
     int32_t lastError() { return host().Fg_getLastErrorNumber(fg); }
     Fg_Struct* fg = nullptr;
 };
-
-class ScopedCwd {
-public:
-    explicit ScopedCwd(const std::string& dir) : old_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
-    }
-    ~ScopedCwd() { std::filesystem::current_path(old_); }
-
-private:
-    std::filesystem::path old_;
-};
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The heron design without the lines that contain `drop`.
 std::string designWithout(const std::string& drop) {

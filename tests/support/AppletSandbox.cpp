@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "HostApi.h"
 
@@ -39,5 +40,18 @@ ScopedEnv::~ScopedEnv() {
     if (hadValue_) ::setenv(name_.c_str(), oldValue_.c_str(), 1);
     else ::unsetenv(name_.c_str());
 }
+
+ScopedCwd::ScopedCwd(const std::string& dir) : old_(fs::current_path().string()) { fs::current_path(dir); }
+
+ScopedCwd::~ScopedCwd() { fs::current_path(old_); }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 }  // namespace korv::test

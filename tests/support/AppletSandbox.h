@@ -30,4 +30,20 @@ private:
     std::string oldValue_;
 };
 
+// The current directory changed for the lifetime of the object.
+class ScopedCwd {
+public:
+    explicit ScopedCwd(const std::string& dir);
+    ~ScopedCwd();
+    ScopedCwd(const ScopedCwd&) = delete;
+    ScopedCwd& operator=(const ScopedCwd&) = delete;
+
+private:
+    std::string old_;
+};
+
+// A whole file as bytes ("" when it cannot be read), and a file written from bytes.
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
+
 }  // namespace korv::test
