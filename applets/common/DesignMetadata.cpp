@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ErrorCodes.h"
+#include "AreaTrigger.h"
 #include "FgGwWrapperImpl.h"
 
 namespace korv::applet {
@@ -193,18 +194,13 @@ void FgGwWrapperImpl::readDesignMetadata() {
         // The camera's trigger idle: pulse-form generators held in clear, the generator
         // switched off, the clear released.
         runBlock([&] {
-            const std::string camera = "TriggerCam" + std::to_string(process) + "_";
-            const uint32_t dma = static_cast<uint32_t>(process);
-            for (const auto& [suffix, value] : {std::pair{"PulseFormGenerators_Clear_Mode", 1u},
-                                                std::pair{"Generators_ClearQueuePulse_Mode", 1u},
-                                                std::pair{"PulseFormGenerators_Clear_Mode", 0u}}) {
-                const std::string name = triggerName(camera + suffix);
-                try {
-                    designSetU32(name, value, dma);
-                } catch (int32_t code) {
-                    log(4, [&] { return "cannot write design parameter: '" + name + "'"; });
-                    throw code;
-                }
+            try {
+                enablePulseFormGenerators(*this, process, false);
+                switchTriggerGenerator(*this, process, false);
+                enablePulseFormGenerators(*this, process, true);
+            } catch (int32_t code) {
+                log(4, [&] { return "cannot leave the trigger of camera " + std::to_string(process) + " idle"; });
+                throw code;
             }
         });
     }

@@ -305,8 +305,7 @@ TEST_F(HeronMetadata, RefusedIdleWriteIsReported) {
     host().simhost_failAccess("Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode", SimAccessSet,
                               -93, 1);
     ASSERT_NE(open(), nullptr);
-    const auto reported = test::tattler().find(
-        "|cannot write design parameter: 'Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode'");
+    const auto reported = test::tattler().find("|cannot leave the trigger of camera 0 idle");
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].level, 4u);
     // Camera 0 stays held in clear; camera 1 and process 1 are still brought up.
