@@ -375,6 +375,12 @@ TEST_F(Heron, UnresolvedNamesAreLoggedOnce) {
     EXPECT_NE(missing[0].text.find("'Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select'"),
               std::string::npos);
     EXPECT_EQ(missing[0].level, 4u);
+    // A design parameter the host did not resolve is never sent: the setter reports it.
+    host().simhost_clearLog();
+    const uint32_t select = 0;
+    EXPECT_EQ(host().Fg_setParameterWithType(fg, 300242, &select, 1, TypeUInt32), err::NotAvailable);
+    EXPECT_EQ(host().Fg_setParameterWithType(fg, 300242, &select, 0, TypeUInt32), 0);
+    for (const SimLogEntry& e : host().log()) EXPECT_NE(e.name[0], '#') << e.name;
     // A missing event is reported once per camera block.
     auto events = test::tattler().find(
         "|cannot retrieve event id for internal event: 'Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3'");
