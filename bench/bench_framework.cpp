@@ -5,6 +5,7 @@
 
 #include "HostApi.h"
 #include "ParameterInfoBuilderXML.h"
+#include "Fg_ConfigFileParser.h"
 #include "ParameterInfoTree.h"
 
 using korv::test::host;
@@ -63,5 +64,36 @@ void BM_ConfigSaveAndLoad(benchmark::State& state) {
     host().Fg_FreeGrabber(fg);
 }
 BENCHMARK(BM_ConfigSaveAndLoad);
+
+// The lookups of a load of a two-port file with 94 keys per port: every key twice.
+void BM_ConfigLookupsOfALoad(benchmark::State& state) {
+    const std::string path = korv::test::tempPath("lookups") + ".mcf";
+    {
+        korv::wrapper::Fg_ConfigFileParser writer(nullptr, nullptr, false);
+        writer.setSaveFile(path.c_str());
+        writer.writeConfigFileHeader();
+        writer.writeConfigFileIntKey("AktivePort", 0);
+        for (int32_t port = 0; port < 2; ++port) {
+            writer.writeConfigFilePortSection(port);
+            for (int k = 0; k < 94; ++k)
+                writer.writeConfigFileIntKey(("FG_PARAMETER_KEY_" + std::to_string(k)).c_str(), k);
+        }
+    }
+    std::vector<std::string> keys;
+    for (int k = 0; k < 94; ++k) keys.push_back("FG_PARAMETER_KEY_" + std::to_string(k));
+    for (auto _ : state) {
+        korv::wrapper::Fg_ConfigFileParser reader(nullptr, path.c_str(), true);
+        int32_t sum = 0;
+        for (int32_t port = 0; port < 2; ++port)
+            for (int pass = 0; pass < 2; ++pass)
+                for (const std::string& key : keys) {
+                    int32_t value = 0;
+                    reader.parseIntKeyFromPort(port, key.c_str(), &value);
+                    sum += value;
+                }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ConfigLookupsOfALoad);
 
 }  // namespace
