@@ -13,27 +13,31 @@ namespace korv::applet {
 
 namespace {
 
-// What the cache held before the setter in progress stored its value. The frame puts
-// the cached value back after a failure; the routines use this to put the design back.
+// What the cache held before the setter in progress stored its value: the geometry with
+// the replaced value, and the Bayer order code in force (the routines change it last).
+// The frame puts the cached value back after a failure; the routines use this to put
+// the design back.
 struct GeometrySnapshot {
     RoiGeometry geometry;
     int32_t orderCode = 0;
 };
 
-struct GeometryState : FamilyState {
-    std::vector<GeometrySnapshot> before;  // by process
-};
-
-GeometrySnapshot& snapshotOf(FgGwWrapperImpl& applet, int32_t process) {
-    auto& before = applet.familyState<GeometryState>().before;
-    const auto index = static_cast<size_t>(process);
-    if (before.size() <= index) before.resize(index + 1);
-    return before[index];
-}
-
-// Called by every check once the value has passed, right before the frame caches it.
-void rememberGeometry(const ParameterAccess& a) {
-    snapshotOf(a.applet, a.process) = {cachedGeometry(a.applet, a.process), a.applet.metadata(a.process).bayerPhase};
+GeometrySnapshot snapshotBefore(const ParameterAccess& a) {
+    GeometrySnapshot before{cachedGeometry(a.applet, a.process), a.applet.metadata(a.process).bayerPhase};
+    const auto previous = static_cast<uint32_t>(a.previous->integer);
+    RoiGeometry& g = before.geometry;
+    switch (a.row.id) {
+    case kIdVantagePoint: g.vantagePoint = previous; break;
+    case kIdSensorWidth: g.sensorWidth = previous; break;
+    case kIdSensorHeight: g.sensorHeight = previous; break;
+    case kIdXOffset: g.xOffset = previous; break;
+    case kIdWidth: g.width = previous; break;
+    case kIdYOffset: g.yOffset = previous; break;
+    case kIdHeight: g.height = previous; break;
+    case kIdPixelFormat: g.pixelFormat = static_cast<int32_t>(a.previous->integer); break;
+    default: break;
+    }
+    return before;
 }
 
 const GeometryTraits& traitsOf(FgGwWrapperImpl& applet) {
@@ -69,8 +73,8 @@ uint32_t toU32(uint64_t value) {
 
 // Puts the design back to the geometry the cache held before the failed setter,
 // as far as the host lets it; the setter's own code is what the caller gets.
-void restoreDesign(FgGwWrapperImpl& applet, int32_t process, uint32_t vantagePointInDesign) {
-    const GeometrySnapshot before = snapshotOf(applet, process);
+void restoreDesign(FgGwWrapperImpl& applet, int32_t process, const GeometrySnapshot& before,
+                   uint32_t vantagePointInDesign) {
     try {
         writeRoiGeometry(applet, process, before.geometry, vantagePointInDesign,
                          bitsPerComponent(before.geometry.pixelFormat));
@@ -84,11 +88,12 @@ void restoreDesign(FgGwWrapperImpl& applet, int32_t process, uint32_t vantagePoi
 
 // Writes the cached geometry and its Bayer phase; a refused write restores the design.
 void rewriteGeometry(const ParameterAccess& a, const RoiGeometry& geometry, uint32_t previousVantagePoint) {
+    const GeometrySnapshot before = snapshotBefore(a);
     try {
         writeRoiGeometry(a.applet, a.process, geometry, previousVantagePoint, bitsPerComponent(geometry.pixelFormat));
         updateBayerPhase(a.applet, a.process, a.applet.metadata(a.process).bayerPhase, geometry);
     } catch (int32_t) {
-        restoreDesign(a.applet, a.process, geometry.vantagePoint);
+        restoreDesign(a.applet, a.process, before, geometry.vantagePoint);
         throw;
     }
 }
@@ -264,23 +269,16 @@ void updateBayerPhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCod
 // ---------------------------------------------------------------------------------
 // Setters
 
-void checkVantagePoint(const ParameterAccess& a, const SetValue& v) {
-    checkLimits(a, v);
-    rememberGeometry(a);
-}
-
 void checkSensorWidthBounds(const ParameterAccess& a, const SetValue& v) {
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < traitsOf(a.applet).minSensorWidth) throw err::OutOfRange;
     if (v.integer > sensorWidthLimit(a.applet, a.process, g)) throw err::OutOfRange;
-    rememberGeometry(a);
 }
 
 void checkSensorHeightBounds(const ParameterAccess& a, const SetValue& v) {
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < traitsOf(a.applet).minSensorHeight) throw err::OutOfRange;
     if (v.integer > sensorHeightLimit(a.applet, a.process, g)) throw err::OutOfRange;
-    rememberGeometry(a);
 }
 
 void checkWidthBounds(const ParameterAccess& a, const SetValue& v) {
@@ -289,7 +287,6 @@ void checkWidthBounds(const ParameterAccess& a, const SetValue& v) {
     if (v.integer < traits.minWidth) throw err::OutOfRange;
     if (g.xOffset + v.integer > widthLimit(a.applet, a.process, g)) throw err::OutOfRange;
     if (traits.widthStep > 1 && v.integer % traits.widthStep != 0) throw err::OffStep;
-    rememberGeometry(a);
 }
 
 void checkXOffsetBounds(const ParameterAccess& a, const SetValue& v) {
@@ -298,26 +295,18 @@ void checkXOffsetBounds(const ParameterAccess& a, const SetValue& v) {
     if (v.integer < 0) throw err::OutOfRange;
     if (g.width + v.integer > widthLimit(a.applet, a.process, g)) throw err::OutOfRange;
     if (traits.widthStep > 1 && v.integer % traits.widthStep != 0) throw err::OffStep;
-    rememberGeometry(a);
 }
 
 void checkHeightBounds(const ParameterAccess& a, const SetValue& v) {
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < traitsOf(a.applet).minHeight) throw err::OutOfRange;
     if (g.yOffset + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
-    rememberGeometry(a);
 }
 
 void checkYOffsetBounds(const ParameterAccess& a, const SetValue& v) {
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < 0) throw err::OutOfRange;
     if (g.height + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
-    rememberGeometry(a);
-}
-
-void checkPixelFormat(const ParameterAccess& a, const SetValue& v) {
-    checkLimits(a, v);
-    rememberGeometry(a);
 }
 
 void applyVantagePoint(const ParameterAccess& a, const SetValue&) {
@@ -326,7 +315,7 @@ void applyVantagePoint(const ParameterAccess& a, const SetValue&) {
     checkWidth(traits, g.vantagePoint, g.sensorWidth, g.xOffset, g.width);
     checkHeight(traits, g.vantagePoint, g.sensorHeight, g.yOffset, g.height);
     // The mirror flags change here only; the writer orders them by the point they leave.
-    rewriteGeometry(a, g, snapshotOf(a.applet, a.process).geometry.vantagePoint);
+    rewriteGeometry(a, g, static_cast<uint32_t>(a.previous->integer));
 }
 
 void applyHorizontalGeometry(const ParameterAccess& a, const SetValue&) {
@@ -353,12 +342,13 @@ void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
     if (order < 1 || order > 4) throw err::InvalidPort;
 
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
+    const GeometrySnapshot before = snapshotBefore(a);
     try {
         writeU32(a.applet, a.process, "Buffer_0_PixelFormat", depthBits[depth]);
         updateBayerPhase(a.applet, a.process, orderCodes[order], g);
         writeRoiGeometry(a.applet, a.process, g, g.vantagePoint, bitsPerComponent(g.pixelFormat));
     } catch (int32_t) {
-        restoreDesign(a.applet, a.process, g.vantagePoint);
+        restoreDesign(a.applet, a.process, before, g.vantagePoint);
         throw;
     }
 }

@@ -86,14 +86,12 @@ void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometr
 void updateBayerPhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCode, const RoiGeometry& geometry);
 
 // Routines of the rows.
-void checkVantagePoint(const ParameterAccess& a, const SetValue& v);
 void checkSensorWidthBounds(const ParameterAccess& a, const SetValue& v);
 void checkSensorHeightBounds(const ParameterAccess& a, const SetValue& v);
 void checkWidthBounds(const ParameterAccess& a, const SetValue& v);
 void checkXOffsetBounds(const ParameterAccess& a, const SetValue& v);
 void checkHeightBounds(const ParameterAccess& a, const SetValue& v);
 void checkYOffsetBounds(const ParameterAccess& a, const SetValue& v);
-void checkPixelFormat(const ParameterAccess& a, const SetValue& v);
 void applyVantagePoint(const ParameterAccess& a, const SetValue& v);
 void applyHorizontalGeometry(const ParameterAccess& a, const SetValue& v);  // sensor width, width, x offset
 void applyVerticalGeometry(const ParameterAccess& a, const SetValue& v);    // sensor height, height, y offset

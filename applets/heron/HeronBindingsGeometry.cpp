@@ -22,7 +22,7 @@ constexpr int32_t kAfterPixelFormat[] = {kIdSensorWidth, kIdSensorHeight, kIdWid
 constexpr int32_t kAfterFormat[] = {kIdCustomBitShiftRight};
 
 const ParameterBinding kBindings[] = {
-    {.id = kIdVantagePoint, .apply = applyVantagePoint, .check = checkVantagePoint, .entries = &vantagePointList,
+    {.id = kIdVantagePoint, .apply = applyVantagePoint, .check = checkLimits, .entries = &vantagePointList,
      .updates = kAfterVantagePoint},
     {.id = kIdSensorWidth, .apply = applyHorizontalGeometry, .check = checkSensorWidthBounds,
      .updates = kAfterSensorWidth},
@@ -34,7 +34,7 @@ const ParameterBinding kBindings[] = {
     {.id = kIdYOffset, .apply = applyVerticalGeometry, .check = checkYOffsetBounds, .updates = kAfterYOffset},
     {.id = 110086, .get = getFillLevel},                                          // FG_FILLLEVEL
     {.id = 110087, .get = getDesignValue, .design = "Overflow_OverflowOccurred"},  // FG_OVERFLOW
-    {.id = kIdPixelFormat, .apply = applyPixelFormat, .check = checkPixelFormat, .entries = &bayerPixelFormatList,
+    {.id = kIdPixelFormat, .apply = applyPixelFormat, .check = checkLimits, .entries = &bayerPixelFormatList,
      .updates = kAfterPixelFormat},
     {.id = kIdFormat, .apply = applyOutputFormat, .check = checkOutputFormat, .entries = &colorFormatList,
      .updates = kAfterFormat},
