@@ -199,8 +199,7 @@ KORV_EXPORT int32_t Fg_getLastErrorNumber(void** slot) {
 
 KORV_EXPORT korv::wrapper::ParameterInfoNode* Fg_getParameterInfo(void** slot, int32_t port) {
     FgGwWrapper* object = objectOf(slot);
-    if (!object || !object->getHostFunctionTable().has(HostFunctionTable::Fg_getParameterInfo) ||
-        !object->getHostHandle())
+    if (!object || !object->hostReady(HostFunctionTable::Fg_getParameterInfo))
         return nullptr;
     return object->getParameterInfoRoot(port);
 }

@@ -93,6 +93,10 @@ public:
     int32_t hostGetParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type);
     int32_t hostFreeParameterStringWithType(int32_t id, void* text, uint32_t dma, int32_t type);
     ParameterInfoNode* hostGetParameterInfo();
+    // The host offers the function at `position` and the host-side handle is open.
+    bool hostReady(HostFunctionTable::Position position) const {
+        return getHostFunctionTable().has(position) && getHostHandle();
+    }
     // The host's error number for the host-side handle, or -12 without function or handle.
     int32_t hostGetLastErrorNumber();
 

@@ -112,8 +112,7 @@ void getChannel(const ParameterAccess& a, void* out, bool range, Channel channel
 
 void applyTimeout(const ParameterAccess& a, const SetValue& v) {
     FgGwWrapperImpl& applet = a.applet;
-    if (!applet.getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_setParameterWithType) ||
-        !applet.getHostHandle())
+    if (!applet.hostReady(wrapper::HostFunctionTable::Fg_setParameterWithType))
         throw err::HostFunctionMissing;
     const uint32_t value = static_cast<uint32_t>(v.integer);
     if (const int32_t code = applet.hostSetParameterWithType(kTimeout, &value, static_cast<uint32_t>(a.process),
@@ -145,8 +144,7 @@ void getDesignFileName(const ParameterAccess& a, void* out, bool) {
 
 void getDmaStatus(const ParameterAccess& a, void* out, bool) {
     FgGwWrapperImpl& applet = a.applet;
-    if (!applet.getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_getParameterWithType) ||
-        !applet.getHostHandle())
+    if (!applet.hostReady(wrapper::HostFunctionTable::Fg_getParameterWithType))
         throw err::HostFunctionMissing;
     uint32_t status = 0;
     if (const int32_t code =

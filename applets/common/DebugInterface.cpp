@@ -233,7 +233,7 @@ void updateLimits_FG_DEBUGOUTPIXEL(FgGwWrapperImpl& applet, int32_t process) {
     }
     const int32_t id = applet.hostGetParameterIdByName(pointName(applet, process, entry, "_PixelValue").c_str());
     if (id <= 0) return;
-    if (!applet.getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_getParameterInfo) || !applet.getHostHandle())
+    if (!applet.hostReady(wrapper::HostFunctionTable::Fg_getParameterInfo))
         return;
     const wrapper::ParameterInfoNode* hostNode = findInfoNodeById(applet.hostGetParameterInfo(), id, 0);
     // Only a 32-bit integer node has a 32-bit maximum to take over.

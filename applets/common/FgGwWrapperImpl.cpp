@@ -157,8 +157,7 @@ int32_t FgGwWrapperImpl::getDmaAlignment(uint32_t) {
 void FgGwWrapperImpl::buildParameterRegistry() {
     const std::string section = moduleName;
     // 1. Every design parameter of the host's tree, when asked for.
-    if (switchedOn("KORV_ENABLE_DGWA") && getHostFunctionTable().has(HostFunctionTable::Fg_getParameterInfo) &&
-        getHostHandle()) {
+    if (switchedOn("KORV_ENABLE_DGWA") && hostReady(HostFunctionTable::Fg_getParameterInfo)) {
         std::deque<const ParameterInfoNode*> queue;
         if (const ParameterInfoNode* root = hostGetParameterInfo()) queue.push_back(root);
         while (!queue.empty()) {
@@ -345,7 +344,7 @@ int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uin
             if (id > kDirectDesignBase) {
                 // Only design parameters opened for direct access are reachable.
                 if (!directDesignId(id)) result = err::InvalidParameter;
-                else if (!getHostFunctionTable().has(HostFunctionTable::Fg_setParameterWithType) || !getHostHandle())
+                else if (!hostReady(HostFunctionTable::Fg_setParameterWithType))
                     result = err::HostFunctionMissing;
                 else result = hostSetParameterWithType(id - kDirectDesignBase, value, dma, type);
             } else if (directRegisterAccess && id > kDirectRegisterBase) {
@@ -384,7 +383,7 @@ int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t 
         try {
             if (id > kDirectDesignBase) {
                 if (!directDesignId(id)) result = err::InvalidParameter;
-                else if (!getHostFunctionTable().has(HostFunctionTable::Fg_getParameterWithType) || !getHostHandle())
+                else if (!hostReady(HostFunctionTable::Fg_getParameterWithType))
                     result = err::HostFunctionMissing;
                 else result = hostGetParameterWithType(id - kDirectDesignBase, value, dma, type);
             } else if (directRegisterAccess && id > kDirectRegisterBase) {
@@ -418,7 +417,7 @@ int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t 
 int32_t FgGwWrapperImpl::freeParameterStringWithType(int32_t id, void* text, uint32_t dma, int32_t type) {
     if (id > kDirectDesignBase) {
         if (!directDesignId(id)) return setLastError(err::InvalidParameter);
-        if (!getHostFunctionTable().has(HostFunctionTable::Fg_freeParameterStringWithType) || !getHostHandle())
+        if (!hostReady(HostFunctionTable::Fg_freeParameterStringWithType))
             return setLastError(err::HostFunctionMissing);
         return setLastError(hostFreeParameterStringWithType(id - kDirectDesignBase, text, dma, type));
     }
@@ -429,7 +428,7 @@ int32_t FgGwWrapperImpl::freeParameterStringWithType(int32_t id, void* text, uin
     }
     const SdkParameter* row = parameterRow(id);
     if (row && row->access == Access::Host) {
-        if (!getHostFunctionTable().has(HostFunctionTable::Fg_freeParameterStringWithType) || !getHostHandle())
+        if (!hostReady(HostFunctionTable::Fg_freeParameterStringWithType))
             return err::HostFunctionMissing;
         return hostFreeParameterStringWithType(id, text, dma, type);
     }
@@ -467,7 +466,7 @@ int32_t FgGwWrapperImpl::gwSet(int32_t slot, const void* value, uint32_t dma, in
     const int32_t id = gwParameterIdTable.at(static_cast<size_t>(slot));
     if (!value) result = err::InvalidParameter;
     else if (id <= 0) result = err::NotAvailable;
-    else if (!getHostFunctionTable().has(HostFunctionTable::Fg_setParameterWithType) || !getHostHandle())
+    else if (!hostReady(HostFunctionTable::Fg_setParameterWithType))
         result = err::HostFunctionMissing;
     else result = hostSetParameterWithType(id, value, dma, type);
     if (result != 0 && throwOnFailure) throw result;
@@ -479,7 +478,7 @@ int32_t FgGwWrapperImpl::gwGet(int32_t slot, void* value, uint32_t dma, int32_t 
     const int32_t id = gwParameterIdTable.at(static_cast<size_t>(slot));
     if (!value) result = err::InvalidParameter;
     else if (id <= 0) result = err::NotAvailable;
-    else if (!getHostFunctionTable().has(HostFunctionTable::Fg_getParameterWithType) || !getHostHandle())
+    else if (!hostReady(HostFunctionTable::Fg_getParameterWithType))
         result = err::HostFunctionMissing;
     else result = hostGetParameterWithType(id, value, dma, type);
     if (result != 0 && throwOnFailure) throw result;

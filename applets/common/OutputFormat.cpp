@@ -50,8 +50,7 @@ const FormatTraits& traitsOf(FgGwWrapperImpl& applet) {
 
 // Trash switches are addressed by the host id read with the metadata.
 void writeTrashSwitch(FgGwWrapperImpl& applet, int32_t process, int32_t id, uint32_t value) {
-    if (!applet.getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_setParameterWithType) ||
-        !applet.getHostHandle())
+    if (!applet.hostReady(wrapper::HostFunctionTable::Fg_setParameterWithType))
         throw err::HostFunctionMissing;
     if (id <= 0 || applet.hostSetParameterWithType(id, &value, static_cast<uint32_t>(process), TypeUInt32) != 0)
         throw err::NotAvailable;

@@ -165,7 +165,7 @@ void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma
     const SdkParameter* row = parameterRow(id);
     const ParameterBinding* binding = bindingOf(id);
     if (row && row->access == Access::Host) {
-        if (!getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_getParameterWithType) || !getHostHandle())
+        if (!hostReady(wrapper::HostFunctionTable::Fg_getParameterWithType))
             throw err::HostFunctionMissing;
         if (const int32_t code = hostGetParameterWithType(id, value, dma, type)) throw code;
         return;
@@ -336,7 +336,7 @@ void FgGwWrapperImpl::designSet(const std::string& name, const void* value, uint
     }
     const int32_t id = hostGetParameterIdByName(name.c_str());
     if (id <= 0) throw err::NotAvailable;
-    if (!getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_setParameterWithType) || !getHostHandle())
+    if (!hostReady(wrapper::HostFunctionTable::Fg_setParameterWithType))
         throw err::HostFunctionMissing;
     if (const int32_t code = hostSetParameterWithType(id, value, dma, type)) throw code;
 }
@@ -349,7 +349,7 @@ void FgGwWrapperImpl::designGet(const std::string& name, void* value, uint32_t d
     }
     const int32_t id = hostGetParameterIdByName(name.c_str());
     if (id <= 0) throw err::NotAvailable;
-    if (!getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_getParameterWithType) || !getHostHandle())
+    if (!hostReady(wrapper::HostFunctionTable::Fg_getParameterWithType))
         throw err::HostFunctionMissing;
     if (const int32_t code = hostGetParameterWithType(id, value, dma, type)) throw code;
 }

@@ -129,7 +129,7 @@ void FgGwWrapperImpl::buildDirectGwAccess(int32_t port) {
     ParameterInfoTree& tree = *getParameterInfoTree();
     ParameterInfoNode* category = tree.addCategory(port, nullptr, "Direct GW Access");
     const bool hostHasTree =
-        getHostFunctionTable().has(wrapper::HostFunctionTable::Fg_getParameterInfo) && getHostHandle();
+        hostReady(wrapper::HostFunctionTable::Fg_getParameterInfo);
     const ParameterInfoNode* root = hostHasTree ? hostGetParameterInfo() : nullptr;
     if (!category || !root) return;
     std::map<const ParameterInfoNode*, ParameterInfoNode*> copies;

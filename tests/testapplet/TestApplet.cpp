@@ -188,10 +188,6 @@ public:
     }
 
 private:
-    bool hostReady(korv::wrapper::HostFunctionTable::Position position) const {
-        return getHostFunctionTable().has(position) && getHostHandle();
-    }
-
     static int32_t port(uint32_t dma) {
         if (dma > 1) throw err::InvalidParameter;
         return static_cast<int32_t>(dma);
