@@ -335,37 +335,15 @@ const char* FgGwWrapperImpl::getEventName(uint64_t mask) {
 bool FgGwWrapperImpl::directRegisterId(int32_t id) const { return directRegisterIds.count(id) != 0; }
 bool FgGwWrapperImpl::directDesignId(int32_t id) const { return directDesignIds.count(id) != 0; }
 
-int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uint32_t dma, int32_t type) {
-    if (!value) return setLastError(err::InvalidParameter);
+// Set and get hold the object's lock for their whole route; a code raised on the route
+// becomes the result and the last error.
+template <typename Route>
+int32_t FgGwWrapperImpl::lockedRoute(Route route) {
     int32_t result = 0;
     try {
         CriticalSectionGuard guard(&wrapperLock);
         try {
-            if (id > kDirectDesignBase) {
-                // Only design parameters opened for direct access are reachable.
-                if (!directDesignId(id)) result = err::InvalidParameter;
-                else if (!hostReady(HostFunctionTable::Fg_setParameterWithType))
-                    result = err::HostFunctionMissing;
-                else result = hostSetParameterWithType(id - kDirectDesignBase, value, dma, type);
-            } else if (directRegisterAccess && id > kDirectRegisterBase) {
-                const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
-                if (!directRegisterId(id) || !bitrun_registerWritable(getHapHandle(), reg)) {
-                    result = err::InvalidParameter;
-                } else {
-                    const int32_t width = bitrun_registerWidth(getHapHandle(), reg);
-                    uint64_t v = 0;
-                    if (width > 32) {
-                        std::memcpy(&v, value, 8);
-                    } else {
-                        uint32_t low;
-                        std::memcpy(&low, value, 4);
-                        v = low;
-                    }
-                    result = korv_hw_writeRegister(getBoardHandle(), reg, v);
-                }
-            } else {
-                setStandardParameter(id, value, dma, type);
-            }
+            result = route();
         } catch (int32_t code) {
             result = code;
         }
@@ -375,43 +353,69 @@ int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uin
     return setLastError(result);
 }
 
+int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uint32_t dma, int32_t type) {
+    if (!value) return setLastError(err::InvalidParameter);
+    return lockedRoute([&] {
+        int32_t result = 0;
+        if (id > kDirectDesignBase) {
+            // Only design parameters opened for direct access are reachable.
+            if (!directDesignId(id)) result = err::InvalidParameter;
+            else if (!hostReady(HostFunctionTable::Fg_setParameterWithType))
+                result = err::HostFunctionMissing;
+            else result = hostSetParameterWithType(id - kDirectDesignBase, value, dma, type);
+        } else if (directRegisterAccess && id > kDirectRegisterBase) {
+            const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
+            if (!directRegisterId(id) || !bitrun_registerWritable(getHapHandle(), reg)) {
+                result = err::InvalidParameter;
+            } else {
+                const int32_t width = bitrun_registerWidth(getHapHandle(), reg);
+                uint64_t v = 0;
+                if (width > 32) {
+                    std::memcpy(&v, value, 8);
+                } else {
+                    uint32_t low;
+                    std::memcpy(&low, value, 4);
+                    v = low;
+                }
+                result = korv_hw_writeRegister(getBoardHandle(), reg, v);
+            }
+        } else {
+            setStandardParameter(id, value, dma, type);
+        }
+        return result;
+    });
+}
+
 int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type) {
     if (!value) return setLastError(err::InvalidParameter);
-    int32_t result = 0;
-    try {
-        CriticalSectionGuard guard(&wrapperLock);
-        try {
-            if (id > kDirectDesignBase) {
-                if (!directDesignId(id)) result = err::InvalidParameter;
-                else if (!hostReady(HostFunctionTable::Fg_getParameterWithType))
-                    result = err::HostFunctionMissing;
-                else result = hostGetParameterWithType(id - kDirectDesignBase, value, dma, type);
-            } else if (directRegisterAccess && id > kDirectRegisterBase) {
-                const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
-                if (!directRegisterId(id)) {
-                    result = err::InvalidParameter;
-                } else {
-                    uint64_t cell = 0;
-                    result = korv_hw_readRegister(getBoardHandle(), reg, &cell);
-                    if (result == 0) {
-                        if (bitrun_registerWidth(getHapHandle(), reg) > 32) {
-                            std::memcpy(value, &cell, 8);
-                        } else {
-                            const uint32_t low = static_cast<uint32_t>(cell);
-                            std::memcpy(value, &low, 4);
-                        }
+    return lockedRoute([&] {
+        int32_t result = 0;
+        if (id > kDirectDesignBase) {
+            if (!directDesignId(id)) result = err::InvalidParameter;
+            else if (!hostReady(HostFunctionTable::Fg_getParameterWithType))
+                result = err::HostFunctionMissing;
+            else result = hostGetParameterWithType(id - kDirectDesignBase, value, dma, type);
+        } else if (directRegisterAccess && id > kDirectRegisterBase) {
+            const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
+            if (!directRegisterId(id)) {
+                result = err::InvalidParameter;
+            } else {
+                uint64_t cell = 0;
+                result = korv_hw_readRegister(getBoardHandle(), reg, &cell);
+                if (result == 0) {
+                    if (bitrun_registerWidth(getHapHandle(), reg) > 32) {
+                        std::memcpy(value, &cell, 8);
+                    } else {
+                        const uint32_t low = static_cast<uint32_t>(cell);
+                        std::memcpy(value, &low, 4);
                     }
                 }
-            } else {
-                getStandardParameter(id, value, dma, type);
             }
-        } catch (int32_t code) {
-            result = code;
+        } else {
+            getStandardParameter(id, value, dma, type);
         }
-    } catch (...) {
-        result = err::NotAvailable;
-    }
-    return setLastError(result);
+        return result;
+    });
 }
 
 int32_t FgGwWrapperImpl::freeParameterStringWithType(int32_t id, void* text, uint32_t dma, int32_t type) {

@@ -157,6 +157,8 @@ private:
     struct ParameterSnapshot;
     ParameterSnapshot takeSnapshot();
     void restoreSnapshot(const ParameterSnapshot& snapshot);
+    template <typename Route>
+    int32_t lockedRoute(Route route);
     bool directRegisterId(int32_t id) const;
     bool directDesignId(int32_t id) const;
     void buildEventRegistry();
