@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "BindingConsistency.h"
 #include "HeronTables.h"
 #include "ParameterBinding.h"
 
@@ -19,56 +20,25 @@ std::map<int32_t, const SdkParameter*> registry() {
     return rows;
 }
 
-std::map<int32_t, const ParameterBinding*> bindings() {
-    std::map<int32_t, const ParameterBinding*> rows;
-    for (auto group : {heron::geometryBindings, heron::lookupTableBindings, heron::boardBindings, heron::debugBindings,
-                       heron::triggerBindings, heron::simulatorBindings})
-        for (const ParameterBinding& b : group) EXPECT_TRUE(rows.emplace(b.id, &b).second) << "bound twice: " << b.id;
-    return rows;
-}
+const korv::test::BindingTables kTables{
+    .parameters = heron::parameters,
+    .bindings = {heron::geometryBindings, heron::lookupTableBindings, heron::boardBindings, heron::debugBindings,
+                 heron::triggerBindings, heron::simulatorBindings},
+    .updaters = {heron::geometryLimitUpdaters, heron::debugLimitUpdaters, heron::triggerLimitUpdaters,
+                 heron::simulatorLimitUpdaters},
+    .tree = heron::tree,
+};
 
-std::set<int32_t> updaters() {
-    std::set<int32_t> ids;
-    for (auto group : {heron::geometryLimitUpdaters, heron::debugLimitUpdaters, heron::triggerLimitUpdaters,
-                       heron::simulatorLimitUpdaters})
-        for (const LimitUpdater& u : group) EXPECT_TRUE(ids.insert(u.id).second) << "updater twice: " << u.id;
-    return ids;
-}
+std::map<int32_t, const ParameterBinding*> bindings() { return korv::test::boundRows(kTables); }
 
-TEST(HeronConsistency, EveryParameterIsBoundAsItsAccessSays) {
-    const auto rows = registry();
-    const auto bound = bindings();
-    for (const auto& [id, p] : rows) {
-        if (p->access == Access::Host || id == 3070 || id == 24114) {
-            EXPECT_EQ(bound.count(id), 0u) << p->name << " is answered by the dispatch";
-            continue;
-        }
-        auto it = bound.find(id);
-        ASSERT_NE(it, bound.end()) << p->name << " has no binding";
-        EXPECT_NE(it->second->get, nullptr) << p->name;
-        EXPECT_EQ(it->second->apply != nullptr, p->access == Access::ReadWrite) << p->name;
-    }
-    for (const auto& [id, b] : bound) EXPECT_EQ(rows.count(id), 1u) << "binding of unregistered id " << id;
-}
+TEST(HeronConsistency, EveryParameterIsBoundAsItsAccessSays) { korv::test::expectBoundAsTheAccessSays(kTables); }
 
 TEST(HeronConsistency, UpdatersExistForEveryDependentLimit) {
-    const auto known = updaters();
-    for (const auto& [id, b] : bindings())
-        for (int32_t target : b->updates) EXPECT_EQ(known.count(target), 1u) << id << " updates " << target;
+    korv::test::expectUpdatersForEveryDependentLimit(kTables);
 }
 
 TEST(HeronConsistency, EnumerationsAcceptWhatTheTreeLists) {
-    const auto bound = bindings();
-    for (const TreeRow& row : heron::tree) {
-        if (row.kind != TreeNodeKind::Enum) continue;
-        auto it = bound.find(row.id);
-        ASSERT_NE(it, bound.end()) << row.parameterName;
-        if (!it->second->apply) continue;
-        EXPECT_EQ(it->second->entries, row.entries) << row.parameterName;
-        EXPECT_EQ(it->second->entriesPort1 ? it->second->entriesPort1 : it->second->entries,
-                  row.entriesPort1 ? row.entriesPort1 : row.entries)
-            << row.parameterName;
-    }
+    korv::test::expectEnumerationsAcceptWhatTheTreeLists(kTables);
 }
 
 TEST(HeronConsistency, ConfigurationKeysAndDefaults) {
