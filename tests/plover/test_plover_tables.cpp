@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AppletTableChecks.h"
 #include "PloverEntryLists.h"
 #include "PloverTables.h"
 #include "SimulatedDesign.h"
@@ -17,36 +18,12 @@ using namespace korv::plover;
 
 namespace {
 
-const SdkParameter* findParameter(const std::string& name) {
-    for (const auto& p : parameters)
-        if (name == p.name) return &p;
-    return nullptr;
-}
+using namespace korv::test;
 
-const SdkParameter* findParameter(int32_t id) {
-    for (const auto& p : parameters)
-        if (p.id == id) return &p;
-    return nullptr;
-}
-
-const TreeRow* findNode(const std::string& parameterName) {
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category && parameterName == row.parameterName) return &row;
-    return nullptr;
-}
-
-std::string fullPath(const TreeRow& row) {
-    return *row.path ? std::string(row.path) + "/" + row.displayName : std::string(row.displayName);
-}
-
-std::vector<std::string> children(const std::string& path) {
-    std::vector<std::string> out;
-    for (const TreeRow& row : tree)
-        if (row.path == path) out.push_back((row.kind == TreeNodeKind::Category ? "+" : "") + std::string(row.displayName));
-    return out;
-}
-
-bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+const SdkParameter* findParameter(const std::string& name) { return korv::test::findParameter(parameters, name); }
+const SdkParameter* findParameter(int32_t id) { return korv::test::findParameter(parameters, id); }
+const TreeRow* findNode(const std::string& name) { return korv::test::findNode(tree, name); }
+std::vector<std::string> children(const std::string& path) { return korv::test::children(tree, path); }
 
 const InfoAnswer& infoAnswer(int32_t id) {
     auto it = std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
@@ -59,23 +36,7 @@ const InfoAnswer& infoAnswer(int32_t id) {
 // ---------------------------------------------------------------------------------
 // Registry
 
-TEST(PloverParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), 162u);
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        const auto& p = parameters[i];
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_EQ(p.registered, i < 161) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_TRUE(p.id > 0 && p.id < 1000000) << p.name;
-        EXPECT_TRUE(startsWith(p.name, "FG_")) << p.name;
-    }
-    EXPECT_STREQ(parameters.back().name, "FG_PARAM_DESCR");
-    EXPECT_EQ(parameters.back().id, 24114);
-}
+TEST(PloverParameters, RegisteredRowsThenTheDescriptionQuery) { expectRegistryShape(parameters, 161); }
 
 TEST(PloverParameters, ListIndexesOfTheGroupEdges) {
     const std::pair<size_t, const char*> cases[] = {
@@ -132,11 +93,6 @@ TEST(PloverParameters, ConstructorValues) {
     // One camera: the board outputs start on its own generators and Vcc.
     const double outputs[] = {60, 61, 5, 5, 5, 5, 5, 5, 60, 61};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(200384 + k)->initial, outputs[k]) << k;
-    // Nothing without a cache field has a value, and texts and tables start empty.
-    for (const auto& p : parameters)
-        if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
-            EXPECT_EQ(p.initial, 0.0) << p.name;
-        }
 }
 
 TEST(PloverParameters, Descriptions) {
@@ -289,25 +245,17 @@ TEST(PloverInfo, OneCameraPort) {
 
 TEST(PloverEntryLists, CountsAndSymbols) {
     ASSERT_EQ(entryLists.size(), 22u);
-    size_t records = 0;
-    std::map<std::string, int32_t> symbols;
-    for (const EntryList& list : entryLists) {
-        for (const EnumEntry& e : list.entries) {
-            ++records;
-            auto [it, added] = symbols.emplace(e.symbolName, e.value);
-            EXPECT_EQ(it->second, e.value) << e.symbolName << " differs between lists";
-        }
-    }
-    EXPECT_EQ(records, 120u);
-    EXPECT_EQ(symbols.size(), 116u);  // the enum symbols Info answers
-    for (const auto& [symbol, value] : symbols) {
+    const EntryStats stats = expectEntryListsConsistent(entryLists, tree);
+    EXPECT_EQ(stats.records, 120u);
+    EXPECT_EQ(stats.symbols.size(), 116u);  // the enum symbols Info answers
+    for (const auto& [symbol, value] : stats.symbols) {
         EXPECT_FALSE(startsWith(symbol, "CAM_B_")) << symbol;
         EXPECT_NE(symbol, "ATM_SYNCHRONIZED");
     }
-    EXPECT_EQ(symbols.at("BayerBG14"), 836);
-    EXPECT_EQ(symbols.at("TRGINSRC_FRONT_GPI_3"), 19);
-    EXPECT_EQ(symbols.at("CAM_A_NOT_PULSEGEN3"), 63);
-    EXPECT_EQ(symbols.at("FG_COL48"), 6);
+    EXPECT_EQ(stats.symbols.at("BayerBG14"), 836);
+    EXPECT_EQ(stats.symbols.at("TRGINSRC_FRONT_GPI_3"), 19);
+    EXPECT_EQ(stats.symbols.at("CAM_A_NOT_PULSEGEN3"), 63);
+    EXPECT_EQ(stats.symbols.at("FG_COL48"), 6);
 }
 
 TEST(PloverEntryLists, OutputSourcesOfOneCamera) {
@@ -336,21 +284,14 @@ TEST(PloverEntryLists, OutputSourcesOfOneCamera) {
 // ---------------------------------------------------------------------------------
 // Parameter-information tree
 
-TEST(PloverTree, ShapeOfTheOnePort) {
-    std::set<std::string> categories{""};
-    size_t nodes = 0;
-    for (const TreeRow& row : tree) {
-        EXPECT_TRUE(categories.count(row.path)) << row.displayName << " under unknown " << row.path;
-        if (row.kind == TreeNodeKind::Category) {
-            EXPECT_TRUE(categories.insert(fullPath(row)).second) << fullPath(row);
-        } else {
-            ++nodes;
-            EXPECT_STRNE(row.path, "") << row.displayName;
-        }
-    }
-    EXPECT_EQ(categories.size(), 31u);  // 30 categories and the top level
-    EXPECT_EQ(nodes, 154u);
+TEST(PloverTree, EveryNodeIsARegistryParameter) {
+    const TreeShape shape = expectTreeMatchesRegistry(tree, parameters);
+    EXPECT_EQ(shape.categories, 30u);
+    EXPECT_EQ(shape.nodes, 154u);
     EXPECT_EQ(tree.size(), 184u);
+}
+
+TEST(PloverTree, ShapeOfTheOnePort) {
     EXPECT_EQ(children(""), (std::vector<std::string>{"+CoaXPress", "+Sensor Geometry", "+ROI", "+Trigger", "+Overflow",
                                                       "+Image Selector", "+White Balance", "+Lookup Table",
                                                       "+Processing", "+Output Format", "+Camera Simulator",
@@ -360,34 +301,6 @@ TEST(PloverTree, ShapeOfTheOnePort) {
     EXPECT_EQ(trigger[9], "+Output Event");
     EXPECT_EQ(trigger[10], "Area Trigger Mode");
     EXPECT_EQ(children("Trigger/Digital Output")[1], "Output GPO 0");
-}
-
-TEST(PloverTree, EveryNodeIsARegistryParameter) {
-    std::set<int32_t> ids;
-    for (const TreeRow& row : tree) {
-        if (row.kind == TreeNodeKind::Category) continue;
-        SCOPED_TRACE(row.parameterName);
-        const SdkParameter* p = findParameter(row.id);
-        ASSERT_NE(p, nullptr);
-        EXPECT_STREQ(p->name, row.parameterName);
-        EXPECT_TRUE(p->registered);
-        EXPECT_NE(p->access, Access::Host);
-        EXPECT_TRUE(ids.insert(row.id).second);
-        EXPECT_EQ(row.entries != nullptr, row.kind == TreeNodeKind::Enum);
-        EXPECT_EQ(row.entriesPort1, nullptr);
-        EXPECT_EQ(row.filter != nullptr, row.kind == TreeNodeKind::String);
-        ASSERT_NE(row.unit, nullptr);
-        // Read-only parameters have read-only nodes.
-        if (p->access == Access::ReadOnly) {
-            EXPECT_EQ(row.access, 1u);
-        }
-    }
-    // Every registered parameter the applet answers itself has a node but the counts.
-    for (size_t i = 0; i < 161; ++i) {
-        const auto& p = parameters[i];
-        const bool expected = p.access != Access::Host && p.id != 3070;
-        EXPECT_EQ(ids.count(p.id) == 1, expected) << p.name;
-    }
 }
 
 TEST(PloverTree, LimitsOfTheFortyNineThousandPixelLine) {
@@ -433,10 +346,6 @@ TEST(PloverTree, EnumerationsListTheirArrays) {
     for (const TreeRow& row : tree)
         if (row.entries == &outputSourceList) ++outputNodes;
     EXPECT_EQ(outputNodes, 19);  // nine camera mappings, ten board selects
-    std::set<const EntryList*> used;
-    for (const TreeRow& row : tree)
-        if (row.entries) used.insert(row.entries);
-    EXPECT_EQ(used.size(), entryLists.size());  // every list serves a node
 }
 
 // ---------------------------------------------------------------------------------
@@ -444,33 +353,14 @@ TEST(PloverTree, EnumerationsListTheirArrays) {
 
 TEST(PloverConfig, KeysOfPortA) {
     ASSERT_EQ(configKeys.size(), 94u);
-    std::map<ConfigValueType, int> saved, cached, applied;
-    std::set<int32_t> ids;
-    std::vector<std::string> neverRead, appliedOnly;
-    for (const ConfigKey& key : configKeys) {
-        const SdkParameter* p = findParameter(key.id);
-        ASSERT_NE(p, nullptr) << key.id;
-        EXPECT_TRUE(ids.insert(key.id).second) << p->name;
-        if (key.pass1 || key.pass2) {
-            EXPECT_EQ(p->access, Access::ReadWrite) << p->name;
-        }
-        const ConfigValueType expected = p->form == ValueForm::Double ? ConfigValueType::Double
-                                         : p->form == ValueForm::Text ? ConfigValueType::Text
-                                                                      : ConfigValueType::Int;
-        EXPECT_EQ(key.type, expected) << p->name;
-        ++saved[key.type];
-        if (key.pass1) ++cached[key.type];
-        if (key.pass2) ++applied[key.type];
-        if (!key.pass1 && !key.pass2) neverRead.push_back(p->name);
-        if (!key.pass1 && key.pass2) appliedOnly.push_back(p->name);
-    }
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
     using T = ConfigValueType;
-    EXPECT_EQ(saved, (std::map<T, int>{{T::Int, 73}, {T::Double, 19}, {T::Text, 2}}));
-    EXPECT_EQ(cached, (std::map<T, int>{{T::Int, 66}, {T::Double, 19}, {T::Text, 2}}));
-    EXPECT_EQ(applied, (std::map<T, int>{{T::Int, 63}, {T::Double, 13}, {T::Text, 1}}));
-    EXPECT_EQ(neverRead, (std::vector<std::string>{"FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGOUTENABLE",
-                                                    "FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE"}));
-    EXPECT_EQ(appliedOnly, (std::vector<std::string>{"FG_AREATRIGGERMODE", "FG_TRIGGERSTATE"}));
+    EXPECT_EQ(counts.saved, (std::map<T, int>{{T::Int, 73}, {T::Double, 19}, {T::Text, 2}}));
+    EXPECT_EQ(counts.cached, (std::map<T, int>{{T::Int, 66}, {T::Double, 19}, {T::Text, 2}}));
+    EXPECT_EQ(counts.applied, (std::map<T, int>{{T::Int, 63}, {T::Double, 13}, {T::Text, 1}}));
+    EXPECT_EQ(counts.neverRead, (std::vector<std::string>{"FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGOUTENABLE",
+                                                           "FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE"}));
+    EXPECT_EQ(counts.appliedOnly, (std::vector<std::string>{"FG_AREATRIGGERMODE", "FG_TRIGGERSTATE"}));
 }
 
 TEST(PloverConfig, DefaultsAreTheReappliedKeysPlusThePulseCountClear) {
@@ -483,26 +373,5 @@ TEST(PloverConfig, DefaultsAreTheReappliedKeysPlusThePulseCountClear) {
     std::vector<int32_t> actual;
     for (const DefaultValue& d : defaults) actual.push_back(d.id);
     EXPECT_EQ(actual, expected);
-    for (const DefaultValue& d : defaults) {
-        const SdkParameter* p = findParameter(d.id);
-        SCOPED_TRACE(p->name);
-        EXPECT_EQ(d.process, -1);
-        EXPECT_EQ(d.text != nullptr, p->form == ValueForm::Text);
-        if (p->form == ValueForm::Text) continue;
-        // A default is the constructor's value, and one its node offers.
-        EXPECT_EQ(d.value, p->initial);
-        const TreeRow* node = findNode(p->name);
-        ASSERT_NE(node, nullptr);
-        if (node->entries) {
-            const auto& entries = node->entries->entries;
-            EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
-                                    [&](const EnumEntry& e) { return e.value == static_cast<int32_t>(d.value); }));
-        } else if (node->kind == TreeNodeKind::Double) {
-            EXPECT_GE(d.value, node->dmin);
-            EXPECT_LE(d.value, node->dmax);
-        } else {
-            EXPECT_GE(d.value, static_cast<double>(node->imin));
-            EXPECT_LE(d.value, static_cast<double>(node->imax));
-        }
-    }
+    expectDefaultsWithinNodes(defaults, parameters, tree);
 }
