@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "AppletDefinition.h"
@@ -165,8 +164,8 @@ public:
     const EntryList* entriesOf(const ParameterBinding& binding, int32_t process) const;
     const ParameterBinding* bindingOf(int32_t id) const;
 
-    // The family state of type T (default-constructed on first use), one per object.
-    // A handful of families: their types are told apart by address, in a short list.
+    // The family state of type T (default-constructed on first use), one per object,
+    // found by the key its type got as the library loaded.
     template <typename T>
     T& familyState() {
         const size_t key = familyKey<T>;
@@ -236,9 +235,9 @@ private:
     std::map<uint64_t, std::string> eventNames;
     std::vector<DesignMetadata> designMetadata;
     std::array<int32_t, 10> boardOutputSelects{};
-    ParameterIndex parameterIndex;                  // row, binding and limit updater by id
-    std::vector<UpdateFn> dependentUpdaters;        // the entries' `dependents`, one run per binding
-    bool nodesIndexed = false;  // the entries hold their nodes
+    ParameterIndex parameterIndex;            // row, binding, updaters and nodes by id
+    std::vector<UpdateFn> dependentUpdaters;  // the entries' `dependents`, one run per binding
+    bool nodesIndexed = false;                // the entries hold their nodes
     uint64_t limitRunNumber = 0;
     // The host's design-parameter set and get on the host-side handle; null where the host
     // lacks the function or gave no handle.
@@ -248,7 +247,7 @@ private:
         host::Handle handle = nullptr;
     } hostDesign;
     std::map<std::string, int32_t, std::less<>> slotByName;
-    RememberedDesignIds rememberedIds;  // beside the id table: every other name a routine used
+    RememberedDesignIds rememberedIds;  // beside the id table: the ids of the names routines used
     std::vector<std::unique_ptr<FamilyState>> familyStates;  // by family key
     std::set<int32_t> savedKeys;  // parameters the configuration file holds
     std::set<int32_t> directRegisterIds;

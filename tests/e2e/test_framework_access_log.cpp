@@ -39,6 +39,8 @@ protected:
             std::string(KORV_BIN_DIR) + "/" + korv::platform::sharedLibraryFileName("bitrun"), false, true);
         auto loadMemory = reinterpret_cast<decltype(&bitrun_loadMemory)>(bitrun.symbol("bitrun_loadMemory"));
         ASSERT_NE(loadMemory, nullptr);
+        release = reinterpret_cast<decltype(&bitrun_release)>(bitrun.symbol("bitrun_release"));
+        ASSERT_NE(release, nullptr);
         design = loadMemory(kDesign, std::strlen(kDesign), 1);
         ASSERT_NE(design, nullptr);
         using InitFn = Fg_Struct* (*)(const char*, void*, void*, uint32_t);
@@ -53,6 +55,7 @@ protected:
     void TearDown() override {
         host().simhost_recordLog(1);
         if (slave) host().Fg_FreeGrabber(slave);
+        if (design) release(design);
     }
 
     int32_t id(const char* name) { return host().Fg_getParameterIdByName(slave, name); }
@@ -68,6 +71,7 @@ protected:
         return e;
     }
 
+    decltype(&bitrun_release) release = nullptr;
     void* design = nullptr;
     Fg_Struct* slave = nullptr;
 };

@@ -15,24 +15,33 @@
 #include "HostApi.h"
 #include "ValueTypes.h"
 
-// Allocations of the whole process, counted while a test asks for it.
+// Allocations of the whole process, counted while a test asks for it. A sanitizer keeps
+// the allocation functions to itself: there the count is left out.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KORV_COUNTS_ALLOCATIONS 0
+#else
+#define KORV_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<bool> gCounting{false};
 std::atomic<uint64_t> gAllocations{0};
 
-void* allocate(std::size_t size) {
+[[maybe_unused]] void* allocate(std::size_t size) {
     if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 }  // namespace
 
+#if KORV_COUNTS_ALLOCATIONS
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
@@ -97,6 +106,7 @@ TEST_F(HeronSetPath, SetsAndGetsAskForNoIdOnceTheNamesAreKnown) {
 }
 
 TEST_F(HeronSetPath, SetsOfWritesAndLimitUpdatesAllocateNothing) {
+    if (!KORV_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are the sanitizer's";
     struct Toggle {
         const char* name;
         int32_t id;
