@@ -199,11 +199,12 @@ bool TextFile::canRead(const char* path) {
 bool TextFile::open(const char* path, Mode mode) {
     close();
     if (path == nullptr) return false;
-    if (mode != Mode::Write && !canRead(path)) return false;
-    const char* flags = mode == Mode::Read ? "rb" : mode == Mode::ReadWrite ? "rb+" : "wb";
+    const bool writeOnly = mode == Mode::Write || mode == Mode::CreateNew;
+    if (!writeOnly && !canRead(path)) return false;
+    const char* flags = mode == Mode::Read ? "rb" : mode == Mode::ReadWrite ? "rb+" : mode == Mode::Write ? "wb" : "wbx";
     file_ = std::fopen(path, flags);
     if (file_ == nullptr) return false;
-    readable_ = mode != Mode::Write;
+    readable_ = !writeOnly;
     writeFailed_ = false;
     written_ = false;
     lastWasRead_ = false;
@@ -328,10 +329,10 @@ bool Fg_ConfigFileParser::checkFileType(const char* path) { return path != nullp
 
 bool Fg_ConfigFileParser::checkFileExist(const char* path) { return TextFile::canRead(path); }
 
-bool Fg_ConfigFileParser::setSaveFile(const char* path) {
+bool Fg_ConfigFileParser::setSaveFile(const char* path, bool createNew) {
     if (!checkFileType(path)) return false;
     sectionIndexes_.clear();
-    if (!file_.open(path, TextFile::Mode::Write)) {
+    if (!file_.open(path, createNew ? TextFile::Mode::CreateNew : TextFile::Mode::Write)) {
         traceError("cannot open the configuration file for writing");
         return false;
     }

@@ -60,7 +60,8 @@ public:
     // Files up to this size are read into memory once; larger ones are streamed.
     static constexpr size_t CacheLimit = size_t{16} << 20;
 
-    enum class Mode { Read, ReadWrite, Write };
+    // CreateNew: writing, to a file that must not exist yet.
+    enum class Mode { Read, ReadWrite, Write, CreateNew };
 
     TextFile() = default;
     ~TextFile();
@@ -213,8 +214,8 @@ public:
     static bool checkFileExist(const char* path);
 
     // Opens the path for writing (created or emptied); false for a wrong type or
-    // when it cannot be opened.
-    bool setSaveFile(const char* path);
+    // when it cannot be opened. With createNew the file must not exist yet.
+    bool setSaveFile(const char* path, bool createNew = false);
     bool isOpen() const { return file_.isOpen(); }
 
     // Writers; every write is flushed. A failed write (or no file) sets writeFailed().
