@@ -242,8 +242,6 @@ bool TextFile::close() {
     cacheState_ = CacheState::Stale;
     cacheText_.clear();
     cacheText_.shrink_to_fit();
-    cachePieces_.clear();
-    cachePieces_.shrink_to_fit();
     if (file_ != nullptr) {
         const bool flushed = std::fflush(file_) == 0;
         const bool closed = std::fclose(file_) == 0;
@@ -259,23 +257,18 @@ bool TextFile::close() {
 
 void TextFile::loadCache() {
     cacheText_.clear();
-    cachePieces_.clear();
     bool tooLarge = false;
-    streamPieces([&](const TextPiece& piece) {
-        if (cacheText_.size() + piece.text.size() > CacheLimit) {
+    streamNormalized([&](std::string_view data) {
+        if (cacheText_.size() + data.size() > CacheLimit) {
             tooLarge = true;
             return false;
         }
-        cachePieces_.push_back(PieceRef{static_cast<uint32_t>(cacheText_.size()),
-                                        static_cast<uint32_t>(piece.text.size()), piece.startsLine});
-        cacheText_.append(piece.text);
+        cacheText_.append(data);
         return true;
     });
     if (tooLarge) {
         cacheText_.clear();
         cacheText_.shrink_to_fit();
-        cachePieces_.clear();
-        cachePieces_.shrink_to_fit();
         cacheState_ = CacheState::Streaming;
     } else {
         cacheState_ = CacheState::Loaded;
@@ -420,9 +413,9 @@ int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out)
     bool found = false;
     if (key != nullptr) {
         const std::string_view wanted(key);
-        file_.forEachPiece([&](const TextPiece& piece) {
-            if (!contains(piece.text, wanted)) return true;
-            out.assign(tokenAt(piece.text, "='", 1));
+        file_.forEachLine([&](const TextLine& line) {
+            if (!contains(line.text, wanted)) return true;
+            out.assign(tokenAt(line.text, "='", 1));
             found = true;
             return false;
         });
@@ -435,25 +428,29 @@ int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out)
 const Fg_ConfigFileParser::SectionIndex* Fg_ConfigFileParser::sectionIndex(std::string_view section) {
     auto cached = sectionIndexes_.find(section);
     if (cached != sectionIndexes_.end()) return &cached->second;
+    // A section starts at the line that is its bracketed name alone (the name may be
+    // given with its line end) and ends before the next line that begins with "[".
+    std::string_view name = section;
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.remove_suffix(1);
     SectionIndex index;
     bool inSection = false;
     bool found = false;
-    file_.forEachPiece([&](const TextPiece& piece) {
-        const std::string_view text = piece.text;
+    file_.forEachLine([&](const TextLine& line) {
+        std::string_view text = line.text;
         if (!inSection) {
-            inSection = found = contains(text, section);
+            if (!line.complete) return true;
+            std::string_view bare = text;
+            if (!bare.empty() && bare.back() == '\n') bare.remove_suffix(1);
+            inSection = found = !name.empty() && bare == name;
             return true;
         }
         // A key missing from its section must not be taken from the next one.
-        if (piece.startsLine && !text.empty() && text.front() == '[') return false;
+        if (!text.empty() && text.front() == '[') return false;
         const size_t equals = text.find('=');
         if (equals == std::string_view::npos || equals == 0) return true;
         const std::string_view key = text.substr(0, equals);
         if (index.find(key) != index.end()) return true;  // the first line of a key counts
-        const std::string_view token = tokenAt(text.substr(equals + 1), "=;'", 0);
-        std::string value;
-        if (!token.empty() && token.front() != '\r' && token.front() != '\n') value.assign(token);
-        index.emplace(std::string(key), std::move(value));
+        index.emplace(std::string(key), IndexedValue{std::string(text.substr(equals + 1)), line.complete});
         return true;
     });
     if (!found) return nullptr;
@@ -465,7 +462,11 @@ int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std:
         if (const SectionIndex* index = sectionIndex(section)) {
             auto it = index->find(std::string_view(key));
             if (it != index->end()) {
-                out = it->second;
+                // The value's first token at "=", ";" and apostrophe; a value that is only
+                // the line end is empty.
+                const std::string_view token = tokenAt(it->second.text, "=;'", 0);
+                if (!token.empty() && token.front() != '\r' && token.front() != '\n') out.assign(token);
+                else out.clear();
                 return 0;
             }
         }
