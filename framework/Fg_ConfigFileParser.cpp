@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -449,12 +450,20 @@ const Fg_ConfigFileParser::SectionIndex* Fg_ConfigFileParser::sectionIndex(std::
         const size_t equals = text.find('=');
         if (equals == std::string_view::npos || equals == 0) return true;
         const std::string_view key = text.substr(0, equals);
+        if (restricted_ && wantedKeys_.find(key) == wantedKeys_.end()) return true;
         if (index.find(key) != index.end()) return true;  // the first line of a key counts
         index.emplace(std::string(key), IndexedValue{std::string(text.substr(equals + 1)), line.complete});
         return true;
     });
     if (!found) return nullptr;
     return &sectionIndexes_.emplace(std::string(section), std::move(index)).first->second;
+}
+
+void Fg_ConfigFileParser::indexOnly(std::vector<std::string> keys) {
+    restricted_ = true;
+    wantedKeys_ = std::set<std::string, std::less<>>(std::make_move_iterator(keys.begin()),
+                                                     std::make_move_iterator(keys.end()));
+    sectionIndexes_.clear();
 }
 
 int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {

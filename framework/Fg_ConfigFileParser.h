@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -315,6 +316,10 @@ public:
     int32_t parseDoubleKey(const char* section, const char* key, double* value);
     int32_t parseIntKeyFromHeader(const char* key, int32_t* value);
 
+    // Restricts the section lookups to these keys: the others are neither indexed nor
+    // found, so a section of any number of keys costs no more than the keys asked for.
+    void indexOnly(std::vector<std::string> keys);
+
     // -1 for a null key; otherwise as the section forms with portSectionName(port).
     int32_t parseIntKeyFromPort(int32_t port, const char* key, int32_t* value);
     int32_t parseUInt64KeyFromPort(int32_t port, const char* key, uint64_t* value);
@@ -340,6 +345,8 @@ private:
     TextFile file_;
     FILE* debugLog_;
     std::map<std::string, SectionIndex, std::less<>> sectionIndexes_;
+    bool restricted_ = false;
+    std::set<std::string, std::less<>> wantedKeys_;
 };
 
 }  // namespace korv::wrapper

@@ -137,6 +137,11 @@ bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
         KeyValue value;
     };
     std::vector<std::vector<Loaded>> ports(static_cast<size_t>(definition.portCount));
+    // Only the keys read here are indexed, however many keys a section holds.
+    std::vector<std::string> names;
+    for (const ConfigKey& key : definition.configKeys)
+        if (const SdkParameter* row = parameterRow(key.id)) names.emplace_back(row->name);
+    reader.indexOnly(std::move(names));
     for (int32_t port = 0; port < definition.portCount; ++port) {
         for (const ConfigKey& key : definition.configKeys) {
             if (!key.pass1 && !key.pass2) continue;

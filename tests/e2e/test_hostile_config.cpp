@@ -104,6 +104,24 @@ TEST_P(HostileConfig, SavedTextsLoadBackAsSaved) {
     }
 }
 
+TEST_P(HostileConfig, SectionWithAMultitudeOfKeysLoads) {
+    const int32_t timeout = host().Fg_getParameterIdByName(fg[0], "FG_TIMEOUT");
+    const int32_t value = 4321;
+    ASSERT_EQ(host().Fg_setParameterWithType(fg[0], timeout, &value, 1, korv::TypeInt32), 0);
+    std::string text = readFile(save(fg[0]));
+    std::string junk;
+    for (int i = 0; i < 300000; ++i) junk += "FG_JUNK_" + std::to_string(i) + "=" + std::to_string(i) + ";\r\n";
+    const size_t portA = text.find("[Port A]\r\n");
+    ASSERT_NE(portA, std::string::npos);
+    text.insert(portA + 10, junk);
+    const std::string path = scratch("many");
+    writeFile(path, text);
+    ASSERT_EQ(host().Fg_loadConfig(fg[1], path.c_str()), 0);
+    int32_t back = 0;
+    ASSERT_EQ(host().Fg_getParameterWithType(fg[1], timeout, &back, 1, korv::TypeInt32), 0);
+    EXPECT_EQ(back, value);
+}
+
 INSTANTIATE_TEST_SUITE_P(Applets, HostileConfig, ::testing::ValuesIn(test::hostileApplets()), test::appletParamName);
 
 }  // namespace

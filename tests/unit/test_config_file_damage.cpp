@@ -1,0 +1,103 @@
+// The configuration reader against damaged and oversized files: whole lines, sections
+// only at their own line, only the keys asked for indexed, values read exactly.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Fg_ConfigFileParser.h"
+
+namespace fs = std::filesystem;
+using korv::wrapper::Fg_ConfigFileParser;
+
+namespace {
+
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& content) {
+        static std::atomic<int> counter{0};
+        const char* base = std::getenv("KORV_TEST_TMP");
+        const fs::path dir = base != nullptr && *base != '\0' ? base : "/tmp";
+        fs::create_directories(dir);
+        path_ = (dir / ("korv_cfgdamage_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".mcf"))
+                    .string();
+        std::ofstream(path_, std::ios::binary) << content;
+    }
+    ~ScratchFile() {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+    }
+    const char* path() const { return path_.c_str(); }
+
+private:
+    std::string path_;
+};
+
+}  // namespace
+
+TEST(ConfigFileDamage, OnlyTheKeysAskedForAreIndexed) {
+    std::string content = "[Kamerasektion]\nAktivePort=0;\n[Port A]\n";
+    for (int i = 0; i < 200000; ++i) content += "K" + std::to_string(i) + "=" + std::to_string(i) + ";\n";
+    content += "FG_WIDTH=5;\n[Port B]\nK7=1;\nFG_WIDTH=6;\n";
+    ScratchFile file(content);
+    Fg_ConfigFileParser reader(nullptr, file.path(), true);
+    reader.indexOnly({"FG_WIDTH", "AktivePort"});
+    int32_t value = 0;
+    EXPECT_EQ(reader.parseIntKeyFromPort(0, "FG_WIDTH", &value), 0);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(reader.parseIntKeyFromPort(1, "FG_WIDTH", &value), 0);
+    EXPECT_EQ(value, 6);
+    EXPECT_EQ(reader.parseIntKeyFromHeader("AktivePort", &value), 0);
+    std::string text;
+    EXPECT_EQ(reader.parseKeyFromPort(0, "K7", text), -8000);
+    EXPECT_EQ(reader.parseKeyFromPort(1, "K7", text), -8000);
+}
+
+TEST(ConfigFileDamage, SectionsStartOnlyAtTheirOwnLine) {
+    struct Case {
+        const char* what;
+        std::string content;
+        int32_t portA, portB;  // FG_WIDTH of each port; -1: not found
+    };
+    const Case cases[] = {
+        {"name inside a value", "[Port A]\nFG_X='[Port B]';\nFG_WIDTH=1;\n[Port B]\nFG_WIDTH=2;\n", 1, 2},
+        {"name inside a value, no own section", "[Port A]\nFG_X='[Port B]';\nFG_WIDTH=1;\n", 1, -1},
+        {"name after a blank", "[Port A]\nFG_WIDTH=1;\n [Port B]\nFG_WIDTH=2;\n", 1, -1},
+        {"name with text after it", "[Port A]\nFG_WIDTH=1;\n[Port B] x\nFG_WIDTH=2;\n", 1, -1},
+        {"name with CR LF", "[Port A]\r\nFG_WIDTH=1;\r\n[Port B]\r\nFG_WIDTH=2;\r\n", 1, 2},
+        {"name at character 256 of a line", "[Port A]\n" + std::string(255, 'y') + "[Port B]\nFG_WIDTH=2;\n", 2, -1},
+        {"key at character 256 of a line", "[Port A]\n" + std::string(255, 'y') + "FG_WIDTH=2;\n", -1, -1},
+        {"section ends at the next bracket line", "[Port A]\n[Other]\nFG_WIDTH=1;\n", -1, -1},
+    };
+    for (const Case& c : cases) {
+        ScratchFile file(c.content);
+        Fg_ConfigFileParser reader(nullptr, file.path(), true);
+        const int32_t expected[2] = {c.portA, c.portB};
+        for (int32_t port = 0; port < 2; ++port) {
+            int32_t value = -1;
+            const int32_t result = reader.parseIntKeyFromPort(port, "FG_WIDTH", &value);
+            EXPECT_EQ(result, expected[port] < 0 ? -1 : 0) << c.what << " port " << port;
+            EXPECT_EQ(value, expected[port]) << c.what << " port " << port;
+        }
+    }
+}
+
+TEST(ConfigFileDamage, LongTextValuesComeBackWhole) {
+    for (size_t length : {240u, 241u, 255u, 1000u, 100000u}) {
+        const std::string value(length, 't');
+        ScratchFile file("[Port A]\nFG_TEXT='" + value + "';\nFG_WIDTH=3;\n");
+        Fg_ConfigFileParser reader(nullptr, file.path(), true);
+        std::string text;
+        EXPECT_EQ(reader.parseKeyFromPort(0, "FG_TEXT", text), 0) << length;
+        EXPECT_EQ(text, value) << length;
+        int32_t width = 0;
+        EXPECT_EQ(reader.parseIntKeyFromPort(0, "FG_WIDTH", &width), 0);
+        EXPECT_EQ(width, 3);
+    }
+}
