@@ -133,6 +133,52 @@ double textToDouble(std::string_view text) {
     return negative ? -value : value;
 }
 
+namespace {
+
+std::string_view trimClassicSpace(std::string_view text) {
+    while (!text.empty() && isClassicSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isClassicSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Drops one leading "+" (from_chars takes none); false when a second sign follows it.
+bool dropPlus(std::string_view& text) {
+    if (text.empty() || text.front() != '+') return true;
+    text.remove_prefix(1);
+    return !text.empty() && text.front() != '+' && text.front() != '-';
+}
+
+}  // namespace
+
+bool exactInt64(std::string_view text, int64_t& value) {
+    text = trimClassicSpace(text);
+    if (!dropPlus(text) || text.empty()) return false;
+    int64_t parsed = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed, 10);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    value = parsed;
+    return true;
+}
+
+bool exactDouble(std::string_view text, double& value) {
+    text = trimClassicSpace(text);
+    if (!dropPlus(text) || text.empty()) return false;
+    double parsed = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    value = parsed;
+    return true;
+}
+
+bool exactText(std::string_view text, std::string& value) {
+    text = trimClassicSpace(text);
+    if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    if (inner.find('\'') != std::string_view::npos) return false;
+    value.assign(inner);
+    return true;
+}
+
 bool scanUInt64(std::string_view text, uint64_t& value) {
     size_t i = skipSpace(text, 0);
     bool negative = false;
@@ -457,6 +503,21 @@ const Fg_ConfigFileParser::SectionIndex* Fg_ConfigFileParser::sectionIndex(std::
     });
     if (!found) return nullptr;
     return &sectionIndexes_.emplace(std::string(section), std::move(index)).first->second;
+}
+
+int32_t Fg_ConfigFileParser::parseExactValueFromPort(int32_t port, const char* key, std::string& value) {
+    if (key == nullptr) return -8000;
+    const SectionIndex* index = sectionIndex(portSectionName(port));
+    if (index == nullptr) return -8000;
+    auto it = index->find(std::string_view(key));
+    if (it == index->end()) return -8000;
+    if (!it->second.complete) return -1;
+    std::string_view text = it->second.text;
+    while (!text.empty() && isClassicSpace(text.back())) text.remove_suffix(1);
+    if (text.empty() || text.back() != ';') return -1;
+    text.remove_suffix(1);
+    value.assign(text);
+    return 0;
 }
 
 void Fg_ConfigFileParser::indexOnly(std::vector<std::string> keys) {

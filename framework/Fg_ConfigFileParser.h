@@ -44,6 +44,16 @@ bool scanUInt64(std::string_view text, uint64_t& value);
 // octal, else decimal. Out-of-range values clamp to INT64_MIN / INT64_MAX.
 bool scanInt64(std::string_view text, int64_t& value);
 
+// Exact readers of a value text as the writers here produce it; blanks around the value
+// are allowed, anything else makes the text no value of the kind (false, value unchanged).
+// A decimal integer with an optional sign, within the 64-bit range.
+bool exactInt64(std::string_view text, int64_t& value);
+// A decimal number, optionally with a fraction and an exponent ("0.5", "-2", "1e+012");
+// "inf" and "nan" are read as such, so the caller decides about them.
+bool exactDouble(std::string_view text, double& value);
+// A text in apostrophes, holding no apostrophe itself.
+bool exactText(std::string_view text, std::string& value);
+
 // ---- Text files of the framework.
 
 // One piece of a text file as the format's piece reader sees it: at most 255
@@ -315,6 +325,12 @@ public:
     int32_t parseIntKey(const char* section, const char* key, int64_t* value);
     int32_t parseDoubleKey(const char* section, const char* key, double* value);
     int32_t parseIntKeyFromHeader(const char* key, int32_t* value);
+
+    // The value of a port's key read exactly: its line must be whole and end with ";"
+    // (blanks after it allowed); value receives what stands between "=" and that ";".
+    // 0; -8000 when the key is missing; -1 when its line is cut, too long to be kept
+    // whole or has other text after the ";".
+    int32_t parseExactValueFromPort(int32_t port, const char* key, std::string& value);
 
     // Restricts the section lookups to these keys: the others are neither indexed nor
     // found, so a section of any number of keys costs no more than the keys asked for.

@@ -250,7 +250,6 @@ CachedValue& FgGwWrapperImpl::cached(int32_t process, int32_t id) {
     return cache(process).values.at(it->second);
 }
 
-namespace {
 // A text that the configuration file stores must read back the same: no line breaks or
 // other control characters, and none of the file's separators.
 bool storableText(const char* text) {
@@ -261,7 +260,6 @@ bool storableText(const char* text) {
     }
     return true;
 }
-}  // namespace
 
 void FgGwWrapperImpl::callSetter(int32_t id, int32_t process, const SetValue& value, bool throwOnError) {
     const SdkParameter* row = parameterRow(id);

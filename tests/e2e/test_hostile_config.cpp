@@ -13,6 +13,7 @@
 #include "ErrorCodes.h"
 #include "HostApi.h"
 #include "ValueTypes.h"
+#include "simhost_test.h"
 #include "hostile_support.h"
 
 namespace err = korv::err;
@@ -102,6 +103,72 @@ TEST_P(HostileConfig, SavedTextsLoadBackAsSaved) {
         }
         EXPECT_EQ(readFile(save(fg[1])), readFile(path));
     }
+}
+
+// The file with the line of `key` in a port's section replaced by key "=" line; empty
+// when the file has no such key.
+std::string withLine(const std::string& file, uint32_t port, const std::string& key, const std::string& line) {
+    const size_t section = file.find(port == 0 ? "[Port A]\r\n" : "[Port B]\r\n");
+    if (section == std::string::npos) return {};
+    const size_t at = file.find("\r\n" + key + "=", section);
+    if (at == std::string::npos) return {};
+    const size_t end = file.find("\r\n", at + 2);
+    return file.substr(0, at + 2) + key + "=" + line + file.substr(end);
+}
+
+TEST_P(HostileConfig, DamagedValuesAreRefusedAndChangeNothing) {
+    const std::string good = readFile(save(fg[0], "good"));
+    ASSERT_EQ(host().Fg_loadConfig(fg[1], save(fg[0], "again").c_str()), 0);
+    const std::string before = readFile(save(fg[1], "before"));
+    struct Case {
+        const char* key;
+        const char* line;  // what follows "=" on the key's line
+    };
+    const Case cases[] = {
+        // Values that loading only caches, outside their parameter's rule.
+        {"FG_PROCESSING_GAIN", "nan;"}, {"FG_PROCESSING_GAIN", "inf;"}, {"FG_PROCESSING_GAIN", "-inf;"},
+        {"FG_PROCESSING_GAIN", "20000;"}, {"FG_PROCESSING_GAIN", "-1;"}, {"FG_PROCESSING_GAIN", "1e999;"},
+        {"FG_PROCESSING_GAMMA", "nan;"}, {"FG_PROCESSING_GAMMA", "1001;"}, {"FG_PROCESSING_OFFSET", "2;"},
+        {"FG_PROCESSING_OFFSET", "-nan;"}, {"FG_PROCESSING_INVERT", "2;"}, {"FG_PROCESSING_INVERT", "-1;"},
+        {"FG_LUT_CUSTOM_FILE", "'a;b';"}, {"FG_LUT_CUSTOM_FILE", "'it's';"}, {"FG_LUT_CUSTOM_FILE", "'abc;"},
+        {"FG_LUT_CUSTOM_FILE", "abc;"}, {"FG_LUT_CUSTOM_FILE", ";"}, {"FG_LUT_CUSTOM_FILE", "'tab\there';"},
+        {"FG_CAMERASIMULATOR_WIDTH", "0;"}, {"FG_CAMERASIMULATOR_WIDTH", "-5;"},
+        {"FG_CAMERASIMULATOR_WIDTH", "999999;"}, {"FG_CAMERASIMULATOR_WIDTH", "4294967297;"},
+        {"FG_CAMERASIMULATOR_LINE_GAP", "-1;"}, {"FG_CAMERASIMULATOR_LINE_GAP", "200000;"},
+        {"FG_CAMERASIMULATOR_HEIGHT", "0;"}, {"FG_CAMERASIMULATOR_HEIGHT", "70000;"},
+        {"FG_CAMERASIMULATOR_FRAME_GAP", "-3;"}, {"FG_CAMERASIMULATOR_FRAME_GAP", "70000;"},
+        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "nan;"}, {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "5000;"},
+        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "0;"}, {"FG_CAMERASIMULATOR_LINERATE", "nan;"},
+        {"FG_CAMERASIMULATOR_LINERATE", "inf;"}, {"FG_CAMERASIMULATOR_LINERATE", "0;"},
+        {"FG_CAMERASIMULATOR_LINERATE", "0.01;"}, {"FG_CAMERASIMULATOR_FRAMERATE", "nan;"},
+        {"FG_CAMERASIMULATOR_FRAMERATE", "0;"}, {"FG_CAMERASIMULATOR_FRAMERATE", "-1;"},
+        {"FG_CAMERASIMULATOR_FRAMERATE", "inf;"},
+        // Empty, cut or trailing text: no value, not 0 or its first digits.
+        {"FG_WIDTH", ";"}, {"FG_WIDTH", " ;"}, {"FG_WIDTH", "2,5;"}, {"FG_WIDTH", "512abc;"}, {"FG_WIDTH", "512"},
+        {"FG_WIDTH", "512;junk"}, {"FG_WIDTH", "512;;"}, {"FG_WIDTH", "0x200;"}, {"FG_WIDTH", "+-512;"},
+        {"FG_TIMEOUT", "1e3;"}, {"FG_TIMEOUT", "99999999999;"}, {"FG_SCALINGFACTOR_RED", "1,5;"},
+        {"FG_SCALINGFACTOR_RED", "nan;"}, {"FG_SCALINGFACTOR_RED", ";"}, {"FG_DEBUGFILE", "'a"},
+    };
+    int tried = 0;
+    for (const Case& c : cases) {
+        for (uint32_t port = 0; port < 2; ++port) {
+            const std::string damaged = withLine(good, port, c.key, c.line);
+            if (damaged.empty()) continue;  // not a key of this applet
+            ++tried;
+            const std::string path = scratch("damaged");
+            writeFile(path, damaged);
+            host().simhost_clearLog();
+            EXPECT_EQ(host().Fg_loadConfig(fg[1], path.c_str()), err::ConfigRejected) << c.key << "=" << c.line;
+            EXPECT_EQ(host().Fg_getLastErrorNumber(fg[1]), err::ConfigRejected) << c.key;
+            EXPECT_TRUE(host().log(SimAccessSet).empty()) << c.key << "=" << c.line << " reached the design";
+            EXPECT_EQ(readFile(save(fg[1], "after")), before) << c.key << "=" << c.line;
+        }
+    }
+    EXPECT_GT(tried, 0);
+    // The values those keys had still load.
+    const std::string path = scratch("undamaged");
+    writeFile(path, good);
+    EXPECT_EQ(host().Fg_loadConfig(fg[1], path.c_str()), 0);
 }
 
 TEST_P(HostileConfig, SectionWithAMultitudeOfKeysLoads) {

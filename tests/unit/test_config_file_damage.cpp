@@ -101,3 +101,80 @@ TEST(ConfigFileDamage, LongTextValuesComeBackWhole) {
         EXPECT_EQ(width, 3);
     }
 }
+
+TEST(ConfigFileDamage, ValuesAreReadExactly) {
+    using korv::wrapper::exactDouble;
+    using korv::wrapper::exactInt64;
+    using korv::wrapper::exactText;
+    struct IntCase {
+        const char* text;
+        bool ok;
+        int64_t value;
+    };
+    const IntCase ints[] = {
+        {"512", true, 512}, {" -7 ", true, -7}, {"+3", true, 3}, {"", false, 0}, {" ", false, 0},
+        {"2,5", false, 0}, {"512abc", false, 0}, {"0x200", false, 0}, {"+-1", false, 0}, {"--1", false, 0},
+        {"1e3", false, 0}, {"9223372036854775807", true, INT64_MAX}, {"9223372036854775808", false, 0},
+        {"-", false, 0}, {"1 2", false, 0},
+    };
+    for (const IntCase& c : ints) {
+        int64_t value = 99;
+        EXPECT_EQ(exactInt64(c.text, value), c.ok) << "'" << c.text << "'";
+        EXPECT_EQ(value, c.ok ? c.value : 99) << "'" << c.text << "'";
+    }
+    struct DoubleCase {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const DoubleCase doubles[] = {
+        {"0.5", true, 0.5}, {"1e+012", true, 1e12}, {"2e-005", true, 2e-5}, {"-0.25", true, -0.25},
+        {"+4", true, 4}, {"1,5", false, 0}, {"1.5x", false, 0}, {"", false, 0}, {"0x10", false, 0},
+        {"1e999", false, 0}, {". ", false, 0},
+    };
+    for (const DoubleCase& c : doubles) {
+        double value = 99;
+        EXPECT_EQ(exactDouble(c.text, value), c.ok) << "'" << c.text << "'";
+        EXPECT_EQ(value, c.ok ? c.value : 99) << "'" << c.text << "'";
+    }
+    double special = 0;
+    EXPECT_TRUE(exactDouble("nan", special));  // the caller refuses it
+    EXPECT_TRUE(std::isnan(special));
+    struct TextCase {
+        const char* text;
+        bool ok;
+        const char* value;
+    };
+    const TextCase texts[] = {
+        {"'abc'", true, "abc"}, {"''", true, ""}, {" 'a b' ", true, "a b"}, {"abc", false, ""}, {"'abc", false, ""},
+        {"'", false, ""},       {"'it's'", false, ""}, {"", false, ""},
+    };
+    for (const TextCase& c : texts) {
+        std::string value = "untouched";
+        EXPECT_EQ(exactText(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.ok ? c.value : "untouched") << c.text;
+    }
+}
+
+TEST(ConfigFileDamage, ExactLookupsRefuseCutLines) {
+    ScratchFile file("[Port A]\nFG_A=5;\nFG_B=5\nFG_C=5;x\nFG_D=5; \r\nFG_E=;\nFG_F='t';\n[Port B]\nFG_G=1;");
+    Fg_ConfigFileParser reader(nullptr, file.path(), true);
+    struct Case {
+        int32_t port;
+        const char* key;
+        int32_t result;
+        const char* value;
+    };
+    const Case cases[] = {
+        {0, "FG_A", 0, "5"},  {0, "FG_B", -1, ""},  {0, "FG_C", -1, ""},     {0, "FG_D", 0, "5"},
+        {0, "FG_E", 0, ""},   {0, "FG_F", 0, "'t'"}, {0, "FG_G", -8000, ""}, {1, "FG_G", 0, "1"},
+        {2, "FG_A", -8000, ""},
+    };
+    for (const Case& c : cases) {
+        std::string value;
+        EXPECT_EQ(reader.parseExactValueFromPort(c.port, c.key, value), c.result) << c.key;
+        if (c.result == 0) {
+            EXPECT_EQ(value, c.value) << c.key;
+        }
+    }
+}
