@@ -61,10 +61,9 @@ int32_t FgGwWrapper::saveConfig(host::Handle, const char* fileName) {
 }
 
 int32_t FgGwWrapper::loadConfig(host::Handle, const char* fileName) {
-    if (!fileName || !Fg_ConfigFileParser::checkFileExist(fileName) || !Fg_ConfigFileParser::checkFileType(fileName)) {
-        setLastError(err::ConfigRejected);
-        return err::FileType;
-    }
+    // The result and the last error tell the same.
+    if (!fileName || !Fg_ConfigFileParser::checkFileExist(fileName) || !Fg_ConfigFileParser::checkFileType(fileName))
+        return setLastError(err::FileType);
     Fg_ConfigFileParser parser(nullptr, fileName, true);
     std::string value;
     if (!parser.isOpen() || parser.parseKeyFromLine("Hersteller", value) != 0)

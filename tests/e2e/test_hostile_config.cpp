@@ -3,6 +3,8 @@
 // is refused and changes nothing.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -169,6 +171,33 @@ TEST_P(HostileConfig, DamagedValuesAreRefusedAndChangeNothing) {
     const std::string path = scratch("undamaged");
     writeFile(path, good);
     EXPECT_EQ(host().Fg_loadConfig(fg[1], path.c_str()), 0);
+}
+
+TEST_P(HostileConfig, ResultAndLastErrorAgree) {
+    const std::string folder = scratch("folder");
+    fs::create_directories(folder);
+    const std::string pipe = scratch("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string plain = scratch("plain", ".cfg");
+    writeFile(plain, readFile(save(fg[0])));
+    const std::string other = scratch("other");
+    writeFile(other, "[Kamerasektion]\r\nHersteller='x';\r\nTyp='no such applet';\r\nAktivePort=0;\r\n");
+    struct Case {
+        const char* what;
+        const char* path;
+        int32_t code;
+    };
+    const std::string missing = scratch("missing");
+    const Case cases[] = {
+        {"missing", missing.c_str(), err::FileType},   {"directory", folder.c_str(), err::FileType},
+        {"pipe", pipe.c_str(), err::FileType},         {"no .mcf", plain.c_str(), err::FileType},
+        {"null", nullptr, err::FileType},              {"other applet", other.c_str(), err::ConfigRejected},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(host().Fg_loadConfig(fg[1], c.path), c.code) << c.what;
+        EXPECT_EQ(host().Fg_getLastErrorNumber(fg[1]), c.code) << c.what;
+    }
+    fs::remove(folder);
 }
 
 TEST_P(HostileConfig, SectionWithAMultitudeOfKeysLoads) {
