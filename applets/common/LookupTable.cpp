@@ -144,18 +144,26 @@ void loadLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName)
     const size_t size = applet.lutChannel(process, 0).size();
     const uint32_t maxValue = lutMaxValue(traits.outBits);
 
-    // The file defines each channel completely: entries it does not give are 0.
-    std::vector<std::vector<uint32_t>> tables(count, std::vector<uint32_t>(size, 0));
+    // Only a whole, well-formed file is taken: every section of the process's channels,
+    // each with its count and every row of it. A file of fewer entries than the table
+    // (its own count) changes those entries; the others keep their values.
+    std::vector<std::vector<uint32_t>> tables;
+    for (size_t channel = 0; channel < count; ++channel)
+        tables.push_back(applet.lutChannel(process, static_cast<int32_t>(channel)));
     {
-        LutFile file;
+        std::vector<LutChannel> read(count);
+        std::vector<LutChannel*> targets;
+        std::vector<const char*> sections;
         for (size_t channel = 0; channel < count; ++channel) {
-            LutChannel read;
-            read.id = traits.channels[channel].fileId;
-            read.nrOfElements = static_cast<uint32_t>(size);
-            if (file.readChannel(fileName, read, traits.channels[channel].section, static_cast<uint32_t>(size)) != 0)
-                throw err::FileAccess;
-            for (uint32_t k = 0; k < read.nrOfElements; ++k) {
-                const int32_t value = read.values[k];
+            targets.push_back(&read[channel]);
+            sections.push_back(traits.channels[channel].section);
+        }
+        LutFile file;
+        if (file.readChannelsExactly(fileName, targets, sections, static_cast<uint32_t>(size)) != 0)
+            throw err::FileAccess;
+        for (size_t channel = 0; channel < count; ++channel) {
+            for (uint32_t k = 0; k < read[channel].nrOfElements; ++k) {
+                const int32_t value = read[channel].values[k];
                 // A value the table cannot hold makes the file unusable, not a clipped table.
                 if (value < 0 || static_cast<uint32_t>(value) > maxValue) throw err::FileAccess;
                 tables[channel][k] = static_cast<uint32_t>(value);
