@@ -102,6 +102,11 @@ void FgGwWrapperImpl::restoreSnapshot(const ParameterSnapshot& snapshot) {
     processValues = snapshot.caches;
     designMetadata = snapshot.metadata;
     boardOutputSelects = snapshot.outputSelects;
+    struct Restoring {
+        bool& flag;
+        explicit Restoring(bool& f) : flag(f) { flag = true; }
+        ~Restoring() { flag = false; }
+    } restoringNow(restoring);
     for (int32_t process = 0; process < definition.portCount; ++process) {
         for (const auto& [key, value] : snapshot.applied[static_cast<size_t>(process)])
             callSetter(key->id, process, toSetValue(value), false);

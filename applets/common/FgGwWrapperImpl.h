@@ -153,6 +153,11 @@ public:
     // writes its address through `value`.
     void handOutString(const std::string& text, void* value);
 
+    // True while a failed configuration load puts the previous values back: the caches
+    // already hold them, so routines write what is cached instead of reading files or
+    // computing anew.
+    bool restoringAfterFailedLoad() const { return restoring; }
+
 private:
     struct ParameterSnapshot;
     ParameterSnapshot takeSnapshot();
@@ -200,6 +205,7 @@ private:
     std::map<std::string, int32_t, std::less<>> slotByName;
     std::map<std::type_index, std::unique_ptr<FamilyState>> familyStates;
     std::set<int32_t> savedKeys;  // parameters the configuration file holds
+    bool restoring = false;
     std::set<int32_t> directRegisterIds;
     std::set<int32_t> directDesignIds;
 };

@@ -228,6 +228,73 @@ TEST_P(HostileLut, WholeShorterTableChangesItsEntriesOnly) {
     }
 }
 
+// Port 0's design tables, in the order of the channels: read through the host's store.
+// Every 97th entry from entry 3 on (the one changed by hand).
+std::vector<std::vector<uint32_t>> designTables(uint32_t board, const std::vector<std::string>& names, uint32_t size) {
+    std::vector<std::vector<uint32_t>> all;
+    for (const std::string& name : names) {
+        std::vector<uint32_t> values;
+        for (uint32_t i = 3; i < size; i += 97) values.push_back(static_cast<uint32_t>(std::stoul(host().designValue(board, name, i))));
+        all.push_back(std::move(values));
+    }
+    return all;
+}
+
+std::vector<std::vector<uint32_t>> sampled(const std::vector<std::vector<uint32_t>>& tables) {
+    std::vector<std::vector<uint32_t>> all;
+    for (const auto& table : tables) {
+        std::vector<uint32_t> values;
+        for (size_t i = 3; i < table.size(); i += 97) values.push_back(table[i]);
+        all.push_back(std::move(values));
+    }
+    return all;
+}
+
+TEST_P(HostileLut, FailedConfigurationLoadRestoresTheReplacedTables) {
+    // Files A and B with different tables.
+    const std::string fileA = scratch("a");
+    const std::string fileB = scratch("b");
+    for (const auto& [gain, file] : {std::pair{0.25, fileA}, std::pair{0.75, fileB}}) {
+        ASSERT_EQ(host().Fg_setParameterWithType(fg, id("FG_PROCESSING_GAIN"), &gain, 0, korv::TypeDouble), 0);
+        ASSERT_EQ(setText("FG_LUT_SAVE_FILE", file), 0);
+    }
+    const std::string contentB = readFile(fileB);
+
+    // A configuration asking for A's tables, with a last key that its setter refuses.
+    ASSERT_EQ(setText("FG_LUT_CUSTOM_FILE", fileA), 0);
+    host().simhost_clearLog();
+    ASSERT_EQ(setInt("FG_LUT_TYPE", kLutTypeCustom), 0);
+    std::vector<std::string> names;  // the design's tables of port 0, in channel order
+    for (const SimLogEntry& e : host().log(SimAccessSet)) names.push_back(e.name);
+    ASSERT_EQ(names.size(), channels.size());
+    const std::string config = test::tempPath("config") + ".mcf";
+    files.push_back(config);
+    ASSERT_EQ(host().Fg_saveConfig(fg, config.c_str()), 0);
+    std::string text = readFile(config);
+    text = text.substr(0, text.rfind("=", text.rfind(";\r\n"))) + "=-2147483648;\r\n";
+    writeFile(config, text);
+
+    // Once with B gone from disk, once with B's file changed since it was loaded.
+    for (bool gone : {true, false}) {
+        SCOPED_TRACE(gone ? "file gone" : "file changed");
+        // In use: B's tables, one entry changed by hand.
+        writeFile(fileB, contentB);
+        ASSERT_EQ(setText("FG_LUT_CUSTOM_FILE", fileB), 0);
+        FieldParameterElement element{4242, 3};
+        ASSERT_EQ(host().Fg_setParameterWithType(fg, channels[0], &element, 0, korv::TypeFieldElement), 0);
+        const auto before = tables();
+        ASSERT_EQ(designTables(37, names, size), sampled(before));
+        if (gone) fs::remove(fileB);
+        else writeFile(fileB, readFile(fileA));
+
+        EXPECT_EQ(host().Fg_loadConfig(fg, config.c_str()), err::ConfigRejected);
+        EXPECT_EQ(getInt("FG_LUT_TYPE"), kLutTypeCustom);
+        EXPECT_EQ(getText("FG_LUT_CUSTOM_FILE"), fileB);
+        EXPECT_EQ(tables(), before);
+        EXPECT_EQ(designTables(37, names, size), sampled(before));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Applets, HostileLut, ::testing::ValuesIn(test::hostileApplets()), test::appletParamName);
 
 }  // namespace
