@@ -474,7 +474,7 @@ int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out)
 
 const Fg_ConfigFileParser::SectionIndex* Fg_ConfigFileParser::sectionIndex(std::string_view section) {
     auto cached = sectionIndexes_.find(section);
-    if (cached != sectionIndexes_.end()) return &cached->second;
+    if (cached != sectionIndexes_.end()) return cached->second.get();
     // A section starts at the line that is its bracketed name alone (the name may be
     // given with its line end) and ends before the next line that begins with "[".
     std::string_view name = section;
@@ -501,8 +501,9 @@ const Fg_ConfigFileParser::SectionIndex* Fg_ConfigFileParser::sectionIndex(std::
         index.emplace(std::string(key), IndexedValue{std::string(text.substr(equals + 1)), line.complete});
         return true;
     });
-    if (!found) return nullptr;
-    return &sectionIndexes_.emplace(std::string(section), std::move(index)).first->second;
+    auto& entry = sectionIndexes_[std::string(section)];
+    if (found) entry = std::make_unique<SectionIndex>(std::move(index));
+    return entry.get();
 }
 
 int32_t Fg_ConfigFileParser::parseExactValueFromPort(int32_t port, const char* key, std::string& value) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -221,15 +222,22 @@ void TextFile::streamNormalized(Take&& take) {
     for (;;) {
         const size_t got = std::fread(chunk, 1, sizeof chunk, file_);
         normal.clear();
-        for (size_t i = 0; i < got; ++i) {
-            const char c = chunk[i];
-            if (pendingCr) {
-                pendingCr = false;
-                if (c != '\n') normal += '\r';
-            }
-            if (c == '\r') pendingCr = true;
-            else normal += c;
+        std::string_view rest(chunk, got);
+        if (pendingCr && !rest.empty()) {
+            pendingCr = false;
+            if (rest.front() != '\n') normal += '\r';
         }
+        // Runs without a carriage return are copied whole.
+        for (size_t cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
+            normal.append(rest.substr(0, cr));
+            rest.remove_prefix(cr + 1);
+            if (rest.empty()) {
+                pendingCr = true;
+            } else if (rest.front() != '\n') {
+                normal += '\r';
+            }
+        }
+        normal.append(rest);
         if (!normal.empty() && !take(std::string_view(normal))) return;
         if (got < sizeof chunk) break;  // end of file or a read error: the rest is lost
     }
@@ -360,7 +368,8 @@ private:
 
     TextFile file_;
     FILE* debugLog_;
-    std::map<std::string, SectionIndex, std::less<>> sectionIndexes_;
+    // Null for a section the file lacks, so that it is not looked for again.
+    std::map<std::string, std::unique_ptr<SectionIndex>, std::less<>> sectionIndexes_;
     bool restricted_ = false;
     std::set<std::string, std::less<>> wantedKeys_;
 };

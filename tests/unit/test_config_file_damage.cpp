@@ -178,3 +178,27 @@ TEST(ConfigFileDamage, ExactLookupsRefuseCutLines) {
         }
     }
 }
+
+TEST(ConfigFileDamage, LineEndsAcrossReadChunks) {
+    // The file is read in chunks of 16384 bytes: a CR LF split between two chunks is one
+    // line end, a lone CR at a chunk's end stays a character.
+    for (size_t split : {16383u, 16384u, 32767u}) {
+        std::string content = "[Port A]\r\nFG_PAD='";
+        content += std::string(split - content.size() - 2, 'p');
+        content += "';";  // ends just before `split`
+        std::string crlf = content + "\r\nFG_WIDTH=4;\r\n";
+        ASSERT_EQ(crlf[split], '\r');
+        std::string lone = content + "\rFG_X=1;\nFG_WIDTH=5;\n";
+        for (const auto& [text, width] : {std::pair{crlf, 4}, std::pair{lone, 5}}) {
+            ScratchFile file(text);
+            Fg_ConfigFileParser reader(nullptr, file.path(), true);
+            int32_t value = 0;
+            EXPECT_EQ(reader.parseIntKeyFromPort(0, "FG_WIDTH", &value), 0) << split;
+            EXPECT_EQ(value, width) << split;
+            // The pad's line holds the lone CR and what follows it.
+            std::string raw;
+            EXPECT_EQ(reader.parseExactValueFromPort(0, "FG_PAD", raw), 0) << split;
+            EXPECT_EQ(raw.find('\r') != std::string::npos, width == 5) << split;
+        }
+    }
+}
