@@ -2,10 +2,8 @@
 // handle and the texts it handed out stay valid, and the board opens again once freed.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ErrorCodes.h"
@@ -75,27 +73,6 @@ TEST_P(HostileBoard, FailedOpenLeavesTheBoardFree) {
     host().simhost_clearSwitches();
     EXPECT_EQ(host().Fg_Init("no_such_applet", kBoard), nullptr);
     EXPECT_NE(init(kBoard, true), nullptr);
-}
-
-TEST_P(HostileBoard, RacingOpensGiveOneOwner) {
-    constexpr int kThreads = 6;
-    std::vector<Fg_Struct*> got(kThreads, nullptr);
-    std::atomic<bool> go{false};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&, t] {
-            while (!go.load()) std::this_thread::yield();
-            got[static_cast<size_t>(t)] = host().Fg_InitEx(GetParam().c_str(), kBoard, 1);
-        });
-    go = true;
-    for (auto& thread : threads) thread.join();
-    int owners = 0;
-    for (Fg_Struct* fg : got) {
-        if (!fg) continue;
-        ++owners;
-        open.push_back(fg);
-    }
-    EXPECT_EQ(owners, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, HostileBoard, ::testing::ValuesIn(test::hostileApplets()), test::appletParamName);

@@ -1,6 +1,7 @@
-// Saves of two applet objects to one configuration file at the same moment: every
-// save that reports success leaves a whole file that loads, and no temporary file is
-// left behind. Run under ThreadSanitizer as well.
+// Hostile timing: saves of several applet objects to one configuration file at the same
+// moment (every save that reports success leaves a whole file that loads, and no
+// temporary file is left behind), and opens of one board racing each other (one owner).
+// Run under ThreadSanitizer as well.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -57,6 +58,32 @@ TEST_P(ConcurrentSaves, SavesToOnePathEachWriteAWholeFile) {
     for (Fg_Struct* f : fg) host().Fg_FreeGrabber(f);
     fs::remove_all(dir);
 }
+
+class RacingOpens : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RacingOpens, OneBoardGetsOneOwner) {
+    constexpr int kThreads = 6;
+    constexpr uint32_t kBoard = 31;
+    std::vector<Fg_Struct*> got(kThreads, nullptr);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            ++ready;
+            while (ready.load() < kThreads) std::this_thread::yield();
+            got[static_cast<size_t>(t)] = host().Fg_InitEx(GetParam().c_str(), kBoard, 1);
+        });
+    for (auto& thread : threads) thread.join();
+    int owners = 0;
+    for (Fg_Struct* fg : got) {
+        if (!fg) continue;
+        ++owners;
+        host().Fg_FreeGrabber(fg);
+    }
+    EXPECT_EQ(owners, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, RacingOpens, ::testing::ValuesIn(test::hostileApplets()), test::appletParamName);
 
 INSTANTIATE_TEST_SUITE_P(Applets, ConcurrentSaves, ::testing::ValuesIn(test::hostileApplets()),
                          test::appletParamName);
