@@ -222,7 +222,7 @@ TEST_F(HeronConfig, BadFilesLeaveTheObjectUnchanged) {
     const std::string designBefore = host().designValue(21, "Device1_Process0_Buffer_0_XLength");
     for (const Case& c : cases) {
         EXPECT_EQ(host().Fg_loadConfig(fg[1], c.path.c_str()), c.code) << c.name;
-        EXPECT_EQ(host().Fg_getLastErrorNumber(fg[1]), err::ConfigRejected) << c.name;
+        EXPECT_EQ(host().Fg_getLastErrorNumber(fg[1]), c.code) << c.name;
         EXPECT_EQ(readFile(save(fg[1], "after")), before) << c.name;
         EXPECT_EQ(host().designValue(21, "Device1_Process0_Buffer_0_XLength"), designBefore) << c.name;
     }

@@ -566,7 +566,7 @@ TEST_F(HeronLut, CustomFileLoadsIntoCacheAndDesign) {
     EXPECT_EQ(getElement(kRed, 0, 1), 0u);
 }
 
-TEST_F(HeronLut, ShortFileDefinesTheWholeTable) {
+TEST_F(HeronLut, FileWithMissingRowsOrSectionsIsRefused) {
     ASSERT_EQ(setDouble(kGain, 1.0), 0);  // identity in every channel
     const std::string path = scratchFile("heron-short");
     std::string text =
@@ -575,17 +575,15 @@ TEST_F(HeronLut, ShortFileDefinesTheWholeTable) {
     text += "\r\n\r\n[green]\r\n\r\nid=1;\r\nnrOfElements=3;\r\nformat=0;\r\nnumber=0;\r\n0,1;\r\n2,3;\r\n";
     writeFile(path, text);  // no blue section at all
     ASSERT_EQ(setText(kLutCustomFile, path), 0);
-    ASSERT_EQ(setInt(kLutType, 0), 0);
+    EXPECT_EQ(setInt(kLutType, 0), err::FileAccess);
+    // Nothing of it reaches the tables: no black entries where the file has none.
     const auto red = table(kRed);
-    EXPECT_EQ(red[0], 1000u);
-    EXPECT_EQ(red[99], 1099u);
-    EXPECT_EQ(red[100], 0u);
-    EXPECT_EQ(red[16383], 0u);
-    const auto green = table(kGreen);
-    EXPECT_EQ((std::vector<uint32_t>(green.begin(), green.begin() + 4)), (std::vector<uint32_t>{1, 0, 3, 0}));
-    EXPECT_EQ(table(kBlue), std::vector<uint32_t>(kSize, 0));
-    EXPECT_EQ(designEntry(0, "LookupTable_R_LUTcontent", 16383), 0u);
-    EXPECT_EQ(designEntry(0, "LookupTable_B_LUTcontent", 8000), 0u);
+    EXPECT_EQ(red[0], 0u);
+    EXPECT_EQ(red[100], 100u);
+    EXPECT_EQ(red[16383], 16383u);
+    EXPECT_EQ(table(kBlue)[8000], 8000u);
+    EXPECT_EQ(designEntry(0, "LookupTable_R_LUTcontent", 16383), 16383u);
+    EXPECT_EQ(designEntry(0, "LookupTable_B_LUTcontent", 8000), 8000u);
 }
 
 TEST_F(HeronLut, UnusableCustomFilesChangeNothing) {
