@@ -1,0 +1,116 @@
+// heron: two area cameras with Bayer colour, one CoaXPress link each.
+#include "AppletFacts.h"
+
+namespace korv::test {
+
+namespace {
+
+// --- Registry, descriptions, events ---------------------------------------------------
+
+constexpr DescriptionFact kDescriptions[] = {
+    {"FG_TIMEOUT", "Internal framegrabber image timeout. This is independend of the runtime timeout value.", 0},
+    {"FG_VANTAGEPOINT", nullptr, 241},
+    {"FG_APPLET_ID", "Returns the applet id.", 0},
+};
+
+constexpr EventMask kEventMasks[] = {
+    {"FG_OVERFLOW_CAM0", 1},
+    {"Device1_Process0_Overflow_Overflow", 1},
+    {"FG_OVERFLOW_CAM1", 2},
+    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 2},
+    {"FG_END_OF_FRAME_CAM_PORT_1", 1u << 5},
+    {"FG_TRIGGER_INPUT0_RISING", 1u << 6},
+    {"Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin0", 1u << 6},
+    {"FG_TRIGGER_FRONT_GPI3_FALLING", 1u << 29},
+    {"FG_TRIGGER_OUTPUT_CAM1", uint64_t{1} << 39},
+    {"FG_MISSING_CAM1_FRAME_RESPONSE", uint64_t{1} << 36},
+};
+
+// Kind-0 design names are reachable only through their standard name.
+constexpr const char* kUnknownEvents[] = {"Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameStart",
+                                          "fg_overflow_cam0"};
+
+// The camera 1 own-name pass gives the overflow of process 0 its design name back, while
+// the rows of the camera 1 block name the rest.
+constexpr EventMask kEventNames[] = {
+    {"Device1_Process0_Overflow_Overflow", 1},
+    {"FG_OVERFLOW_CAM1", 2},
+    {"FG_TRIGGER_INPUT0_RISING", 1u << 6},
+    {"FG_MISSING_CAM1_FRAME_RESPONSE", uint64_t{1} << 36},
+    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 2},
+};
+
+// --- Info ----------------------------------------------------------------------------
+
+constexpr InfoNumber kInfoNumbers[] = {
+    {848, 0}, {1040, 0}, {1045, 1}, {1792, 2}, {1872, 2}, {1888, 2}, {2048, 131073}, {2160, 0},
+    {2176, 1878}, {2192, 0}, {2560, 0}, {2816, 1}, {3072, 0}, {3328, 0}, {4608, 2},
+};
+
+constexpr InfoText kInfoTexts[] = {
+    {1043, "4afc0022-1a08-4cc7-9e44-11e0e0a971f7"},
+    {1044, "872fb6bf-c14d-4b95-b113-8dd97e5d3add"},
+    {4112, "GrabSuite:Area"},
+    {4128, "class=standard,family=acquisition,type=dual,sensortype=area,color=bayer,interface=cxp,lag=1"},
+    {4176, "heron"},
+    {4192, "2.1.2.6"},
+    {4208, "2.1.2.6.20180718.080255"},
+};
+
+constexpr InfoPerIndex kInfoPerIndex[] = {
+    {4624, 1, 2, false}, {4640, 1, 2, false}, {4688, 1, 2, false}, {4704, 10, 2, false},
+    {4656, 0, 2, true},  {4672, 0, 2, true},
+};
+
+constexpr InfoSymbol kInfoSymbols[] = {
+    {"ATM_SYNCHRONIZED", 3}, {"FG_NO", 0}, {"BayerBG14", 836}, {"CAM_B_NOT_PULSEGEN3", 67},
+    {"NOT_BYPASS_FRONT_GPI_3", 43}, {"LUT_TYPE_PROCESSING", 3},
+};
+
+// --- Parameter-information tree --------------------------------------------------------
+
+constexpr CategoryFact kTopLevel[] = {
+    {"CoaXPress", 2},     {"Sensor Geometry", 3}, {"ROI", 4},           {"Trigger", 69},
+    {"Overflow", 2},      {"Image Selector", 2},  {"White Balance", 3}, {"Lookup Table", 9},
+    {"Processing", 4},    {"Output Format", 4},   {"Camera Simulator", 15}, {"Miscellaneous", 37},
+};
+
+}  // namespace
+
+extern const AppletFacts heronFacts;
+const AppletFacts heronFacts{
+    .name = "heron",
+    .ports = 2,
+    .processes = 2,
+    .hostDmas = 2,
+    .logger = "korv.wrapper.heron",
+    .registry = {.count = 161,
+                 .first = "FG_TIMEOUT",
+                 .last = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
+                 .widthIndex = 49,
+                 .readOnly = "FG_CAMSTATUS"},
+    .descriptions = kDescriptions,
+    .events = {.masks = kEventMasks,
+               .unknown = kUnknownEvents,
+               .names = kEventNames,
+               .unusedMask = uint64_t{1} << 40,
+               .droppedLine = "InputEvents_Pin3 ",
+               .droppedDesignName = "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3",
+               .droppedReports = 2,
+               .droppedName = "FG_TRIGGER_INPUT3_RISING",
+               .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 11},
+               .afterGap = "FG_TRIGGER_INPUT3_FALLING"},
+    .unresolved = {.design = "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select",
+                   .parameter = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
+                   .value = 0,
+                   .dma = 1,
+                   .otherDma = 0},
+    .info = {.numbers = kInfoNumbers,
+             .texts = kInfoTexts,
+             .descriptionStart = "GrabSuite with support of RapidDMA technology, 14 bit image processing",
+             .perIndex = kInfoPerIndex,
+             .symbols = kInfoSymbols},
+    .tree = {.topLevel = kTopLevel, .nodes = 154, .published = 146},
+};
+
+}  // namespace korv::test
