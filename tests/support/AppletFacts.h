@@ -118,6 +118,96 @@ struct TreeFacts {
     int32_t published;                       // features of a port's GenApi XML
 };
 
+// --- Sensor geometry and region of interest -----------------------------------------------
+
+// Design parameters the buffer writer sets, after the process prefix, in no particular
+// order (the order is the engine's and the suites state it).
+struct BufferDesign {
+    const char* sensorWidth;
+    const char* sensorHeight;
+    const char* xMirror;
+    const char* yMirror;
+    const char* pixelFormat;
+    const char* xLength;
+    const char* xOffset;
+    const char* yLength;
+    const char* yOffset;
+};
+
+// A pixel format the applet accepts: the bits it writes, and the Bayer order at offset 0
+// seen from the top-left vantage point (-1 without a Bayer phase).
+struct PixelFormatFact {
+    int32_t code;
+    const char* bits;
+    int32_t phase;
+};
+
+// The frame buffer that bounds the bottom vantage points. Numbers are pixels of a line
+// for the start geometry unless said otherwise.
+struct FrameBufferFacts {
+    const char* parallelism;   // design parameters read for the capacity
+    const char* dataWidth;
+    const char* addressWidth;
+    std::span<const char* const> fillLevels;  // one per memory bank
+    const char* overflow;
+    uint32_t line;             // pixels a line holds with the start pixel format
+    uint32_t lineSensorWidth;  // the sensor-width maximum it gives: whole link groups
+    int32_t wideFormat;        // a pixel format of more bits
+    uint32_t wideLine;
+    uint32_t wideSensorWidth;
+    uint32_t doubleHeightLine; // pixels a line holds at twice the start sensor height
+    // A larger memory: address width, pixel format, sensor size, and the maxima it gives.
+    const char* largeAddressWidth;
+    int32_t largeFormat;
+    uint32_t largeSize;
+    uint32_t largeSensorWidthMax;
+    uint32_t largeSensorHeightMax;
+    // A data width of 2^32 - 1: the maxima the capacity gives without wrapping.
+    uint32_t hugeSensorWidthMax;
+    uint32_t hugeSensorHeightMax;
+};
+
+struct BayerFacts {
+    std::span<const char* const> phaseWrites;  // after the process prefix, in write order
+};
+
+struct GeometryFacts {
+    uint32_t horizontalLimit;  // offset + width at the left vantage points; FG_WIDTH maximum
+    uint32_t verticalLimit;    // offset + height at the top vantage points; FG_HEIGHT maximum
+    uint32_t widthMin;
+    uint32_t widthStep;        // FG_WIDTH and FG_XOFFSET
+    uint32_t heightMin;
+    uint32_t sensorWidthMin;
+    uint32_t sensorWidthMax;
+    uint32_t sensorHeightMin;
+    uint32_t sensorHeightMax;
+    uint32_t start;            // start-up sensor width and height, width and height
+    int32_t startPixelFormat;
+    BufferDesign design;
+    std::span<const PixelFormatFact> pixelFormats;  // the first is the start format
+    std::span<const int32_t> refusedPixelFormats;
+    const FrameBufferFacts* frameBuffer;
+    const BayerFacts* bayer;   // null: no Bayer phase
+};
+
+// --- Output format and bit alignment ---------------------------------------------------
+
+// An FG_FORMAT value and the output stage that delivers it.
+struct FormatInputFact {
+    int32_t format;
+    const char* trash;      // each converter's trash switch in converter order ("1" discards)
+    uint32_t input;         // the input selected
+    uint32_t leftShift;     // dynamic shift when left aligned
+    uint32_t rightShift;    // dynamic shift when right aligned
+    uint32_t shiftMaximum;  // FG_CUSTOM_BIT_SHIFT_RIGHT maximum with this format
+};
+
+struct OutputFormatFacts {
+    std::span<const FormatInputFact> formats;  // the first is the start format
+    std::span<const int32_t> refused;          // FG_FORMAT values outside the list
+    uint32_t pixelDepth;                       // FG_PIXELDEPTH
+};
+
 // --- The row --------------------------------------------------------------------------
 
 struct AppletFacts {
@@ -132,6 +222,8 @@ struct AppletFacts {
     UnresolvedFacts unresolved;
     InfoFacts info;
     TreeFacts tree;
+    const GeometryFacts* geometry;
+    const OutputFormatFacts* outputFormat;
 };
 
 // Every applet of the family that is built, in the order of the rows.

@@ -75,6 +75,88 @@ constexpr CategoryFact kTopLevel[] = {
     {"Processing", 4},    {"Output Format", 4},   {"Camera Simulator", 15}, {"Miscellaneous", 37},
 };
 
+// --- Sensor geometry ---------------------------------------------------------------------
+
+constexpr PixelFormatFact kPixelFormats[] = {
+    {785, "8", 3},  {801, "8", 2},  {817, "8", 0},  {833, "8", 1},
+    {786, "10", 3}, {803, "12", 2}, {820, "14", 0}, {836, "14", 1},
+};
+constexpr int32_t kRefusedPixelFormats[] = {257, 789, 1025, 0};
+
+constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel"};
+
+// 2^17 words of 512 bits, link parallelism 8. For a sensor height of 1024 and 8 bits per
+// pixel a line holds floor(2^26 / 8 / 1535) = 5464 pixels; at 14 bits (BayerGR14)
+// floor(floor(2^26 / 14) / 1535) = 3122, 3120 in whole link groups; at height 2048
+// floor(2^23 / 2559) = 3278. 2^20 words at 12 bits and height 4096:
+// floor(floor(2^29 / 12) / 4607) = 9711. A data width of 2^32 - 1:
+// floor(2^17 * (2^32 - 1) / 8 / (1024 + 2^32 - 2)) = 16383.
+constexpr FrameBufferFacts kFrameBuffer{
+    .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
+    .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
+    .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
+    .fillLevels = kFillLevels,
+    .overflow = "Overflow_OverflowOccurred",
+    .line = 5464,
+    .lineSensorWidth = 5464,
+    .wideFormat = 788,
+    .wideLine = 3122,
+    .wideSensorWidth = 3120,
+    .doubleHeightLine = 3278,
+    .largeAddressWidth = "20",
+    .largeFormat = 787,
+    .largeSize = 4096,
+    .largeSensorWidthMax = 9704,
+    .largeSensorHeightMax = 9711,
+    .hugeSensorWidthMax = 16376,
+    .hugeSensorHeightMax = 16383,
+};
+
+constexpr const char* kBayerPhaseWrites[] = {"Bayer_White_BayerInit", "Bayer_Bayer_BayerInit"};
+constexpr BayerFacts kBayer{.phaseWrites = kBayerPhaseWrites};
+
+constexpr GeometryFacts kGeometry{
+    .horizontalLimit = 16384,
+    .verticalLimit = 65535,
+    .widthMin = 16,
+    .widthStep = 8,
+    .heightMin = 4,
+    .sensorWidthMin = 16,
+    .sensorWidthMax = 16384,
+    .sensorHeightMin = 4,
+    .sensorHeightMax = 65535,
+    .start = 1024,
+    .startPixelFormat = 785,
+    .design = {.sensorWidth = "Buffer_0_SensorWidth",
+               .sensorHeight = "Buffer_0_SensorHeight",
+               .xMirror = "Buffer_0_XMirror",
+               .yMirror = "Buffer_0_YMirror",
+               .pixelFormat = "Buffer_0_PixelFormat",
+               .xLength = "Buffer_0_XLength",
+               .xOffset = "Buffer_0_XOffset",
+               .yLength = "Buffer_0_YLength",
+               .yOffset = "Buffer_0_YOffset"},
+    .pixelFormats = kPixelFormats,
+    .refusedPixelFormats = kRefusedPixelFormats,
+    .frameBuffer = &kFrameBuffer,
+    .bayer = &kBayer,
+};
+
+// --- Output format ------------------------------------------------------------------------
+
+// The stage has 16 bits (the design's MaxBits); right alignment counts inputs wider than
+// 14 bits as 14. Inputs 0 to 3 have converters, input 4 (48 bits) none.
+constexpr FormatInputFact kFormats[] = {
+    {2, "0111", 0, 8, 8, 7},    // FG_COL24
+    {5, "1011", 1, 6, 6, 9},    // FG_COL30
+    {7, "1101", 2, 4, 4, 11},   // FG_COL36
+    {9, "1110", 3, 2, 2, 13},   // FG_COL42
+    {6, "1111", 4, 0, 2, 15},   // FG_COL48
+};
+constexpr int32_t kRefusedFormats[] = {3, 1, 0, 50};
+
+constexpr OutputFormatFacts kOutputFormat{.formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 14};
+
 }  // namespace
 
 extern const AppletFacts heronFacts;
@@ -111,6 +193,8 @@ const AppletFacts heronFacts{
              .perIndex = kInfoPerIndex,
              .symbols = kInfoSymbols},
     .tree = {.topLevel = kTopLevel, .nodes = 154, .published = 146},
+    .geometry = &kGeometry,
+    .outputFormat = &kOutputFormat,
 };
 
 }  // namespace korv::test
