@@ -208,6 +208,35 @@ struct OutputFormatFacts {
     uint32_t pixelDepth;                       // FG_PIXELDEPTH
 };
 
+// --- Lookup tables, processing and white balance ---------------------------------------------
+
+struct LutChannelFact {
+    const char* parameter;  // FG_LUT_VALUE_...
+    const char* design;     // table after the process prefix
+    const char* section;    // section of the lookup-table file
+};
+
+struct LookupTableFacts {
+    std::span<const LutChannelFact> channels;  // in design-write and file order
+    uint32_t size;                             // entries per channel
+    int32_t inBits;
+    int32_t outBits;
+    int32_t implementationType;  // FG_LUT_IMPLEMENTATION_TYPE
+    int32_t processingType;      // FG_LUT_TYPE of the processing curve, the start type
+    int32_t customType;          // FG_LUT_TYPE of a custom file
+    int32_t refusedType;         // a value of neither
+};
+
+struct WhiteBalanceFact {
+    const char* parameter;  // FG_SCALINGFACTOR_...
+    const char* design;     // coefficient after the process prefix
+};
+
+struct WhiteBalanceFacts {
+    std::span<const WhiteBalanceFact> coefficients;  // at least three
+    double maximum;                                  // largest coefficient
+};
+
 // --- The row --------------------------------------------------------------------------
 
 struct AppletFacts {
@@ -224,6 +253,8 @@ struct AppletFacts {
     TreeFacts tree;
     const GeometryFacts* geometry;
     const OutputFormatFacts* outputFormat;
+    const LookupTableFacts* lookupTable;
+    const WhiteBalanceFacts* whiteBalance;
 };
 
 // Every applet of the family that is built, in the order of the rows.

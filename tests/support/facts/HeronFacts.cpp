@@ -157,6 +157,34 @@ constexpr int32_t kRefusedFormats[] = {3, 1, 0, 50};
 
 constexpr OutputFormatFacts kOutputFormat{.formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 14};
 
+// --- Lookup tables and white balance ---------------------------------------------------------
+
+constexpr LutChannelFact kLutChannels[] = {
+    {"FG_LUT_VALUE_RED", "LookupTable_R_LUTcontent", "[red]"},
+    {"FG_LUT_VALUE_GREEN", "LookupTable_G_LUTcontent", "[green]"},
+    {"FG_LUT_VALUE_BLUE", "LookupTable_B_LUTcontent", "[blue]"},
+};
+
+constexpr LookupTableFacts kLookupTable{
+    .channels = kLutChannels,
+    .size = 16384,
+    .inBits = 14,
+    .outBits = 14,
+    .implementationType = 0,
+    .processingType = 3,
+    .customType = 0,
+    .refusedType = 1,
+};
+
+constexpr WhiteBalanceFact kCoefficients[] = {
+    {"FG_SCALINGFACTOR_RED", "Bayer_White_RedCoefficient"},
+    {"FG_SCALINGFACTOR_GREEN", "Bayer_White_GreenCoefficient"},
+    {"FG_SCALINGFACTOR_BLUE", "Bayer_White_BlueCoefficient"},
+};
+
+// 4095 / 1024.
+constexpr WhiteBalanceFacts kWhiteBalance{.coefficients = kCoefficients, .maximum = 3.9990234375};
+
 }  // namespace
 
 extern const AppletFacts heronFacts;
@@ -195,6 +223,8 @@ const AppletFacts heronFacts{
     .tree = {.topLevel = kTopLevel, .nodes = 154, .published = 146},
     .geometry = &kGeometry,
     .outputFormat = &kOutputFormat,
+    .lookupTable = &kLookupTable,
+    .whiteBalance = &kWhiteBalance,
 };
 
 }  // namespace korv::test
