@@ -237,6 +237,43 @@ struct WhiteBalanceFacts {
     double maximum;                                  // largest coefficient
 };
 
+// --- Board status, identity and acquisition settings ----------------------------------------
+
+// A system-monitor parameter and the design parameter it reads, after the board-status
+// process's prefix; the value travels with `type` (a type code).
+struct MonitorFact {
+    const char* parameter;
+    const char* design;
+    int32_t type;
+};
+
+struct BoardFacts {
+    int32_t statusProcess;                 // whose names hold the board status and applet properties
+    std::span<const MonitorFact> monitor;  // read as the design holds them
+    const char* dna;                       // 64-bit
+    const char* alternativeDetection;      // read inverted
+    uint32_t channels;                     // Power-over-CoaXPress channels
+    uint32_t channelDma;                   // the DMA index their reads use
+    double currentDivisor;                 // the design's currents in these parts of the SDK unit
+    const char* channelCurrent;            // design names, the channel number appended
+    const char* channelVoltage;
+    const char* channelState;
+    const char* appletUid;                 // FG_APPLET_ID
+    const char* buildTime;                 // FG_APPLET_BUILD_TIME
+    uint32_t version;                      // FG_APPLET_VERSION
+    uint32_t revision;                     // FG_APPLET_REVISION
+    const char* triggerPacketMode;         // per process
+    const char* imageSelectPeriod;         // per process
+    const char* imageSelectPhase;
+};
+
+// --- Debug interface -----------------------------------------------------------------------
+// The debug points themselves are the design's (its Debug_ metadata).
+
+struct DebugFacts {
+    int32_t maxEntries;  // debug points a process may list
+};
+
 // --- The row --------------------------------------------------------------------------
 
 struct AppletFacts {
@@ -255,6 +292,8 @@ struct AppletFacts {
     const OutputFormatFacts* outputFormat;
     const LookupTableFacts* lookupTable;
     const WhiteBalanceFacts* whiteBalance;
+    const BoardFacts* board;
+    const DebugFacts* debug;
 };
 
 // Every applet of the family that is built, in the order of the rows.

@@ -1,5 +1,6 @@
 // heron: two area cameras with Bayer colour, one CoaXPress link each.
 #include "AppletFacts.h"
+#include "ValueTypes.h"
 
 namespace korv::test {
 
@@ -185,6 +186,44 @@ constexpr WhiteBalanceFact kCoefficients[] = {
 // 4095 / 1024.
 constexpr WhiteBalanceFacts kWhiteBalance{.coefficients = kCoefficients, .maximum = 3.9990234375};
 
+// --- Board status and identity --------------------------------------------------------------
+
+constexpr MonitorFact kMonitor[] = {
+    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", "BoardStatus_FpgaTemperature", TypeDouble},
+    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", "BoardStatus_FpgaVccInt", TypeDouble},
+    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", "BoardStatus_FpgaVccAux", TypeDouble},
+    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", "BoardStatus_FpgaVccBram", TypeDouble},
+    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", "BoardStatus_PcieCurrentLinkSpeed", TypeDouble},
+    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", "BoardStatus_PcieCurrentLinkWidth", TypeUInt32},
+    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", "BoardStatus_PcieLinkGen2Capable", TypeUInt32},
+    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", "BoardStatus_PcieLinkPartnerGen2Capable", TypeUInt32},
+    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", "BoardStatus_PcieTrainedPayloadSize", TypeUInt32},
+    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", "BoardStatus_ExtensionConnectorPresent", TypeUInt32},
+    {"FG_SYSTEMMONITOR_FPGA_DNA", "BoardStatus_FpgaDNA", TypeUInt64},
+};
+
+constexpr BoardFacts kBoard{
+    .statusProcess = 0,
+    .monitor = kMonitor,
+    .dna = "BoardStatus_FpgaDNA",
+    .alternativeDetection = "BoardStatus_AlternativeBoardDetection",
+    .channels = 2,
+    .channelDma = 0,
+    .currentDivisor = 1000.0,
+    .channelCurrent = "BoardStatus_PoCXPCurrentPort_",
+    .channelVoltage = "BoardStatus_PoCXPVoltagePort_",
+    .channelState = "BoardStatus_PoCXPStatePort_",
+    .appletUid = "AppletProperties_AppletUid",
+    .buildTime = "AppletProperties_BuildTime",
+    .version = 2,
+    .revision = 1,
+    .triggerPacketMode = "Camera_Camera_TxTriggerPacketMode",
+    .imageSelectPeriod = "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
+    .imageSelectPhase = "ImageSelector_FG_IMG_SELECT_PHASE_Number",
+};
+
+constexpr DebugFacts kDebug{.maxEntries = 16};
+
 }  // namespace
 
 extern const AppletFacts heronFacts;
@@ -225,6 +264,8 @@ const AppletFacts heronFacts{
     .outputFormat = &kOutputFormat,
     .lookupTable = &kLookupTable,
     .whiteBalance = &kWhiteBalance,
+    .board = &kBoard,
+    .debug = &kDebug,
 };
 
 }  // namespace korv::test
