@@ -274,6 +274,38 @@ struct DebugFacts {
     int32_t maxEntries;  // debug points a process may list
 };
 
+// --- Configuration files and start-up values ------------------------------------------------
+
+// A parameter's start-up value (after the start-up defaults), an integer unless `real`.
+struct StartValue {
+    const char* name;
+    double value;
+    bool real;
+};
+
+// A value set before a save, on `port` (-1: every port), read back on `readPort` (-1:
+// the same port) after the file was loaded elsewhere. Texts in `text`.
+struct Setting {
+    const char* name;
+    int32_t port;
+    double value;
+    bool real;
+    const char* text = nullptr;
+    int32_t readPort = -1;
+};
+
+struct ConfigFacts {
+    const char* vendor;                    // "Hersteller" of the header
+    const char* version;                   // "Version"
+    int32_t loadAppletId;
+    std::span<const char* const> keys;     // keys of a port section, in file order
+    std::span<const char* const> startLines;  // lines the file holds for start-up values
+    std::span<const StartValue> startValues;  // read back on every port after the start-up defaults
+    std::span<const Setting> edits;        // values other than the start-up ones
+    const char* unreadableKey;             // a design parameter (full name) the save reads
+    size_t defaults;                       // start-up defaults the definition lists
+};
+
 // --- The row --------------------------------------------------------------------------
 
 struct AppletFacts {
@@ -294,6 +326,7 @@ struct AppletFacts {
     const WhiteBalanceFacts* whiteBalance;
     const BoardFacts* board;
     const DebugFacts* debug;
+    const ConfigFacts* config;
 };
 
 // Every applet of the family that is built, in the order of the rows.
