@@ -267,6 +267,17 @@ struct BoardFacts {
     const char* imageSelectPhase;
 };
 
+// --- Camera simulator -------------------------------------------------------------------------
+
+struct SimulatorFacts {
+    double pixelRate;          // top pixel rate, pixels a second
+    double tick;               // clock period, seconds
+    uint32_t pixelsPerWord;    // pixels of a buffer word
+    uint32_t maxLine;          // width + line gap, pixels
+    uint32_t maxFrame;         // height + frame gap, lines
+    double pixelFrequencyMax;  // MHz, the published maximum the node shows
+};
+
 // --- Debug interface -----------------------------------------------------------------------
 // The debug points themselves are the design's (its Debug_ metadata).
 
@@ -327,6 +338,7 @@ struct AppletFacts {
     const BoardFacts* board;
     const DebugFacts* debug;
     const ConfigFacts* config;
+    const SimulatorFacts* simulator;
 };
 
 // Every applet of the family that is built, in the order of the rows.

@@ -222,6 +222,16 @@ constexpr BoardFacts kBoard{
     .imageSelectPhase = "ImageSelector_FG_IMG_SELECT_PHASE_Number",
 };
 
+// 1000 MHz, published as the largest double below it.
+constexpr SimulatorFacts kSimulator{
+    .pixelRate = 999999999.9999999,
+    .tick = 8e-9,
+    .pixelsPerWord = 8,
+    .maxLine = 131088,
+    .maxFrame = 65536,
+    .pixelFrequencyMax = 999.9999999999999,
+};
+
 constexpr DebugFacts kDebug{.maxEntries = 16};
 
 // --- Configuration -----------------------------------------------------------------------------
@@ -351,6 +361,7 @@ const AppletFacts heronFacts{
     .board = &kBoard,
     .debug = &kDebug,
     .config = &kConfig,
+    .simulator = &kSimulator,
 };
 
 }  // namespace korv::test
