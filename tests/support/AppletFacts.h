@@ -206,6 +206,7 @@ struct OutputFormatFacts {
     std::span<const FormatInputFact> formats;  // the first is the start format
     std::span<const int32_t> refused;          // FG_FORMAT values outside the list
     uint32_t pixelDepth;                       // FG_PIXELDEPTH
+    const char* foreignFormat;                 // a format name of the family this applet lacks
 };
 
 // --- Lookup tables, processing and white balance ---------------------------------------------
@@ -278,6 +279,23 @@ struct SimulatorFacts {
     double pixelFrequencyMax;  // MHz, the published maximum the node shows
 };
 
+// --- Area trigger system ------------------------------------------------------------------------
+
+struct AreaTriggerFacts {
+    int32_t process;             // the design's trigger block
+    int32_t cameras;             // cameras with a trigger of their own; camera n is process n
+    int32_t synchronizedCamera;  // the camera that can follow another as the design's slave, -1 none
+    double startFrameRate;       // FG_TRIGGER_FRAMESPERSECOND at start-up
+    const char* startPeriod;     // generator period in ticks it gives
+    double minFrameRate;         // and the rates at the ends of the period register
+    const char* minRatePeriod;
+    double maxFrameRate;
+    const char* maxRatePeriod;
+    uint32_t queueSize;          // pulses the queue holds
+    std::span<const char* const> accessProfile;   // parameters whose access the mode decides
+    std::span<const NamedValue> outputSelects;    // board-wide output selects and their start values
+};
+
 // --- Debug interface -----------------------------------------------------------------------
 // The debug points themselves are the design's (its Debug_ metadata).
 
@@ -339,6 +357,7 @@ struct AppletFacts {
     const DebugFacts* debug;
     const ConfigFacts* config;
     const SimulatorFacts* simulator;
+    const AreaTriggerFacts* areaTrigger;
 };
 
 // Every applet of the family that is built, in the order of the rows.

@@ -156,7 +156,8 @@ constexpr FormatInputFact kFormats[] = {
 };
 constexpr int32_t kRefusedFormats[] = {3, 1, 0, 50};
 
-constexpr OutputFormatFacts kOutputFormat{.formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 14};
+constexpr OutputFormatFacts kOutputFormat{
+    .formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 14, .foreignFormat = "FG_GRAY8"};
 
 // --- Lookup tables and white balance ---------------------------------------------------------
 
@@ -230,6 +231,49 @@ constexpr SimulatorFacts kSimulator{
     .maxLine = 131088,
     .maxFrame = 65536,
     .pixelFrequencyMax = 999.9999999999999,
+};
+
+// --- Area trigger -----------------------------------------------------------------------------
+
+constexpr const char* kAccessProfile[] = {
+    "FG_AREATRIGGERMODE", "FG_TRIGGERSTATE", "FG_TRIGGER_FRAMESPERSECOND",
+    "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD",
+    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", "FG_TRIGGER_OUTPUT_EVENT_SELECT", "FG_TRIGGERIN_DEBOUNCE",
+    "FG_TRIGGERIN_SRC", "FG_TRIGGERIN_POLARITY", "FG_SENDSOFTWARETRIGGER", "FG_TRIGGERIN_DOWNSCALE",
+    "FG_TRIGGERIN_DOWNSCALE_PHASE", "FG_TRIGGER_MULTIPLY_PULSES", "FG_TRIGGERQUEUE_MODE",
+    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE",
+    "FG_TRIGGER_PULSEFORMGEN0_DELAY", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE",
+    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "FG_TRIGGER_PULSEFORMGEN1_DELAY", "FG_TRIGGER_PULSEFORMGEN1_WIDTH",
+    "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE",
+    "FG_TRIGGER_PULSEFORMGEN2_DELAY", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE",
+    "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "FG_TRIGGER_PULSEFORMGEN3_DELAY", "FG_TRIGGER_PULSEFORMGEN3_WIDTH",
+    "FG_TRIGGERCAMERA_OUT_SELECT", "FG_TRIGGERCAMERA_GPO0", "FG_TRIGGERCAMERA_GPO1", "FG_TRIGGERCAMERA_GPO2",
+    "FG_TRIGGERCAMERA_GPO3", "FG_TRIGGERCAMERA_GPO4", "FG_TRIGGERCAMERA_GPO5", "FG_TRIGGERCAMERA_GPO6",
+    "FG_TRIGGERCAMERA_GPO7", "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR",
+};
+
+constexpr NamedValue kOutputSelects[] = {
+    {"FG_TRIGGEROUT_SELECT_GPO_0", 60}, {"FG_TRIGGEROUT_SELECT_GPO_1", 61}, {"FG_TRIGGEROUT_SELECT_GPO_2", 5},
+    {"FG_TRIGGEROUT_SELECT_GPO_3", 5},  {"FG_TRIGGEROUT_SELECT_GPO_4", 6},  {"FG_TRIGGEROUT_SELECT_GPO_5", 7},
+    {"FG_TRIGGEROUT_SELECT_GPO_6", 5},  {"FG_TRIGGEROUT_SELECT_GPO_7", 5},  {"FG_TRIGGEROUT_SELECT_FRONT_GPO_0", 60},
+    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 64},
+};
+
+// 8 ns ticks; the generator lengthens the period it is given by 9 ticks plus one:
+// 1 / 8 Hz = 15625000 ticks, written as 15624990. 1 / (2^32 ticks) and 1 / (10 ticks).
+constexpr AreaTriggerFacts kAreaTrigger{
+    .process = 2,
+    .cameras = 2,
+    .synchronizedCamera = 1,
+    .startFrameRate = 8.0,
+    .startPeriod = "15624990",
+    .minFrameRate = 0.0291038304567337,
+    .minRatePeriod = "4294967287",
+    .maxFrameRate = 12500000.0,
+    .maxRatePeriod = "1",
+    .queueSize = 2040,
+    .accessProfile = kAccessProfile,
+    .outputSelects = kOutputSelects,
 };
 
 constexpr DebugFacts kDebug{.maxEntries = 16};
@@ -362,6 +406,7 @@ const AppletFacts heronFacts{
     .debug = &kDebug,
     .config = &kConfig,
     .simulator = &kSimulator,
+    .areaTrigger = &kAreaTrigger,
 };
 
 }  // namespace korv::test
