@@ -335,6 +335,22 @@ struct ConfigFacts {
     size_t defaults;                       // start-up defaults the definition lists
 };
 
+// --- Behavioural sweep ---------------------------------------------------------------------
+// Every writable integer, floating-point and enumerated parameter of the parameter
+// information is set to its node's minimum, maximum and start-up value (accepted) and to
+// the minimum - 1, the maximum + 1, a value off the step and an unknown entry (refused
+// with -6000, or -7080 off the step of FG_WIDTH and FG_XOFFSET, and no design write). A
+// rule outside the node that decides otherwise is listed with the code it gives.
+
+enum class Probe : uint8_t { Minimum, Maximum, StartValue, BelowMinimum, AboveMaximum, OffStep, UnknownEntry };
+
+struct SweepException {
+    const char* parameter;
+    Probe probe;
+    int32_t code;
+    const char* reason;
+};
+
 // --- The row --------------------------------------------------------------------------
 
 struct AppletFacts {
@@ -358,6 +374,7 @@ struct AppletFacts {
     const ConfigFacts* config;
     const SimulatorFacts* simulator;
     const AreaTriggerFacts* areaTrigger;
+    std::span<const SweepException> sweepExceptions;
 };
 
 // Every applet of the family that is built, in the order of the rows.

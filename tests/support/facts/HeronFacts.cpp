@@ -1,5 +1,6 @@
 // heron: two area cameras with Bayer colour, one CoaXPress link each.
 #include "AppletFacts.h"
+#include "ErrorCodes.h"
 #include "ValueTypes.h"
 
 namespace korv::test {
@@ -278,6 +279,33 @@ constexpr AreaTriggerFacts kAreaTrigger{
 
 constexpr DebugFacts kDebug{.maxEntries = 16};
 
+// --- Behavioural sweep ---------------------------------------------------------------------------
+
+constexpr const char* kPulseCountsFromSoftware = "the start-up trigger mode is the generator, not software";
+constexpr const char* kPeriodAtStart =
+    "the generators must fit the period of the start frame rate (8 Hz, 125000 us)";
+constexpr const char* kTickRegister = "a 32-bit register of 8 ns ticks holds at most 34359738.36 us";
+
+constexpr SweepException kSweepExceptions[] = {
+    {"FG_DEBUGSOURCE", Probe::Maximum, err::OutOfRange,
+     "the node shows 10; a source must be below the design's debug-point count (2)"},
+    {"FG_IMG_SELECT", Probe::Maximum, err::OutOfRange,
+     "the node shows 255; the phase stays below FG_IMG_SELECT_PERIOD (1 at start-up)"},
+    {"FG_SENDSOFTWARETRIGGER", Probe::Minimum, err::SoftwareTriggerNotSelected, kPulseCountsFromSoftware},
+    {"FG_SENDSOFTWARETRIGGER", Probe::Maximum, err::SoftwareTriggerNotSelected, kPulseCountsFromSoftware},
+    {"FG_SENDSOFTWARETRIGGER", Probe::StartValue, err::SoftwareTriggerNotSelected, kPulseCountsFromSoftware},
+    {"FG_TRIGGER_FRAMESPERSECOND", Probe::Maximum, err::TriggerPeriodTooShort,
+     "generator 0's start width of 4 us needs a period of at least 4 us"},
+    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", Probe::Maximum, err::TriggerPeriodTooShort, kPeriodAtStart},
+    {"FG_TRIGGER_PULSEFORMGEN1_DELAY", Probe::Maximum, err::TriggerPeriodTooShort, kPeriodAtStart},
+    {"FG_TRIGGER_PULSEFORMGEN2_DELAY", Probe::Maximum, err::TriggerPeriodTooShort, kPeriodAtStart},
+    {"FG_TRIGGER_PULSEFORMGEN3_DELAY", Probe::Maximum, err::TriggerPeriodTooShort, kPeriodAtStart},
+    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", Probe::Maximum, err::OutOfRange, kTickRegister},
+    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", Probe::Maximum, err::OutOfRange, kTickRegister},
+    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", Probe::Maximum, err::OutOfRange, kTickRegister},
+    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", Probe::Maximum, err::OutOfRange, kTickRegister},
+};
+
 // --- Configuration -----------------------------------------------------------------------------
 
 constexpr const char* kConfigKeys[] = {
@@ -407,6 +435,7 @@ const AppletFacts heronFacts{
     .config = &kConfig,
     .simulator = &kSimulator,
     .areaTrigger = &kAreaTrigger,
+    .sweepExceptions = kSweepExceptions,
 };
 
 }  // namespace korv::test
