@@ -153,10 +153,6 @@ protected:
 
 TEST_P(AreaTriggerModes, TransitionsOfCamera0) { runTable(0); }
 
-TEST_P(AreaTriggerModes, TransitionsOfTheOtherCameras) {
-    if (cameras() == 1) GTEST_SKIP() << "one camera";
-    for (int cam = 1; cam < cameras(); ++cam) runTable(static_cast<uint32_t>(cam));
-}
 
 TEST_P(AreaTriggerModes, SynchronizedOnItsCameraOnly) {
     for (int cam = 0; cam < cameras(); ++cam)
@@ -257,6 +253,17 @@ TEST_P(AreaTriggerModes, GeneratorStartKeepsTheTimingRule) {
 }
 
 KORV_APPLET_SUITE(AreaTriggerModes, appletsWith(&AppletFacts::areaTrigger));
+
+// The transitions of every further camera, for applets with more than one.
+class AreaTriggerModesOfMoreCameras : public AreaTriggerModes {};
+
+TEST_P(AreaTriggerModesOfMoreCameras, TransitionsOfTheOtherCameras) {
+    for (int cam = 1; cam < cameras(); ++cam) runTable(static_cast<uint32_t>(cam));
+}
+
+KORV_APPLET_SUITE(AreaTriggerModesOfMoreCameras, appletsWhere([](const AppletFacts& f) {
+                      return f.areaTrigger && f.areaTrigger->cameras > 1;
+                  }));
 
 }  // namespace
 }  // namespace korv::test::trigger
