@@ -352,9 +352,9 @@ TEST_P(Definition, FactsAgreeWithTheDefinition) {
         EXPECT_EQ(def->lutChannelCount, static_cast<int32_t>(f.lookupTable->channels.size()));
         EXPECT_EQ(def->lutSize, static_cast<int32_t>(f.lookupTable->size));
     }
-    if (f.areaTrigger) {
-        EXPECT_EQ(def->triggerProcess, f.areaTrigger->process);
-    }
+    EXPECT_EQ(def->triggerProcess, f.triggerProcess);
+    // The area trigger's facts go with an area trigger.
+    EXPECT_EQ(f.areaTrigger != nullptr, f.trigger == TriggerKind::Area);
 }
 
 KORV_APPLET_SUITE(Definition, applets());

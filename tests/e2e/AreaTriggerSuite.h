@@ -76,7 +76,7 @@ protected:
 
     // Full design name of a trigger-block parameter of camera `cam`: '#' is the camera.
     std::string triggerName(const std::string& pattern, int cam) const {
-        std::string out = processPrefix(t().process) + "Trigger_";
+        std::string out = processPrefix(facts().triggerProcess) + "Trigger_";
         for (char c : pattern) {
             if (c == '#') out += std::to_string(cam);
             else out += c;

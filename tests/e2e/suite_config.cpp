@@ -280,9 +280,10 @@ TEST_P(Configuration, FlagBitZeroSkipsTheDefaults) {
     host().simhost_clearLog();
     Fg_Struct* quiet = host().Fg_InitEx(applet(), kFirstBoard + 2, 1);
     ASSERT_NE(quiet, nullptr);
+    const std::string triggerBlock = processPrefix(facts().triggerProcess) + "Trigger_";
     for (const SimLogEntry& e : host().log(SimAccessSet)) {
         // Only the start-up step that leaves the trigger generators idle writes.
-        EXPECT_NE(std::string(e.name).find("_Trigger_"), std::string::npos) << e.name;
+        EXPECT_EQ(std::string(e.name).rfind(triggerBlock, 0), 0u) << e.name;
     }
     EXPECT_EQ(getU32On(quiet, "FG_WIDTH", 0), geometry().start);
     EXPECT_EQ(getU32On(quiet, "FG_PIXELFORMAT", lastPort()), static_cast<uint32_t>(geometry().startPixelFormat));

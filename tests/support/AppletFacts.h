@@ -282,7 +282,6 @@ struct SimulatorFacts {
 // --- Area trigger system ------------------------------------------------------------------------
 
 struct AreaTriggerFacts {
-    int32_t process;             // the design's trigger block
     int32_t cameras;             // cameras with a trigger of their own; camera n is process n
     int32_t synchronizedCamera;  // the camera that can follow another as the design's slave, -1 none
     double startFrameRate;       // FG_TRIGGER_FRAMESPERSECOND at start-up
@@ -353,12 +352,16 @@ struct SweepException {
 
 // --- The row --------------------------------------------------------------------------
 
+enum class TriggerKind : uint8_t { Area, LineScan };
+
 struct AppletFacts {
     const char* name;
-    int32_t ports;         // camera ports: DMA index n is acquisition process n
-    int32_t processes;     // FG_NR_OF_PROCESSES
-    int32_t hostDmas;      // what the stand-in host answers for FG_NR_OF_DMAS
-    const char* logger;    // the applet object's logger
+    int32_t ports;           // camera ports: DMA index n is acquisition process n
+    int32_t processes;       // FG_NR_OF_PROCESSES
+    int32_t hostDmas;        // what the stand-in host answers for FG_NR_OF_DMAS
+    TriggerKind trigger;     // the trigger system's kind
+    int32_t triggerProcess;  // the design process of its block
+    const char* logger;      // the applet object's logger
     RegistryFacts registry;
     std::span<const DescriptionFact> descriptions;
     EventFacts events;

@@ -263,7 +263,6 @@ constexpr NamedValue kOutputSelects[] = {
 // 8 ns ticks; the generator lengthens the period it is given by 9 ticks plus one:
 // 1 / 8 Hz = 15625000 ticks, written as 15624990. 1 / (2^32 ticks) and 1 / (10 ticks).
 constexpr AreaTriggerFacts kAreaTrigger{
-    .process = 2,
     .cameras = 2,
     .synchronizedCamera = 1,
     .startFrameRate = 8.0,
@@ -398,6 +397,8 @@ const AppletFacts heronFacts{
     .ports = 2,
     .processes = 2,
     .hostDmas = 2,
+    .trigger = TriggerKind::Area,
+    .triggerProcess = 2,
     .logger = "korv.wrapper.heron",
     .registry = {.count = 161,
                  .first = "FG_TIMEOUT",
