@@ -19,7 +19,6 @@ TEST_P(Concurrency, SetsGetsAndXmlFromManyThreads) {
     // A double every applet has: a white-balance factor where there is one.
     const bool whiteBalance = facts().whiteBalance != nullptr;
     const int32_t factor = whiteBalance ? id(facts().whiteBalance->coefficients[0].parameter) : 0;
-    std::atomic<bool> stop{false};
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
     for (uint32_t port : ports()) {
@@ -45,8 +44,10 @@ TEST_P(Concurrency, SetsGetsAndXmlFromManyThreads) {
             });
         }
     }
+    // A fixed number of renders: the object's lock is not fair, and a renderer that ran
+    // until the setters are done would mostly keep them waiting.
     threads.emplace_back([&] {
-        while (!stop) {
+        for (int render = 0; render < 25; ++render) {
             for (int32_t port = 0; port < facts().ports; ++port) {
                 uint64_t size = 0;
                 if (host().Fg_getParameterInfoXML(fg, port, nullptr, &size) != 0) {
@@ -60,9 +61,7 @@ TEST_P(Concurrency, SetsGetsAndXmlFromManyThreads) {
             }
         }
     });
-    for (size_t i = 0; i + 1 < threads.size(); ++i) threads[i].join();
-    stop = true;
-    threads.back().join();
+    for (auto& t : threads) t.join();
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(host().Fg_FreeGrabber(fg), 0);
     fg = nullptr;
