@@ -182,8 +182,15 @@ TEST_P(AppletObject, EventNamesAndMasks) {
         EXPECT_EQ(lastError(), err::InvalidParameter);
     }
     for (const EventMask& c : events.names) EXPECT_STREQ(host().Fg_getEventName(fg, c.mask), c.name) << c.mask;
-    // No mask, two masks at once, a bit no event has.
-    for (uint64_t mask : {uint64_t{0}, uint64_t{3}, events.unusedMask}) {
+    // Every event's name gives its mask back.
+    for (int32_t bit = 0; bit < events.count; ++bit) {
+        const uint64_t mask = uint64_t{1} << bit;
+        const char* name = host().Fg_getEventName(fg, mask);
+        ASSERT_NE(name, nullptr) << bit;
+        EXPECT_EQ(host().Fg_getEventMask(fg, name), mask) << name;
+    }
+    // No mask, two masks at once, the bit after the last event.
+    for (uint64_t mask : {uint64_t{0}, uint64_t{3}, uint64_t{1} << events.count}) {
         EXPECT_EQ(host().Fg_getEventName(fg, mask), nullptr) << mask;
         EXPECT_EQ(lastError(), err::InvalidParameter);
     }

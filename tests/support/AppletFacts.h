@@ -48,7 +48,7 @@ struct EventFacts {
     std::span<const EventMask> masks;        // names (standard or design) and the mask each gives
     std::span<const char* const> unknown;    // names without a mask (design names reached only by alias)
     std::span<const EventMask> names;        // the name Fg_getEventName gives a single mask
-    uint64_t unusedMask;                     // one bit no event has
+    int32_t count;                           // events, one bit each from bit 0
     // A design event left out of the design: its line (a unique part of it), its full name,
     // how many alias blocks report it, its standard name; an earlier event that keeps
     // its mask and a later one that loses it, since the gap ends the design's list.

@@ -409,7 +409,7 @@ const AppletFacts heronFacts{
     .events = {.masks = kEventMasks,
                .unknown = kUnknownEvents,
                .names = kEventNames,
-               .unusedMask = uint64_t{1} << 40,
+               .count = 40,
                .droppedLine = "InputEvents_Pin3 ",
                .droppedDesignName = "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3",
                .droppedReports = 2,
