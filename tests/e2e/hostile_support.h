@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AppletFacts.h"
 #include "HostApi.h"
 #include "NodeWalk.h"
 #include "ParameterInfoNode.h"
@@ -18,8 +19,12 @@
 
 namespace korv::test {
 
-// The applets the hostile suites run against; a new applet is added here.
-inline std::vector<std::string> hostileApplets() { return {"heron"}; }
+// The applets the hostile suites run against: every row of the facts table.
+inline std::vector<std::string> hostileApplets() {
+    std::vector<std::string> names;
+    for (const AppletFacts* facts : applets()) names.push_back(facts->name);
+    return names;
+}
 
 inline std::string appletParamName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 

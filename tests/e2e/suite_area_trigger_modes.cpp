@@ -1,8 +1,9 @@
-// heron's trigger modes and states: the design writes of every transition, the access
-// profile of each mode, and what a failed transition leaves behind.
+// Area trigger modes and states of every applet that has them: the design writes of
+// every transition, the access profile of each mode, and what a failed transition leaves
+// behind.
 #include <initializer_list>
 
-#include "test_heron_trigger_support.h"
+#include "AreaTriggerSuite.h"
 
 namespace korv::test::trigger {
 namespace {
@@ -15,7 +16,7 @@ Writes cat(std::initializer_list<Writes> parts) {
     return out;
 }
 
-// The commands of the transitions, at the start frame rate of 8 Hz.
+// The commands of the transitions; the generator's period is the start frame rate's.
 const Writes HOLD = {"Clear=1"};
 const Writes RELEASE = {"Clear=0"};
 const Writes RESET = {"ResetMissing=2", "Clear=2"};
@@ -25,9 +26,9 @@ const Writes SLAVE_ON = {"SlaveMode=1"};
 const Writes SLAVE_OFF = {"SlaveMode=0"};
 const Writes OUT_ON = {"Enable=1"};
 const Writes OUT_OFF = {"Enable=0"};
-const Writes GEN_ON = {"ClearQueuePulse=1", "EnableQueue=0", "Period=15624990", "Enable=1", "ClearQueuePulse=0"};
+const Writes GEN_ON = {"ClearQueuePulse=1", "EnableQueue=0", "Period=start", "Enable=1", "ClearQueuePulse=0"};
 const Writes GEN_OFF = {"ClearQueuePulse=1"};
-const Writes QUEUED = {"ClearQueuePulse=1", "EnableQueue=1", "Period=15624990", "Enable=1", "ClearQueuePulse=0"};
+const Writes QUEUED = {"ClearQueuePulse=1", "EnableQueue=1", "Period=start", "Enable=1", "ClearQueuePulse=0"};
 const Writes START_GEN = cat({RESET, RELEASE, GEN_ON});
 const Writes START_QUEUED = cat({{"DownscaleClear=2"}, QUEUED, {"ClearDownscale=2"}, RESET, RELEASE});
 const Writes START_SYNC = cat({RESET, RELEASE, OUT_ON});
@@ -35,7 +36,7 @@ const Writes NONE = {};
 
 struct Transition {
     int32_t fromMode, fromState;
-    int32_t parameter;  // kMode or kState
+    const char* parameter;  // kMode or kState
     int32_t value;
     Writes expected;
 };
@@ -109,20 +110,29 @@ const Transition kTransitions[] = {
     {GEN, ACTIVE, kState, ACTIVE, NONE},
 };
 
-class HeronTriggerModes : public HeronTrigger {
+class AreaTriggerModes : public AreaTrigger {
 protected:
-    // Every row of the table from a fresh object; camera 0 has no synchronized mode.
+    // The writes of a transition with the period of the start frame rate.
+    std::vector<std::string> expected(const Writes& tokens, int cam) const {
+        Writes out;
+        for (const std::string& token : tokens)
+            out.push_back(token == "Period=start" ? "Period=" + std::string(t().startPeriod) : token);
+        return expand(out, cam);
+    }
+    bool synchronizes(int cam) const { return cam == t().synchronizedCamera; }
+    // Every row of the table; only the synchronizing camera has the synchronized mode.
     void runTable(uint32_t process) {
+        const int cam = static_cast<int>(process);
         for (const Transition& c : kTransitions) {
             const bool synchronized = c.fromMode == SYN || (c.parameter == kMode && c.value == SYN);
-            if (synchronized && process == 0) continue;
+            if (synchronized && !synchronizes(cam)) continue;
             SCOPED_TRACE("process " + std::to_string(process) + " from (" + std::to_string(c.fromMode) + ", " +
                          std::to_string(c.fromState) + ") " + (c.parameter == kMode ? "mode " : "state ") +
                          std::to_string(c.value));
-            reopen();
+            backToTheStartPair(process);
             bringTo(process, c.fromMode, c.fromState);
             ASSERT_EQ(setInt(c.parameter, c.value, process), 0);
-            EXPECT_EQ(writes(process), expand(c.expected, static_cast<int>(process)));
+            EXPECT_EQ(writes(process), expected(c.expected, cam));
             const int32_t mode = c.parameter == kMode ? c.value : c.fromMode;
             const int32_t state = c.parameter == kState ? c.value : c.fromState;
             EXPECT_EQ(getInt(kMode, process), mode);
@@ -132,73 +142,71 @@ protected:
             EXPECT_EQ(node(port, "FG_TRIGGER_FRAMESPERSECOND")->access, 7u);
         }
     }
-    void reopen() {
-        host().Fg_FreeGrabber(fg);
-        host().simhost_resetBoards();
-        fg = host().Fg_InitEx("heron", kBoard, 1);
-        ASSERT_NE(fg, nullptr);
+    // The pair a new object starts with (generator, sync stop), reached through the
+    // setters: the same object serves every row of a table.
+    void backToTheStartPair(uint32_t process) {
+        ASSERT_EQ(setInt(kState, SYNC, process), 0);
+        ASSERT_EQ(setInt(kMode, GEN, process), 0);
         host().simhost_clearLog();
     }
 };
 
-TEST_F(HeronTriggerModes, TransitionsOfCamera0) { runTable(0); }
+TEST_P(AreaTriggerModes, TransitionsOfCamera0) { runTable(0); }
 
-TEST_F(HeronTriggerModes, TransitionsOfCamera1) { runTable(1); }
 
-TEST_F(HeronTriggerModes, SynchronizedOnProcess1Only) {
-    EXPECT_EQ(setInt(kMode, SYN, 0), err::OutOfRange);
+TEST_P(AreaTriggerModes, SynchronizedOnItsCameraOnly) {
+    for (int cam = 0; cam < cameras(); ++cam)
+        if (!synchronizes(cam)) {
+            EXPECT_EQ(setInt(kMode, SYN, static_cast<uint32_t>(cam)), err::OutOfRange) << cam;
+        }
     EXPECT_EQ(setInt(kMode, 0, 0), err::OutOfRange);
-    EXPECT_EQ(setInt(kState, 3, 1), err::OutOfRange);
+    EXPECT_EQ(setInt(kState, 3, lastPort()), err::OutOfRange);
     EXPECT_TRUE(writes(0).empty());
     EXPECT_EQ(getInt(kMode, 0), GEN);
-    EXPECT_EQ(getInt(kState, 1), SYNC);
-    EXPECT_EQ(setInt(kMode, SYN, 1), 0);
-    EXPECT_EQ(getInt(kMode, 1), SYN);
-    EXPECT_EQ(getInt(kMode, 0), GEN);
+    EXPECT_EQ(getInt(kState, lastPort()), SYNC);
+    if (t().synchronizedCamera >= 0) {
+        const auto sync = static_cast<uint32_t>(t().synchronizedCamera);
+        EXPECT_EQ(setInt(kMode, SYN, sync), 0);
+        EXPECT_EQ(getInt(kMode, sync), SYN);
+        for (int cam = 0; cam < cameras(); ++cam)
+            if (!synchronizes(cam)) {
+                EXPECT_EQ(getInt(kMode, static_cast<uint32_t>(cam)), GEN);
+            }
+    }
 }
 
 // Every parameter of the access profile gets full access again, nothing else is touched;
 // only the software trigger is read only in external mode.
-TEST_F(HeronTriggerModes, AccessProfiles) {
-    const char* const profile[] = {
-        "FG_AREATRIGGERMODE", "FG_TRIGGERSTATE", "FG_TRIGGER_FRAMESPERSECOND",
-        "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD",
-        "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", "FG_TRIGGER_OUTPUT_EVENT_SELECT", "FG_TRIGGERIN_DEBOUNCE",
-        "FG_TRIGGERIN_SRC", "FG_TRIGGERIN_POLARITY", "FG_SENDSOFTWARETRIGGER", "FG_TRIGGERIN_DOWNSCALE",
-        "FG_TRIGGERIN_DOWNSCALE_PHASE", "FG_TRIGGER_MULTIPLY_PULSES", "FG_TRIGGERQUEUE_MODE",
-        "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE",
-        "FG_TRIGGER_PULSEFORMGEN0_DELAY", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE",
-        "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "FG_TRIGGER_PULSEFORMGEN1_DELAY", "FG_TRIGGER_PULSEFORMGEN1_WIDTH",
-        "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE",
-        "FG_TRIGGER_PULSEFORMGEN2_DELAY", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE",
-        "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "FG_TRIGGER_PULSEFORMGEN3_DELAY", "FG_TRIGGER_PULSEFORMGEN3_WIDTH",
-        "FG_TRIGGERCAMERA_OUT_SELECT", "FG_TRIGGERCAMERA_GPO0", "FG_TRIGGERCAMERA_GPO1", "FG_TRIGGERCAMERA_GPO2",
-        "FG_TRIGGERCAMERA_GPO3", "FG_TRIGGERCAMERA_GPO4", "FG_TRIGGERCAMERA_GPO5", "FG_TRIGGERCAMERA_GPO6",
-        "FG_TRIGGERCAMERA_GPO7", "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR"};
-    // A neighbour outside the profile and the other port keep what they have.
+TEST_P(AreaTriggerModes, AccessProfiles) {
+    const auto& profile = t().accessProfile;
+    // A neighbour outside the profile and the other ports keep what they have.
     auto* outside = const_cast<wrapper::ParameterInfoNode*>(node(0, "FG_TRIGGEROUT_STATS_SOURCE"));
-    auto* otherPort = const_cast<wrapper::ParameterInfoNode*>(node(1, "FG_TRIGGERIN_SRC"));
+    std::vector<wrapper::ParameterInfoNode*> otherPorts;
+    for (int32_t port = 1; port < facts().ports; ++port)
+        otherPorts.push_back(const_cast<wrapper::ParameterInfoNode*>(node(port, "FG_TRIGGERIN_SRC")));
     for (uint32_t access : {0u, 3u}) {
         for (const char* name : profile) const_cast<wrapper::ParameterInfoNode*>(node(0, name))->access = access;
         outside->access = access;
-        otherPort->access = access;
+        for (auto* other : otherPorts) other->access = access;
         ASSERT_EQ(setInt(kMode, EXT, 0), 0);
         for (const char* name : profile)
             EXPECT_EQ(node(0, name)->access, std::string(name) == "FG_SENDSOFTWARETRIGGER" ? 1u : 7u) << name;
         ASSERT_EQ(setInt(kMode, SW, 0), 0);
         for (const char* name : profile) EXPECT_EQ(node(0, name)->access, 7u) << name;
         EXPECT_EQ(outside->access, access);
-        EXPECT_EQ(otherPort->access, access);
+        for (auto* other : otherPorts) EXPECT_EQ(other->access, access);
         ASSERT_EQ(setInt(kMode, GEN, 0), 0);
     }
 }
 
 // A write refused half-way through a transition: the code comes back, the cached pair
 // stays, and the trigger is brought back to that pair as far as the design lets it.
-TEST_F(HeronTriggerModes, FailedTransitionRestoresThePreviousPair) {
+TEST_P(AreaTriggerModes, FailedTransitionRestoresThePreviousPair) {
     struct Case {
         uint32_t process;
-        int32_t fromMode, fromState, parameter, value;
+        int32_t fromMode, fromState;
+        const char* parameter;
+        int32_t value;
         const char* failing;  // short name of the refused write (its first write fails)
         Writes expected;
     };
@@ -217,13 +225,16 @@ TEST_F(HeronTriggerModes, FailedTransitionRestoresThePreviousPair) {
         {1, EXT, SYNC, kState, ASYNC, "Clear", cat({{"Clear=!"}, GEN_OFF, EXT_OFF, SLAVE_OFF})},
     };
     for (const Case& c : cases) {
+        // Rows of another camera, or of the synchronized mode on a camera without it.
+        if (static_cast<int>(c.process) >= cameras()) continue;
+        if ((c.fromMode == SYN || c.value == SYN) && !synchronizes(static_cast<int>(c.process))) continue;
         SCOPED_TRACE(c.failing);
-        reopen();
+        backToTheStartPair(c.process);
         bringTo(c.process, c.fromMode, c.fromState);
         const std::string failing = triggerName(shortName(c.failing), static_cast<int>(c.process));
         host().simhost_failAccess(failing.c_str(), SimAccessSet, -77, 1);
         EXPECT_EQ(setInt(c.parameter, c.value, c.process), -77);
-        EXPECT_EQ(writes(c.process), expand(c.expected, static_cast<int>(c.process)));
+        EXPECT_EQ(writes(c.process), expected(c.expected, static_cast<int>(c.process)));
         EXPECT_EQ(getInt(kMode, c.process), c.fromMode);
         EXPECT_EQ(getInt(kState, c.process), c.fromState);
         EXPECT_EQ(node(static_cast<int32_t>(c.process), "FG_SENDSOFTWARETRIGGER")->access,
@@ -232,14 +243,27 @@ TEST_F(HeronTriggerModes, FailedTransitionRestoresThePreviousPair) {
 }
 
 // The frame-rate check inside a generator start refuses the transition with -2079.
-TEST_F(HeronTriggerModes, GeneratorStartKeepsTheTimingRule) {
+TEST_P(AreaTriggerModes, GeneratorStartKeepsTheTimingRule) {
     // A pulse wider than the 8 Hz period, written by other means.
     setDesign("TriggerCam#_PulseFormGenerators_PulseFormGenerator2_Width_Width", 0, "20000000");
     EXPECT_EQ(setInt(kState, ACTIVE, 0), err::TriggerPeriodTooShort);
     EXPECT_EQ(getInt(kState, 0), SYNC);
-    EXPECT_EQ(getDouble(kFrameRate, 0), 8.0);
+    EXPECT_EQ(getDouble(kFrameRate, 0), t().startFrameRate);
     EXPECT_EQ(design("TriggerCam#_Generators_ClearQueuePulse_Mode"), "1");
 }
+
+KORV_APPLET_SUITE(AreaTriggerModes, appletsWith(&AppletFacts::areaTrigger));
+
+// The transitions of every further camera, for applets with more than one.
+class AreaTriggerModesOfMoreCameras : public AreaTriggerModes {};
+
+TEST_P(AreaTriggerModesOfMoreCameras, TransitionsOfTheOtherCameras) {
+    for (int cam = 1; cam < cameras(); ++cam) runTable(static_cast<uint32_t>(cam));
+}
+
+KORV_APPLET_SUITE(AreaTriggerModesOfMoreCameras, appletsWhere([](const AppletFacts& f) {
+                      return f.areaTrigger && f.areaTrigger->cameras > 1;
+                  }));
 
 }  // namespace
 }  // namespace korv::test::trigger

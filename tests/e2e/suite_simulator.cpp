@@ -1,48 +1,36 @@
-// heron's camera simulators end to end: the three select modes and the rates they
-// report, the design writes of each switch, the access of the mode-dependent nodes,
-// geometry bounds and the limits the host shows, and what a refused value or a failed
-// design write leaves behind.
-#include <gtest/gtest.h>
-
+// The camera simulator of every applet end to end: the three select modes and the
+// rates they report, the design writes of each switch, the access of the mode-dependent
+// nodes, geometry bounds and the limits the host shows, and what a refused value or a
+// failed design write leaves behind. Rates and periods are those of an 8 ns clock, 8
+// pixels a tick and 2000-tick sequences; the line and frame limits are the applet's.
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "ErrorCodes.h"
-#include "HostApi.h"
-#include "NodeWalk.h"
-#include "ValueTypes.h"
+#include "AppletSuite.h"
 
-namespace err = korv::err;
-namespace test = korv::test;
-using korv::TypeDouble;
-using korv::TypeInt32;
-using korv::TypeUInt32;
-using korv::wrapper::ParameterInfoNode;
-using test::host;
-
+namespace korv::test {
 namespace {
 
-constexpr int32_t kEnable = 30099;
-constexpr int32_t kPassive = 30100;
-constexpr int32_t kActive = 30101;
-constexpr int32_t kWidth = 30102;
-constexpr int32_t kLineGap = 30105;
-constexpr int32_t kPixelFrequency = 30106;
-constexpr int32_t kHeight = 200322;
-constexpr int32_t kFrameGap = 200325;
-constexpr int32_t kPattern = 200326;
-constexpr int32_t kRoll = 200327;
-constexpr int32_t kSelectMode = 200328;
-constexpr int32_t kLineRate = 200329;
-constexpr int32_t kFrameRate = 200352;
-constexpr int32_t kTriggerMode = 200355;
-constexpr int32_t kPatternOffset = 200356;
+using wrapper::ParameterInfoNode;
 
-// The simulator's top pixel rate (set at start-up) and its clock period.
-constexpr double kPixelRate = 999999999.9999999;
-constexpr double kTick = 8e-9;
+constexpr const char* kEnable = "FG_CAMERASIMULATOR_ENABLE";
+constexpr const char* kPassive = "FG_CAMERASIMULATOR_PASSIVE";
+constexpr const char* kActive = "FG_CAMERASIMULATOR_ACTIVE";
+constexpr const char* kWidth = "FG_CAMERASIMULATOR_WIDTH";
+constexpr const char* kLineGap = "FG_CAMERASIMULATOR_LINE_GAP";
+constexpr const char* kPixelFrequency = "FG_CAMERASIMULATOR_PIXEL_FREQUENCY";
+constexpr const char* kHeight = "FG_CAMERASIMULATOR_HEIGHT";
+constexpr const char* kFrameGap = "FG_CAMERASIMULATOR_FRAME_GAP";
+constexpr const char* kPattern = "FG_CAMERASIMULATOR_PATTERN";
+constexpr const char* kRoll = "FG_CAMERASIMULATOR_ROLL";
+constexpr const char* kSelectMode = "FG_CAMERASIMULATOR_SELECT_MODE";
+constexpr const char* kLineRate = "FG_CAMERASIMULATOR_LINERATE";
+constexpr const char* kFrameRate = "FG_CAMERASIMULATOR_FRAMERATE";
+constexpr const char* kTriggerMode = "FG_CAMERASIMULATOR_TRIGGER_MODE";
+constexpr const char* kPatternOffset = "FG_CAMERASIMULATOR_PATTERN_OFFSET";
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // One design write as the host logged it, the name after "Device1_Process<n>_CameraSimulator_".
@@ -59,45 +47,25 @@ uint32_t lowered(uint32_t limit, double candidate) {
     return candidate >= 0 && candidate < limit ? static_cast<uint32_t>(candidate) : limit;
 }
 
-class HeronSimulator : public ::testing::Test {
+class CameraSimulator : public AppletTest {
 protected:
     void SetUp() override {
-        host().simhost_clearSwitches();
+        AppletTest::SetUp();
         host().simhost_resetBoards();
-        fg = host().Fg_InitEx("heron", 0, 1);
-        ASSERT_NE(fg, nullptr);
+        ASSERT_NE(open(), nullptr);
         host().simhost_clearLog();
-    }
-    void TearDown() override {
-        if (fg) host().Fg_FreeGrabber(fg);
-        host().simhost_clearSwitches();
+        const SimulatorFacts& f = *facts().simulator;
+        kPixelRate = f.pixelRate;
+        kTick = f.tick;
+        kLine = f.maxLine;
+        kFrame = f.maxFrame;
+        kWord = f.pixelsPerWord;
     }
 
-    int32_t setInt(int32_t id, int32_t value, uint32_t dma = 0) {
-        return host().Fg_setParameterWithType(fg, id, &value, dma, TypeInt32);
-    }
-    int32_t setDouble(int32_t id, double value, uint32_t dma = 0) {
-        return host().Fg_setParameterWithType(fg, id, &value, dma, TypeDouble);
-    }
-    uint32_t getU32(int32_t id, uint32_t dma = 0) {
-        uint32_t value = 0xdeadbeef;
-        EXPECT_EQ(host().Fg_getParameterWithType(fg, id, &value, dma, TypeUInt32), 0) << id;
-        return value;
-    }
-    int32_t getI32(int32_t id, uint32_t dma = 0) {
-        int32_t value = -12345;
-        EXPECT_EQ(host().Fg_getParameterWithType(fg, id, &value, dma, TypeInt32), 0) << id;
-        return value;
-    }
-    double getDouble(int32_t id, uint32_t dma = 0) {
-        double value = -1.0;
-        EXPECT_EQ(host().Fg_getParameterWithType(fg, id, &value, dma, TypeDouble), 0) << id;
-        return value;
-    }
-    static std::string prefix(uint32_t dma) {
-        return "Device1_Process" + std::to_string(dma) + "_CameraSimulator_";
-    }
+    static std::string prefix(uint32_t dma) { return processPrefix(static_cast<int32_t>(dma)) + "CameraSimulator_"; }
     std::string design(const std::string& leaf, uint32_t dma = 0) { return host().designValue(0, prefix(dma) + leaf); }
+    // Pixels in buffer words, as the design counts a line.
+    std::string words(uint32_t pixels) const { return std::to_string(pixels / kWord); }
     // The design writes since the log was cleared; each must carry the process's DMA
     // index and type code 2.
     std::vector<Write> writes(uint32_t dma = 0) {
@@ -111,19 +79,9 @@ protected:
         }
         return out;
     }
-    const ParameterInfoNode* node(int32_t port, const char* name) {
-        const ParameterInfoNode* n = test::findNode(host().Fg_getParameterInfo(fg, port), name);
-        EXPECT_NE(n, nullptr) << name;
-        return n;
-    }
-    uint32_t integerMax(const char* name, int32_t port = 0) {
-        const ParameterInfoNode* n = node(port, name);
-        return n ? n->uint32Limits.max : 0;
-    }
-    double doubleMax(const char* name, int32_t port = 0) {
-        const ParameterInfoNode* n = node(port, name);
-        return n ? n->doubleLimits.max : 0;
-    }
+    uint32_t integerMax(const char* name, int32_t port = 0) { return maximumOf(name, port); }
+    double doubleMax(const char* name, int32_t port = 0) { return doubleMaximumOf(name, port); }
+    const ParameterInfoNode* node(int32_t port, const char* name) { return AppletTest::node(port, name); }
 
     // Pixel-frequency mode, 1024 x 1024 at 40 MHz with the given gaps; every value the
     // tests rely on is set here rather than taken from the start-up state.
@@ -140,13 +98,19 @@ protected:
         host().simhost_clearLog();
     }
 
-    Fg_Struct* fg = nullptr;
+    // The simulator's top pixel rate (set at start-up), its clock period, the longest
+    // line and frame, the pixels of a buffer word.
+    double kPixelRate = 0;
+    double kTick = 0;
+    uint32_t kLine = 0;
+    uint32_t kFrame = 0;
+    uint32_t kWord = 0;
 };
 
 // --- Select modes ----------------------------------------------------------------------
 
 // Each mode reached from 1024 x 1024 at 40 MHz: the rates read back follow the mode.
-TEST_F(HeronSimulator, RatesReadBackPerSelectMode) {
+TEST_P(CameraSimulator, RatesReadBackPerSelectMode) {
     const double lineRateOfSl12207 = 1.0 / (12207 * kTick);
     struct Case {
         int32_t mode;
@@ -156,9 +120,9 @@ TEST_F(HeronSimulator, RatesReadBackPerSelectMode) {
     const Case cases[] = {
         {0, 40.0, 39062.5, 38.14697265625, "2000"},
         // The cached line rate 10240 Hz comes back through its 12207-tick period.
-        {1, 999.9999999999999, lineRateOfSl12207, lineRateOfSl12207 / 1024, "12207"},
+        {1, facts().simulator->pixelFrequencyMax, lineRateOfSl12207, lineRateOfSl12207 / 1024, "12207"},
         // The frame rate of pixel-frequency mode carries over: 3200 ticks per line.
-        {2, 999.9999999999999, 8 / (1024 * kTick), 1.0 / (3200.0 * 1024 * kTick), "3200"},
+        {2, facts().simulator->pixelFrequencyMax, 8 / (1024 * kTick), 1.0 / (3200.0 * 1024 * kTick), "3200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -174,7 +138,7 @@ TEST_F(HeronSimulator, RatesReadBackPerSelectMode) {
 
 // A switch writes the clock mode, the geometry with the cached gaps, then lets the
 // mode's rate setter write its period and drop the gaps it does not use.
-TEST_F(HeronSimulator, DesignWritesOfEachModeSwitch) {
+TEST_P(CameraSimulator, DesignWritesOfEachModeSwitch) {
     struct Case {
         int32_t from, to;
         uint32_t dma;
@@ -183,31 +147,31 @@ TEST_F(HeronSimulator, DesignWritesOfEachModeSwitch) {
     const std::vector<Case> cases = {
         {0, 1, 1,
          {{"ControlPixelClock_Mode", "1"},
-          {"Size_ImageWidth", "130"},
-          {"LineGap_Number", "128"},
+          {"Size_ImageWidth", words(1024 + 16)},
+          {"LineGap_Number", words(1024)},
           {"Size_ImageHeight", "1034"},
           {"FrameGap_Number", "1024"},
           {"PixelFrequency_SequenceLength_ImageWidth", "12207"},
           {"PixelFrequency_ActivePixel_Number", "1"},
-          {"Size_ImageWidth", "128"},
-          {"LineGap_Number", "128"}}},
+          {"Size_ImageWidth", words(1024)},
+          {"LineGap_Number", words(1024)}}},
         // 40 MHz over (1024 + 16) x (1024 + 10) pixels, spread over 1024 lines: 3282 ticks each.
         {0, 2, 0,
          {{"ControlPixelClock_Mode", "1"},
-          {"Size_ImageWidth", "130"},
-          {"LineGap_Number", "128"},
+          {"Size_ImageWidth", words(1024 + 16)},
+          {"LineGap_Number", words(1024)},
           {"Size_ImageHeight", "1034"},
           {"FrameGap_Number", "1024"},
           {"PixelFrequency_SequenceLength_ImageWidth", "3282"},
           {"PixelFrequency_ActivePixel_Number", "1"},
-          {"Size_ImageWidth", "128"},
-          {"LineGap_Number", "128"},
+          {"Size_ImageWidth", words(1024)},
+          {"LineGap_Number", words(1024)},
           {"Size_ImageHeight", "1024"},
           {"FrameGap_Number", "1024"}}},
         {2, 0, 0,
          {{"ControlPixelClock_Mode", "0"},
-          {"Size_ImageWidth", "130"},
-          {"LineGap_Number", "128"},
+          {"Size_ImageWidth", words(1024 + 16)},
+          {"LineGap_Number", words(1024)},
           {"Size_ImageHeight", "1034"},
           {"FrameGap_Number", "1024"},
           {"PixelFrequency_ActivePixel_Number", "80"},
@@ -226,7 +190,7 @@ TEST_F(HeronSimulator, DesignWritesOfEachModeSwitch) {
     }
 }
 
-TEST_F(HeronSimulator, SelectModeSwitchesNodeAccessOnItsPort) {
+TEST_P(CameraSimulator, SelectModeSwitchesNodeAccessOnItsPort) {
     const char* const names[] = {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "FG_CAMERASIMULATOR_LINERATE",
                                  "FG_CAMERASIMULATOR_FRAMERATE", "FG_CAMERASIMULATOR_LINE_GAP",
                                  "FG_CAMERASIMULATOR_FRAME_GAP"};
@@ -235,28 +199,39 @@ TEST_F(HeronSimulator, SelectModeSwitchesNodeAccessOnItsPort) {
         uint32_t access[5];
     };
     const Case cases[] = {{1, {1, 7, 1, 1, 7}}, {2, {1, 1, 7, 1, 1}}, {0, {7, 1, 1, 7, 7}}};
-    pixelFrequencyMode(0, 0, 1);
+    const uint32_t p = lastPort();
+    pixelFrequencyMode(0, 0, p);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        ASSERT_EQ(setInt(kSelectMode, c.mode, 1), 0);
+        ASSERT_EQ(setInt(kSelectMode, c.mode, p), 0);
         for (size_t i = 0; i < 5; ++i) {
-            const ParameterInfoNode* n = node(1, names[i]);
+            const ParameterInfoNode* n = node(static_cast<int32_t>(p), names[i]);
             ASSERT_NE(n, nullptr);
             EXPECT_EQ(n->access, c.access[i]) << names[i];
-            // The other process's nodes stay as they were built.
-            EXPECT_EQ(node(0, names[i])->access, 7u) << names[i];
+            // The other processes' nodes stay as they were built.
+            for (uint32_t other : ports())
+                if (other != p) {
+                    EXPECT_EQ(node(static_cast<int32_t>(other), names[i])->access, 7u) << names[i];
+                }
         }
     }
 }
 
+TEST_P(CameraSimulator, PixelFrequencyNodeMaximum) {
+    for (uint32_t port : ports())
+        EXPECT_EQ(doubleMax("FG_CAMERASIMULATOR_PIXEL_FREQUENCY", static_cast<int32_t>(port)),
+                  facts().simulator->pixelFrequencyMax)
+            << port;
+}
+
 // Switching to frame-rate mode carries the frame rate over; one below 0.1 Hz cannot
 // be set, so the switch fails and the mode stays, while the access is already switched.
-TEST_F(HeronSimulator, SwitchToFrameRateModeWithTooLowFrameRateFails) {
+TEST_P(CameraSimulator, SwitchToFrameRateModeWithTooLowFrameRateFails) {
     pixelFrequencyMode();
-    ASSERT_EQ(setInt(kWidth, 131088), 0);
-    ASSERT_EQ(setInt(kHeight, 65536), 0);
+    ASSERT_EQ(setInt(kWidth, static_cast<int32_t>(kLine)), 0);
+    ASSERT_EQ(setInt(kHeight, static_cast<int32_t>(kFrame)), 0);
     ASSERT_EQ(setDouble(kPixelFrequency, 0.3), 0);
-    EXPECT_NEAR(getDouble(kFrameRate), 0.5e6 / (131088.0 * 65536), 1e-12);
+    EXPECT_NEAR(getDouble(kFrameRate), 0.5e6 / (static_cast<double>(kLine) * kFrame), 1e-12);
     EXPECT_EQ(setInt(kSelectMode, 2), err::OutOfRange);
     EXPECT_EQ(getI32(kSelectMode), 0);
     EXPECT_EQ(node(0, "FG_CAMERASIMULATOR_FRAMERATE")->access, 7u);
@@ -266,7 +241,7 @@ TEST_F(HeronSimulator, SwitchToFrameRateModeWithTooLowFrameRateFails) {
 
 // --- Rates -----------------------------------------------------------------------------
 
-TEST_F(HeronSimulator, PixelFrequencyWritesActiveWordsAndDivisor) {
+TEST_P(CameraSimulator, PixelFrequencyWritesActiveWordsAndDivisor) {
     struct Case {
         double megahertz;
         int32_t result;
@@ -306,7 +281,7 @@ TEST_F(HeronSimulator, PixelFrequencyWritesActiveWordsAndDivisor) {
     }
 }
 
-TEST_F(HeronSimulator, ActiveAndPassivePartsPerMode) {
+TEST_P(CameraSimulator, ActiveAndPassivePartsPerMode) {
     pixelFrequencyMode();
     EXPECT_EQ(getU32(kActive), 80u);
     EXPECT_EQ(getI32(kPassive), 1920);
@@ -323,19 +298,19 @@ TEST_F(HeronSimulator, ActiveAndPassivePartsPerMode) {
     EXPECT_TRUE(writes().empty());
 }
 
-TEST_F(HeronSimulator, LineRateSetsThePeriodAndDropsTheLineGap) {
+TEST_P(CameraSimulator, LineRateSetsThePeriodAndDropsTheLineGap) {
     pixelFrequencyMode(16);
     ASSERT_EQ(setInt(kSelectMode, 1), 0);
     host().simhost_clearLog();
     ASSERT_EQ(setDouble(kLineRate, 10240.0), 0);
     EXPECT_EQ(writes(), (std::vector<Write>{{"PixelFrequency_SequenceLength_ImageWidth", "12207"},
                                             {"PixelFrequency_ActivePixel_Number", "1"},
-                                            {"Size_ImageWidth", "128"},
-                                            {"LineGap_Number", "128"}}));
+                                            {"Size_ImageWidth", words(1024)},
+                                            {"LineGap_Number", words(1024)}}));
     EXPECT_DOUBLE_EQ(getDouble(kLineRate), 1.0 / (12207 * kTick));
     EXPECT_EQ(getU32(kLineGap), 0u);
     // The bound is the top pixel rate over the line plus one word.
-    const double top = kPixelRate / 1032;
+    const double top = kPixelRate / (1024 + kWord);
     EXPECT_EQ(setDouble(kLineRate, top), 0);
     EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_LINERATE"), top);
     host().simhost_clearLog();
@@ -345,15 +320,15 @@ TEST_F(HeronSimulator, LineRateSetsThePeriodAndDropsTheLineGap) {
     EXPECT_TRUE(writes().empty());
 }
 
-TEST_F(HeronSimulator, FrameRateSetsThePeriodPerLineAndDropsBothGaps) {
+TEST_P(CameraSimulator, FrameRateSetsThePeriodPerLineAndDropsBothGaps) {
     pixelFrequencyMode(16, 10);
     ASSERT_EQ(setInt(kSelectMode, 2), 0);
     host().simhost_clearLog();
     ASSERT_EQ(setDouble(kFrameRate, 10.0), 0);
     EXPECT_EQ(writes(), (std::vector<Write>{{"PixelFrequency_SequenceLength_ImageWidth", "12207"},
                                             {"PixelFrequency_ActivePixel_Number", "1"},
-                                            {"Size_ImageWidth", "128"},
-                                            {"LineGap_Number", "128"},
+                                            {"Size_ImageWidth", words(1024)},
+                                            {"LineGap_Number", words(1024)},
                                             {"Size_ImageHeight", "1024"},
                                             {"FrameGap_Number", "1024"}}));
     EXPECT_DOUBLE_EQ(getDouble(kFrameRate), 1.0 / (12207.0 * 1024 * kTick));
@@ -370,51 +345,54 @@ TEST_F(HeronSimulator, FrameRateSetsThePeriodPerLineAndDropsBothGaps) {
                                             {"FrameGap_Number", "512"},
                                             {"PixelFrequency_SequenceLength_ImageWidth", "24414"},
                                             {"PixelFrequency_ActivePixel_Number", "1"},
-                                            {"Size_ImageWidth", "128"},
-                                            {"LineGap_Number", "128"},
+                                            {"Size_ImageWidth", words(1024)},
+                                            {"LineGap_Number", words(1024)},
                                             {"Size_ImageHeight", "512"},
                                             {"FrameGap_Number", "512"}}));
     EXPECT_EQ(getU32(kHeight), 512u);
     EXPECT_NEAR(getDouble(kFrameRate), 10.0, 1e-3);
 }
 
-// Pixels per frame pass 2^32 at 131080 x 65536: the frame-rate bound and the maximum
-// the host shows are taken without 32-bit overflow.
-TEST_F(HeronSimulator, FrameRateBoundOfTheLargestFrame) {
+// Pixels per frame pass 2^32 with the longest line and frame: the frame-rate bound and
+// the maximum the host shows are taken without 32-bit overflow.
+TEST_P(CameraSimulator, FrameRateBoundOfTheLargestFrame) {
     pixelFrequencyMode();
-    ASSERT_EQ(setInt(kWidth, 131080), 0);
-    ASSERT_EQ(setInt(kHeight, 65536), 0);
-    const double top = kPixelRate / (131088.0 * 65536.0);
+    ASSERT_EQ(setInt(kWidth, static_cast<int32_t>(kLine - kWord)), 0);
+    ASSERT_EQ(setInt(kHeight, static_cast<int32_t>(kFrame)), 0);
+    ASSERT_GT(static_cast<double>(kLine) * kFrame, 4294967296.0);
+    const double top = kPixelRate / (static_cast<double>(kLine) * kFrame);
     EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_FRAMERATE"), top);
-    EXPECT_EQ(setDouble(kFrameRate, 0.2), err::OutOfRange);
-    EXPECT_EQ(setDouble(kFrameRate, 0.1), 0);
+    for (double rate : {0.2, 0.1}) EXPECT_EQ(setDouble(kFrameRate, rate), rate <= top ? 0 : err::OutOfRange) << rate;
 }
 
 // --- Geometry --------------------------------------------------------------------------
 
-TEST_F(HeronSimulator, GeometryBoundsAndRounding) {
+TEST_P(CameraSimulator, GeometryBoundsAndRounding) {
     struct Case {
         const char* what;
         int32_t mode, lineGap, frameGap;
-        int32_t id, value, result;
+        const char* id;
+        int32_t value, result;
         uint32_t readBack;  // for accepted values
     };
+    const int32_t line = static_cast<int32_t>(kLine), frame = static_cast<int32_t>(kFrame);
+    const int32_t word = static_cast<int32_t>(kWord);
     const Case cases[] = {
-        {"width rounds up to a word", 0, 0, 0, kWidth, 1, 0, 8},
-        {"width 1020", 0, 0, 0, kWidth, 1020, 0, 1024},
+        {"width rounds up to a word", 0, 0, 0, kWidth, 1, 0, kWord},
+        {"width 1020", 0, 0, 0, kWidth, 1020, 0, (1020 + kWord - 1) / kWord * kWord},
         {"width 0", 0, 0, 0, kWidth, 0, err::OutOfRange, 0},
-        {"whole line", 0, 0, 0, kWidth, 131088, 0, 131088},
-        {"line too long", 0, 0, 0, kWidth, 131089, err::OutOfRange, 0},
-        {"line with gap", 0, 8, 0, kWidth, 131080, 0, 131080},
-        {"line with gap too long", 0, 8, 0, kWidth, 131081, err::OutOfRange, 0},
-        {"gap of a whole line", 0, 0, 0, kLineGap, 131088 - 1024, 0, 130064},
-        {"gap too long", 0, 0, 0, kLineGap, 131088 - 1023, err::OutOfRange, 0},
+        {"whole line", 0, 0, 0, kWidth, line, 0, kLine},
+        {"line too long", 0, 0, 0, kWidth, line + 1, err::OutOfRange, 0},
+        {"line with gap", 0, word, 0, kWidth, line - word, 0, kLine - kWord},
+        {"line with gap too long", 0, word, 0, kWidth, line - word + 1, err::OutOfRange, 0},
+        {"gap of a whole line", 0, 0, 0, kLineGap, line - 1024, 0, kLine - 1024},
+        {"gap too long", 0, 0, 0, kLineGap, line - 1023, err::OutOfRange, 0},
         {"negative width", 0, 0, 0, kWidth, -1, err::OutOfRange, 0},
-        {"whole frame", 0, 0, 0, kHeight, 65536, 0, 65536},
-        {"frame with gap too long", 0, 0, 1, kHeight, 65536, err::OutOfRange, 0},
+        {"whole frame", 0, 0, 0, kHeight, frame, 0, kFrame},
+        {"frame with gap too long", 0, 0, 1, kHeight, frame, err::OutOfRange, 0},
         {"height 0", 0, 0, 0, kHeight, 0, err::OutOfRange, 0},
-        {"frame gap", 0, 0, 0, kFrameGap, 65536 - 1024, 0, 64512},
-        {"frame gap too long", 0, 0, 0, kFrameGap, 65536 - 1023, err::OutOfRange, 0},
+        {"frame gap", 0, 0, 0, kFrameGap, frame - 1024, 0, kFrame - 1024},
+        {"frame gap too long", 0, 0, 0, kFrameGap, frame - 1023, err::OutOfRange, 0},
         {"frame gap in line-rate mode", 1, 0, 0, kFrameGap, 1, err::OutOfRange, 0},
         {"no frame gap in line-rate mode", 1, 0, 0, kFrameGap, 0, 0, 0},
         {"frame gap in frame-rate mode", 2, 0, 0, kFrameGap, 1, err::OutOfRange, 0},
@@ -439,13 +417,13 @@ TEST_F(HeronSimulator, GeometryBoundsAndRounding) {
     }
 }
 
-TEST_F(HeronSimulator, GeometryWrites) {
+TEST_P(CameraSimulator, GeometryWrites) {
     pixelFrequencyMode(16, 10);
     ASSERT_EQ(setInt(kWidth, 1001), 0);
     ASSERT_EQ(setInt(kLineGap, 3), 0);
     ASSERT_EQ(setInt(kHeight, 600), 0);
     ASSERT_EQ(setInt(kFrameGap, 7), 0);
-    EXPECT_EQ(writes(), (std::vector<Write>{{"Size_ImageWidth", "128"},  // (1008 + 16) / 8
+    EXPECT_EQ(writes(), (std::vector<Write>{{"Size_ImageWidth", words(1008 + 16)},
                                             {"LineGap_Number", "126"},
                                             {"Size_ImageWidth", "127"},  // (1008 + 8) / 8
                                             {"LineGap_Number", "126"},
@@ -461,34 +439,37 @@ TEST_F(HeronSimulator, GeometryWrites) {
 
 // --- Limits the host shows -------------------------------------------------------------
 
-TEST_F(HeronSimulator, LimitsFollowTheGeometry) {
+TEST_P(CameraSimulator, LimitsFollowTheGeometry) {
     pixelFrequencyMode();
     ASSERT_EQ(setInt(kLineGap, 16), 0);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), 131072u);
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), kLine - 16);
     ASSERT_EQ(setInt(kWidth, 2000), 0);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), 131088u - 2000);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT"), 65536u);
-    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_LINERATE"), kPixelRate / 2008);
-    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_FRAMERATE"), kPixelRate / (2008.0 * 1024));
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), kLine - 2000);
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT"), kFrame);
+    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_LINERATE"), kPixelRate / (2000 + kWord));
+    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_FRAMERATE"), kPixelRate / ((2000.0 + kWord) * 1024));
     ASSERT_EQ(setInt(kHeight, 1000), 0);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_FRAME_GAP"), 64536u);
-    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_FRAMERATE"), kPixelRate / (2008.0 * 1000));
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_FRAME_GAP"), kFrame - 1000);
+    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_FRAMERATE"), kPixelRate / ((2000.0 + kWord) * 1000));
     ASSERT_EQ(setInt(kFrameGap, 100), 0);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT"), 65436u);
-    // Process 1's nodes are its own.
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT", 1), 65536u);
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT"), kFrame - 100);
+    // Every port's nodes are its own.
+    for (uint32_t port : ports())
+        if (port != 0) {
+            EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT", static_cast<int32_t>(port)), kFrame);
+        }
 }
 
-TEST_F(HeronSimulator, LimitsFollowTheSelectMode) {
+TEST_P(CameraSimulator, LimitsFollowTheSelectMode) {
     pixelFrequencyMode();
     ASSERT_EQ(setInt(kSelectMode, 2), 0);
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), 0u);
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_FRAME_GAP"), 0u);
     // 3200 ticks per line at the full pixel rate.
     const double frameRate = 1.0 / (3200.0 * 1024 * kTick);
-    const uint32_t widthMax = lowered(131088, kPixelRate / (1024 * frameRate) - 8);
+    const uint32_t widthMax = lowered(kLine, kPixelRate / (1024 * frameRate) - kWord);
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), widthMax);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT"), lowered(65536, kPixelRate / (1032 * frameRate)));
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT"), lowered(kFrame, kPixelRate / ((1024 + kWord) * frameRate)));
     EXPECT_EQ(setInt(kWidth, static_cast<int32_t>(widthMax) + 1), err::OutOfRange);
     EXPECT_EQ(setInt(kWidth, static_cast<int32_t>(widthMax)), 0);
 
@@ -507,21 +488,22 @@ TEST_F(HeronSimulator, LimitsFollowTheSelectMode) {
 
 // A slow line rate makes the rate candidate exceed 2^32 pixels; it must not wrap
 // around into a tiny width limit.
-TEST_F(HeronSimulator, SlowLineRateLeavesTheWholeLine) {
+TEST_P(CameraSimulator, SlowLineRateLeavesTheWholeLine) {
     pixelFrequencyMode();
     ASSERT_EQ(setInt(kSelectMode, 1), 0);
     ASSERT_EQ(setDouble(kLineRate, 1.0 / (536870914.0 * kTick)), 0);
     ASSERT_EQ(design("PixelFrequency_SequenceLength_ImageWidth"), "536870914");
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), 131088u);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), 131088u - 1024);
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), kLine);
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), kLine - 1024);
     EXPECT_EQ(setInt(kWidth, 100000), 0);
 }
 
 // --- Simple parameters -----------------------------------------------------------------
 
-TEST_F(HeronSimulator, PatternRollEnableAndTriggerModeWrites) {
+TEST_P(CameraSimulator, PatternRollEnableAndTriggerModeWrites) {
     struct Case {
-        int32_t id, value;
+        const char* id;
+        int32_t value;
         std::vector<Write> writes;
     };
     const std::vector<Case> cases = {
@@ -537,9 +519,9 @@ TEST_F(HeronSimulator, PatternRollEnableAndTriggerModeWrites) {
         {kTriggerMode, 8, {{"TriggerValve_FreeRun_Select", "0"}, {"TriggerValve_TriggerValve_Mode", "1"}}},
         {kTriggerMode, 9, {{"TriggerValve_FreeRun_Select", "0"}, {"TriggerValve_TriggerValve_Mode", "2"}}},
     };
-    for (uint32_t dma : {0u, 1u}) {
+    for (uint32_t dma : ports()) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(c.id) + "=" + std::to_string(c.value) + " on " + std::to_string(dma));
+            SCOPED_TRACE(std::string(c.id) + "=" + std::to_string(c.value) + " on " + std::to_string(dma));
             host().simhost_clearLog();
             ASSERT_EQ(setInt(c.id, c.value, dma), 0);
             EXPECT_EQ(writes(dma), c.writes);
@@ -548,9 +530,10 @@ TEST_F(HeronSimulator, PatternRollEnableAndTriggerModeWrites) {
     }
 }
 
-TEST_F(HeronSimulator, RefusedValuesChangeNothing) {
+TEST_P(CameraSimulator, RefusedValuesChangeNothing) {
     struct Case {
-        int32_t id, value;
+        const char* id;
+        int32_t value;
     };
     const Case cases[] = {
         {kEnable, 2},        {kEnable, -1},        {kPattern, 0},      {kPattern, 4},
@@ -558,7 +541,7 @@ TEST_F(HeronSimulator, RefusedValuesChangeNothing) {
         {kTriggerMode, 10},  {kSelectMode, 3},     {kSelectMode, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.id) + "=" + std::to_string(c.value));
+        SCOPED_TRACE(std::string(c.id) + "=" + std::to_string(c.value));
         const int32_t before = getI32(c.id);
         host().simhost_clearLog();
         EXPECT_EQ(setInt(c.id, c.value), err::OutOfRange);
@@ -569,10 +552,11 @@ TEST_F(HeronSimulator, RefusedValuesChangeNothing) {
 
 // --- Failed design writes ----------------------------------------------------------------
 
-TEST_F(HeronSimulator, FailedDesignWriteRestoresTheCachedValue) {
+TEST_P(CameraSimulator, FailedDesignWriteRestoresTheCachedValue) {
     struct Case {
         const char* what;
-        int32_t id, value;
+        const char* id;
+        int32_t value;
         const char* failing;
         const char* firstWrite;  // written before the failure, and kept
         const char* firstValue;
@@ -601,7 +585,7 @@ TEST_F(HeronSimulator, FailedDesignWriteRestoresTheCachedValue) {
 
 // A rate's getter reads the design, which keeps the write made before the failure;
 // the cached rate, which a mode switch re-applies, is the old one.
-TEST_F(HeronSimulator, FailedRateWriteRestoresTheCachedRate) {
+TEST_P(CameraSimulator, FailedRateWriteRestoresTheCachedRate) {
     pixelFrequencyMode();
     ASSERT_EQ(setInt(kSelectMode, 1), 0);
     host().simhost_failAccess((prefix(0) + "PixelFrequency_ActivePixel_Number").c_str(), SimAccessSet, -77, 1);
@@ -612,4 +596,7 @@ TEST_F(HeronSimulator, FailedRateWriteRestoresTheCachedRate) {
     EXPECT_EQ(design("PixelFrequency_SequenceLength_ImageWidth"), "12207");
 }
 
+KORV_APPLET_SUITE(CameraSimulator, appletsWith(&AppletFacts::simulator));
+
 }  // namespace
+}  // namespace korv::test

@@ -1,33 +1,37 @@
-// heron's trigger outputs: camera and board output multiplexers, the board-wide selects
-// shared by both processes, and what a refused write leaves behind.
-#include "test_heron_trigger_support.h"
+// Area trigger outputs of every applet that has them: camera and board output
+// multiplexers, the board-wide selects shared by every process, and what a refused
+// write leaves behind. Source codes are those of the output source list: 0 to 9 the
+// pulse-form generators of the camera (inverted from 8), 10 and up the camera lines and
+// inputs, 54 to 67 the generators of a named camera in board form.
+#include "AreaTriggerSuite.h"
 
 namespace korv::test::trigger {
 namespace {
 
-constexpr int32_t kCameraOut = 200338;
-constexpr int32_t kCameraGpo0 = 200330;
-constexpr int32_t kGpo0 = 200384;
-constexpr int32_t kFrontGpo0 = 200392;
-constexpr int32_t kOutStatsSource = 300236;
-constexpr int32_t kOutputEvent = 300242;
+constexpr const char* kOutStatsSource = "FG_TRIGGEROUT_STATS_SOURCE";
+constexpr const char* kOutputEvent = "FG_TRIGGER_OUTPUT_EVENT_SELECT";
 
 struct Mux {
-    int32_t id;
+    std::string id;
     std::string name;  // multiplexer, '#' is the camera
-    bool board;        // board-wide select, read back in board form by both processes
+    bool board;        // board-wide select, read back in board form by every process
 };
 
 Mux cameraGpo(int n) {
-    return {kCameraGpo0 + n, "TriggerOutput_CameraControl#_Select" + std::to_string(n) + "_", false};
+    return {"FG_TRIGGERCAMERA_GPO" + std::to_string(n), "TriggerOutput_CameraControl#_Select" + std::to_string(n) + "_",
+            false};
 }
-Mux gpo(int n) { return {kGpo0 + n, "TriggerOutput_SelectOutput_Select" + std::to_string(n) + "_", true}; }
+Mux gpo(int n) {
+    return {"FG_TRIGGEROUT_SELECT_GPO_" + std::to_string(n),
+            "TriggerOutput_SelectOutput_Select" + std::to_string(n) + "_", true};
+}
 Mux frontGpo(int n) {
-    return {kFrontGpo0 + n, "TriggerOutput_SelectFrontOutput_Select" + std::to_string(n) + "_", true};
+    return {"FG_TRIGGEROUT_SELECT_FRONT_GPO_" + std::to_string(n),
+            "TriggerOutput_SelectFrontOutput_Select" + std::to_string(n) + "_", true};
 }
-const Mux kCameraTrigger{kCameraOut, "TriggerOutput_CameraControl#_SelectTrigger_", false};
+const Mux kCameraTrigger{"FG_TRIGGERCAMERA_OUT_SELECT", "TriggerOutput_CameraControl#_SelectTrigger_", false};
 
-class HeronTriggerOutputs : public HeronTrigger {
+class AreaTriggerOutputs : public AreaTrigger {
 protected:
     std::vector<std::string> muxWrites(const Mux& m, int cam, int32_t select, int32_t invert) {
         return {triggerName(m.name + "Select_Select_Value", cam) + "=" + std::to_string(select),
@@ -35,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(HeronTriggerOutputs, SourcesSelectAndInvert) {
+TEST_P(AreaTriggerOutputs, SourcesSelectAndInvert) {
     struct Case {
         uint32_t process;
         Mux mux;
@@ -62,23 +66,27 @@ TEST_F(HeronTriggerOutputs, SourcesSelectAndInvert) {
         {1, gpo(6), 60, 0, 1, 60},              // CAM_A_NOT_PULSEGEN0
     };
     for (const Case& c : cases) {
+        // Cases of a camera the applet lacks, or of a source of one.
+        if (static_cast<int>(c.process) >= cameras() || (c.readBack >= 54 && cameras() < 2)) continue;
         SCOPED_TRACE(c.mux.name + " = " + std::to_string(c.value) + " on " + std::to_string(c.process));
         host().simhost_clearLog();
         ASSERT_EQ(setInt(c.mux.id, c.value, c.process), 0);
         EXPECT_EQ(writes(c.process), muxWrites(c.mux, static_cast<int>(c.process), c.select, c.invert));
         EXPECT_EQ(getSigned(c.mux.id, c.process), c.readBack);
         if (c.mux.board) {
-            EXPECT_EQ(getSigned(c.mux.id, 1 - c.process), c.readBack);
+            for (uint32_t other : ports()) EXPECT_EQ(getSigned(c.mux.id, other), c.readBack);
         }
     }
-    // The last set from either process decides a board output.
-    ASSERT_EQ(setInt(gpo(0).id, 6, 0), 0);
-    EXPECT_EQ(getSigned(gpo(0).id, 1), 60);
-    ASSERT_EQ(setInt(gpo(0).id, 6, 1), 0);
-    EXPECT_EQ(getSigned(gpo(0).id, 0), 64);
+    // The last set from any process decides a board output.
+    if (cameras() > 1) {
+        ASSERT_EQ(setInt(gpo(0).id, 6, 0), 0);
+        EXPECT_EQ(getSigned(gpo(0).id, 1), 60);
+        ASSERT_EQ(setInt(gpo(0).id, 6, 1), 0);
+        EXPECT_EQ(getSigned(gpo(0).id, 0), 64);
+    }
 }
 
-TEST_F(HeronTriggerOutputs, UnknownSourcesAreRefused) {
+TEST_P(AreaTriggerOutputs, UnknownSourcesAreRefused) {
     for (const Mux& m : {gpo(0), frontGpo(1), cameraGpo(2), kCameraTrigger}) {
         ASSERT_EQ(setInt(m.id, 10, 0), 0);
         host().simhost_clearLog();
@@ -89,25 +97,27 @@ TEST_F(HeronTriggerOutputs, UnknownSourcesAreRefused) {
         }
         EXPECT_TRUE(writes(0).empty());
     }
-    for (int32_t id : {kOutStatsSource, kOutputEvent}) {
-        EXPECT_EQ(setInt(id, 4, 1), err::OutOfRange);
-        EXPECT_EQ(getSigned(id, 1), 0);
+    for (const char* name : {kOutStatsSource, kOutputEvent}) {
+        EXPECT_EQ(setInt(name, 4, lastPort()), err::OutOfRange);
+        EXPECT_EQ(getSigned(name, lastPort()), 0);
     }
 }
 
-TEST_F(HeronTriggerOutputs, PulseGeneratorSelects) {
+TEST_P(AreaTriggerOutputs, PulseGeneratorSelects) {
+    const int cam = lastCamera();
+    const auto p = static_cast<uint32_t>(cam);
     host().simhost_clearLog();
-    ASSERT_EQ(setInt(kOutStatsSource, 3, 1), 0);
-    ASSERT_EQ(setInt(kOutputEvent, 2, 1), 0);
-    EXPECT_EQ(writes(1), (std::vector<std::string>{triggerName("TriggerCam#_OutputStatistics_Select_Select=3", 1),
-                                                   triggerName("TriggerCam#_OutputEvent_Select_Select=2", 1)}));
-    EXPECT_EQ(getSigned(kOutStatsSource, 1), 3);
-    EXPECT_EQ(getSigned(kOutStatsSource, 0), 0);
+    ASSERT_EQ(setInt(kOutStatsSource, 3, p), 0);
+    ASSERT_EQ(setInt(kOutputEvent, 2, p), 0);
+    EXPECT_EQ(writes(p), (std::vector<std::string>{triggerName("TriggerCam#_OutputStatistics_Select_Select=3", cam),
+                                                   triggerName("TriggerCam#_OutputEvent_Select_Select=2", cam)}));
+    EXPECT_EQ(getSigned(kOutStatsSource, p), 3);
+    for (int other = 0; other < cam; ++other) EXPECT_EQ(getSigned(kOutStatsSource, static_cast<uint32_t>(other)), 0);
 }
 
 // A refused write leaves the board-wide select, the cached value and the multiplexer as
 // they were; when the select went through and its invert did not, the select is put back.
-TEST_F(HeronTriggerOutputs, RefusedWriteLeavesTheSelectsAsTheyWere) {
+TEST_P(AreaTriggerOutputs, RefusedWriteLeavesTheSelectsAsTheyWere) {
     struct Case {
         Mux mux;
         const char* failing;  // "Select_Select_Value" or "Polarity_Invert"
@@ -121,15 +131,15 @@ TEST_F(HeronTriggerOutputs, RefusedWriteLeavesTheSelectsAsTheyWere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mux.name + c.failing);
-        // NOT_BYPASS_GPI_3 (select 11, inverted) from process 1, then PULSEGEN1 from process 0.
-        ASSERT_EQ(setInt(c.mux.id, 23, 1), 0);
+        // NOT_BYPASS_GPI_3 (select 11, inverted) from the last process, then from process 0.
+        ASSERT_EQ(setInt(c.mux.id, 23, lastPort()), 0);
         ASSERT_EQ(setInt(c.mux.id, 23, 0), 0);
         host().simhost_clearLog();
         host().simhost_failAccess(triggerName(c.mux.name + c.failing, 0).c_str(), SimAccessSet, -55, 1);
         EXPECT_EQ(setInt(c.mux.id, 1, 0), -55);
         EXPECT_EQ(getSigned(c.mux.id, 0), 23);
         if (c.mux.board) {
-            EXPECT_EQ(getSigned(c.mux.id, 1), 23);
+            EXPECT_EQ(getSigned(c.mux.id, lastPort()), 23);
         }
         EXPECT_EQ(design(c.mux.name + "Select_Select_Value"), "11");
         EXPECT_EQ(design(c.mux.name + "Polarity_Invert"), "1");
@@ -137,6 +147,20 @@ TEST_F(HeronTriggerOutputs, RefusedWriteLeavesTheSelectsAsTheyWere) {
         EXPECT_EQ(node(0, "FG_SENDSOFTWARETRIGGER")->access, 7u);
     }
 }
+
+// The board-wide output selects start with the applet's start values, read the same
+// from every process.
+TEST_P(AreaTriggerOutputs, BoardOutputSelectsStartValues) {
+    for (uint32_t dma : ports()) {
+        for (const NamedValue& select : t().outputSelects) {
+            int32_t value = -1;
+            ASSERT_EQ(host().Fg_getParameterWithType(fg, id(select.name), &value, dma, TypeInt32), 0) << select.name;
+            EXPECT_EQ(value, static_cast<int32_t>(select.value)) << select.name << " dma " << dma;
+        }
+    }
+}
+
+KORV_APPLET_SUITE(AreaTriggerOutputs, appletsWith(&AppletFacts::areaTrigger));
 
 }  // namespace
 }  // namespace korv::test::trigger
