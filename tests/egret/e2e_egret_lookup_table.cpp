@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "EgretE2e.h"
 #include "FieldParameter.h"
@@ -55,7 +56,8 @@ protected:
     void expectProcessingAccess(uint32_t access, int32_t port) {
         for (const char* name : kProcessingNodes) EXPECT_EQ(accessOf(name, port), access) << name;
     }
-    std::string lutFile(const std::vector<std::pair<uint32_t, int64_t>>& entries) {
+    // A whole lookup-table file: entry i holds i, but where `entries` says otherwise.
+    std::string lutFile(const std::map<uint32_t, int64_t>& entries) {
         files.push_back(tempPath("egret") + ".lut");
         std::ofstream out(files.back(), std::ios::binary);
         out << "# Lut data file v1.1\r\n";
@@ -63,7 +65,10 @@ protected:
         for (int channel = 0; channel < 3; ++channel) {
             out << sections[channel] << "\r\nid=" << channel << ";\r\nnrOfElements=" << kSize
                 << ";\r\nformat=0;\r\nnumber=0;\r\n";
-            for (auto [index, value] : entries) out << index << "," << value << ";\r\n";
+            for (uint32_t index = 0; index < kSize; ++index) {
+                const auto it = entries.find(index);
+                out << index << "," << (it == entries.end() ? int64_t{index} : it->second) << ";\r\n";
+            }
         }
         return files.back();
     }
