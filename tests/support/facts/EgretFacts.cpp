@@ -300,7 +300,7 @@ constexpr const char* kTickRegister = "a 32-bit register of 8 ns ticks holds at 
 
 constexpr SweepException kSweepExceptions[] = {
     {"FG_DEBUGSOURCE", Probe::Maximum, err::OutOfRange,
-     "the node shows 10; a source must be below the design's debug-point count (2)"},
+     "the node shows 10; a source must be below the design's debug-point count (3 and 2)"},
     {"FG_IMG_SELECT", Probe::Maximum, err::OutOfRange,
      "the node shows 255; the phase stays below FG_IMG_SELECT_PERIOD (1 at start-up)"},
     {"FG_SENDSOFTWARETRIGGER", Probe::Minimum, err::SoftwareTriggerNotSelected, kPulseCountsFromSoftware},
