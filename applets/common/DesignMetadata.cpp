@@ -11,6 +11,7 @@
 #include "ErrorCodes.h"
 #include "AreaTrigger.h"
 #include "FgGwWrapperImpl.h"
+#include "OutputFormat.h"
 
 namespace korv::applet {
 
@@ -74,10 +75,12 @@ public:
         return "Device1_Process" + std::to_string(process) + "_" + suffix;
     }
 
-    std::string text(const std::string& suffix) {
+    std::string text(const std::string& suffix) { return text(suffix, static_cast<uint32_t>(process)); }
+
+    std::string text(const std::string& suffix, uint32_t dma) {
         const std::string full = name(suffix);
         try {
-            return applet.designGetText(applet.resolveDesignName(full.c_str()), static_cast<uint32_t>(process), 0);
+            return applet.designGetText(applet.resolveDesignName(full.c_str()), dma, 0);
         } catch (int32_t) {
             fail(full);
         }
@@ -141,7 +144,8 @@ void readOutputFormatInputs(MetadataReader& reader, DesignMetadata& metadata) {
         if (!known) reader.fail(reader.name("OutputFormat_FG_FORMAT_Input" + digit));
         input.format = known->format;
         input.bits = known->bits;
-        const std::string flag = reader.text("OutputFormat_FG_FORMAT_InputFlag" + digit);
+        const std::string flag = reader.text("OutputFormat_FG_FORMAT_InputFlag" + digit,
+                                             converterDma(reader.applet.getDefinition().format, reader.process));
         input.hasConverter = !flag.empty() && flag[0] == '1';
         // The host's answer as it comes: a name it does not know leaves 0 or below.
         input.trashEnableId =

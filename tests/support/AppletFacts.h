@@ -208,6 +208,9 @@ struct OutputFormatFacts {
     std::span<const int32_t> refused;          // FG_FORMAT values outside the list
     uint32_t pixelDepth;                       // FG_PIXELDEPTH
     const char* foreignFormat;                 // a format name of the family this applet lacks
+    // The DMA index of the converters' trash switches and of the reads of their flags;
+    // -1: each process's own.
+    int32_t converterDma = -1;
 };
 
 // --- Lookup tables, processing and white balance ---------------------------------------------
@@ -216,6 +219,7 @@ struct LutChannelFact {
     const char* parameter;  // FG_LUT_VALUE_...
     const char* design;     // table after the process prefix
     const char* section;    // section of the lookup-table file
+    int32_t fileId;         // its "id" key
 };
 
 struct LookupTableFacts {
