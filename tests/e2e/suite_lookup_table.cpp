@@ -277,6 +277,45 @@ TEST_P(LookupTable, RefusedWriteRestoresTheEntries) {
     EXPECT_EQ(designEntry(0, ch.design, 10), 1u);
 }
 
+// A table the design refuses stays out of the cache too: the recomputed curve and the
+// file's table alike, and the setter's own value is put back.
+TEST_P(LookupTable, RefusedTableWriteKeepsTheCachedTables) {
+    const LutChannelFact& first = channel(0);
+    ASSERT_EQ(setDouble(kGain, 1.0), 0);  // the plain curve
+    const auto plain = table(first.parameter);
+    const std::string path = scratchFile(std::string(applet()) + "-refused");
+    ASSERT_EQ(setElement(first.parameter, 1, 77), 0);
+    ASSERT_EQ(setText(kLutSaveFile, path), 0);
+    ASSERT_EQ(setElement(first.parameter, 1, plain[1]), 0);
+    ASSERT_EQ(setText(kLutCustomFile, path), 0);
+    const std::string design = designName(0, first.design);
+    struct Case {
+        const char* what;
+        const char* name;
+        int32_t code;
+    };
+    const Case cases[] = {{"processing", kGain, -93}, {"custom file", kLutType, -94}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host().simhost_failAccess(design.c_str(), SimAccessSet, c.code, 1);
+        host().simhost_clearLog();
+        if (c.name == kGain) {
+            EXPECT_EQ(setDouble(kGain, 0.5), c.code);
+            EXPECT_EQ(getDouble(kGain), 1.0);
+        } else {
+            EXPECT_EQ(setInt(kLutType, lut().customType), c.code);
+            EXPECT_EQ(getI32(kLutType), lut().processingType);
+        }
+        // The first table was refused: nothing written before it to put back.
+        const auto writes = host().log(SimAccessSet);
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].result, c.code);
+        EXPECT_EQ(table(first.parameter), plain);
+        EXPECT_EQ(designEntry(0, first.design, 1), plain[1]);
+        EXPECT_EQ(designEntry(0, first.design, last()), plain[last()]);
+    }
+}
+
 // --- Processing --------------------------------------------------------------------------
 
 TEST_P(LookupTable, ProcessingTableReachesTheDesign) {
