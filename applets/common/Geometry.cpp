@@ -59,6 +59,13 @@ void writeI32(FgGwWrapperImpl& applet, int32_t process, const char* name, int32_
     applet.designSet(applet.processParameter(process, name), &value, static_cast<uint32_t>(process), TypeInt32);
 }
 
+// "Device1_Process<p>_" + a pattern whose '#' is the bank number.
+constexpr const char* kBankFillLevel = "Buffer_0_DRAM_DRAM_A_#_FillLevel";
+
+void writeBankName(FgGwWrapperImpl&, const DesignKey& key, DesignNameBuffer& name) {
+    name.append("Device1_Process").append(key.process).append("_").appendPattern(key.text, key.number);
+}
+
 uint64_t saturatingProduct(uint64_t a, uint64_t b) {
     if (a != 0 && b > std::numeric_limits<uint64_t>::max() / a) return std::numeric_limits<uint64_t>::max();
     return a * b;
@@ -168,7 +175,8 @@ uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t oth
     const uint64_t halfWords = addressWidth == 0   ? 0
                                : addressWidth > 64 ? std::numeric_limits<uint64_t>::max()
                                                    : uint64_t{1} << (addressWidth - 1);
-    const uint64_t capacityBits = saturatingProduct(saturatingProduct(halfWords, dataWidth), 2);
+    const uint64_t capacityBits =
+        saturatingProduct(saturatingProduct(halfWords, dataWidth), traitsOf(applet).dramBankCount);
     // Divided by otherExtent + dataWidth - 1, formed without wrap-around.
     const uint64_t divisorPlusOne = uint64_t{otherExtent} + dataWidth;
     if (bitsPerPixel == 0 || divisorPlusOne <= 1) throw err::OutOfRange;
@@ -360,9 +368,12 @@ void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
 void getFillLevel(const ParameterAccess& a, void* out, bool) {
     uint32_t level = 100;
     if (readU32(a.applet, a.process, "Overflow_OverflowOccurred") != 1) {
-        const uint32_t bank0 = readU32(a.applet, a.process, "Buffer_0_DRAM_DRAM_A_0_FillLevel");
-        const uint32_t bank1 = readU32(a.applet, a.process, "Buffer_0_DRAM_DRAM_A_1_FillLevel");
-        level = std::max(bank0, bank1);
+        level = 0;
+        const uint32_t banks = traitsOf(a.applet).dramBankCount;
+        for (uint32_t bank = 0; bank < banks; ++bank) {
+            const DesignKey key{&writeBankName, kBankFillLevel, nullptr, a.process, static_cast<int32_t>(bank)};
+            level = std::max(level, a.applet.designGetU32(a.applet.designParameter(key), static_cast<uint32_t>(a.process)));
+        }
     }
     std::memcpy(out, &level, 4);
 }

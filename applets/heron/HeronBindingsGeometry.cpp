@@ -66,6 +66,7 @@ const GeometryTraits geometryTraits{
     .minWidth = 16,
     .minHeight = 4,
     .widthStep = 8,
+    .dramBankCount = 2,
 };
 
 const FormatTraits formatTraits{.processingBits = 14};

@@ -237,6 +237,7 @@ const TriggerTraits triggerTraits{
             .triggerInDownscalePhase = kTriggerInDownscalePhase,
             .pulseFormGenerators = {pulseFormIds(0), pulseFormIds(1), pulseFormIds(2), pulseFormIds(3)}},
     .accessProfile = kAccessProfile,
+    .outputSources = kDualCameraOutputSources,
 };
 
 }  // namespace korv::heron

@@ -124,8 +124,16 @@ BoardRegister* SimBoard::findRegister(const std::string& name) {
 }
 
 uint32_t SimBoard::processCount() const {
-    auto it = ids.lower_bound(std::string_view("Device1_Process1_"));
-    return it != ids.end() && it->first.rfind("Device1_Process1_", 0) == 0 ? 2u : 1u;
+    // An acquisition process has a frame buffer; a design process without one (a
+    // trigger block) takes no DMA.
+    auto hasBuffer = [&](uint32_t process) {
+        const std::string prefix = "Device1_Process" + std::to_string(process) + "_Buffer_";
+        auto it = ids.lower_bound(std::string_view(prefix));
+        return it != ids.end() && it->first.rfind(prefix, 0) == 0;
+    };
+    uint32_t count = 1;
+    while (count < 8 && hasBuffer(count)) ++count;
+    return count;
 }
 
 std::string valueText(const BoardParameter& p, uint32_t tableIndex) {
