@@ -50,6 +50,15 @@ TEST_F(PloverPorts, OnlyDmaIndexZeroHasAProcess) {
     EXPECT_EQ(dmas, 1);
 }
 
+TEST_F(PloverPorts, AcquisitionRunsOnDmaIndexZeroOnly) {
+    EXPECT_EQ(host().Fg_AcquireEx(fg, 1, 10, 0, nullptr), err::InvalidParameter);
+    ASSERT_EQ(host().Fg_AcquireEx(fg, 0, 10, 0, nullptr), 0);
+    EXPECT_EQ(host().Fg_getLastPicNumberEx(fg, 0, nullptr), 10);
+    EXPECT_EQ(host().Fg_getLastPicNumberEx(fg, 1, nullptr), err::InvalidParameter);
+    EXPECT_EQ(host().Fg_stopAcquireEx(fg, 1, nullptr, 0), err::InvalidParameter);
+    EXPECT_EQ(host().Fg_stopAcquireEx(fg, 0, nullptr, 0), 0);
+}
+
 TEST_F(PloverPorts, AHandedOutTextIsReturnedOnItsOwnIndexOnly) {
     char* text = nullptr;
     ASSERT_EQ(host().Fg_getParameterWithType(fg, kAppletId, &text, 0, TypeStringHandout), 0);
@@ -88,6 +97,8 @@ TEST_F(PloverPorts, TriggerBlockIsDesignProcessOneOnDmaIndexZero) {
 }
 
 TEST_F(PloverPorts, ConfigurationFileHoldsPortAOnly) {
+    constexpr int32_t kGpo2 = 200386;
+    ASSERT_EQ(setInt(kGpo2, 1), 0);  // PULSEGEN1, the board's CAM_A_PULSEGEN1
     const std::string file = tempPath("plover") + ".mcf";
     ASSERT_EQ(host().Fg_saveConfig(fg, file.c_str()), 0);
     std::ifstream in(file);
@@ -99,7 +110,11 @@ TEST_F(PloverPorts, ConfigurationFileHoldsPortAOnly) {
     size_t keys = 0;
     for (size_t at = saved.find("[Port A]"); (at = saved.find(";\r\n", at + 1)) != std::string::npos;) ++keys;
     EXPECT_EQ(keys, 94u);
+    // Board outputs are saved with their board-wide code and come back with it.
+    EXPECT_NE(saved.find("FG_TRIGGEROUT_SELECT_GPO_2=51;"), std::string::npos);
+    ASSERT_EQ(setInt(kGpo2, 5), 0);
     EXPECT_EQ(host().Fg_loadConfig(fg, file.c_str()), 0);
+    EXPECT_EQ(getU32(kGpo2), 51u);
     std::remove(file.c_str());
 }
 
