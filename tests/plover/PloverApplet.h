@@ -69,8 +69,10 @@ protected:
     // Design writes since the log was cleared, as "name=value" ("name!code" when refused).
     std::vector<std::string> writes() {
         std::vector<std::string> out;
-        for (const SimLogEntry& e : host().log(SimAccessSet))
-            out.push_back(std::string(e.name) + (e.result == 0 ? "=" + std::string(e.value) : "!" + std::to_string(e.result)));
+        for (const SimLogEntry& e : host().log(SimAccessSet)) {
+            const std::string value = e.result == 0 ? "=" + std::string(e.value) : "!" + std::to_string(e.result);
+            out.push_back(e.name + value);
+        }
         return out;
     }
     const ParameterInfoNode* node(const char* name) {

@@ -105,8 +105,8 @@ TEST_F(PloverTriggerOutputs, QueueOffThreshold) {
         host().simhost_clearLog();
         EXPECT_EQ(setInt(kOffThreshold, value), code);
         if (code == 0) {
-            EXPECT_EQ(writes(), (std::vector<std::string>{"Device1_Process1_Trigger_TriggerCam0_Hysteresis_OffLevel_Number=" +
-                                                          std::to_string(value)}));
+            const std::string level = "Device1_Process1_Trigger_TriggerCam0_Hysteresis_OffLevel_Number";
+            EXPECT_EQ(writes(), (std::vector<std::string>{level + "=" + std::to_string(value)}));
             expectDmaZero();
         }
     }
