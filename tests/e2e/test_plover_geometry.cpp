@@ -2,7 +2,7 @@
 // buffer, and the fill level over the four banks.
 #include <utility>
 
-#include "PloverApplet.h"
+#include "test_plover_support.h"
 
 namespace korv::test::plover {
 namespace {

@@ -1,7 +1,7 @@
 // plover's trigger outputs: the 42 output sources of one camera, the multiplexers of the
 // trigger block (design process 1) they reach, the board-wide codes of the board
 // outputs, the queue's off threshold and the width of pulse-form generator 3.
-#include "PloverApplet.h"
+#include "test_plover_support.h"
 
 namespace korv::test::plover {
 namespace {

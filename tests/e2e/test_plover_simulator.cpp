@@ -3,7 +3,7 @@
 // zero or wrapping.
 #include <cmath>
 
-#include "PloverApplet.h"
+#include "test_plover_support.h"
 
 namespace korv::test::plover {
 namespace {

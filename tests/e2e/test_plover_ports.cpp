@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "PloverApplet.h"
+#include "test_plover_support.h"
 
 namespace korv::test::plover {
 namespace {
