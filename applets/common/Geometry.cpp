@@ -250,12 +250,11 @@ uint32_t bitsPerPixel(int32_t pixelFormat) {
 uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t otherExtent, uint32_t bitsPerPixel) {
     const uint32_t addressWidth = readU32(applet, process, RamAddressWidth);
     const uint32_t dataWidth = readU32(applet, process, RamDataWidth);
-    // Words of the buffer are 2^addressWidth / 2 pairs of dataWidth bits.
+    // Each bank holds 2^addressWidth / 2 words of dataWidth bits.
     const uint64_t halfWords = addressWidth == 0   ? 0
                                : addressWidth > 64 ? std::numeric_limits<uint64_t>::max()
                                                    : uint64_t{1} << (addressWidth - 1);
-    const uint64_t capacityBits =
-        saturatingProduct(saturatingProduct(halfWords, dataWidth), traitsOf(applet).dramBankCount);
+    const uint64_t capacityBits = saturatingProduct(saturatingProduct(halfWords, dataWidth), dramBanksOf(applet));
     // Divided by otherExtent + dataWidth - 1, formed without wrap-around.
     const uint64_t divisorPlusOne = uint64_t{otherExtent} + dataWidth;
     if (bitsPerPixel == 0 || divisorPlusOne <= 1) throw err::OutOfRange;
