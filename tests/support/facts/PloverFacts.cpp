@@ -128,6 +128,7 @@ constexpr GeometryFacts kGeometry{
     .heightMin = 4,
     .sensorWidthMin = 16,
     .sensorWidthMax = 49152,
+    .rightSensorWidthMax = 49152,
     .sensorHeightMin = 4,
     .sensorHeightMax = 65535,
     .start = 1024,
@@ -180,6 +181,8 @@ constexpr LookupTableFacts kLookupTable{
     .processingType = 3,
     .customType = 0,
     .refusedType = 1,
+    .enableSwitch = nullptr,
+    .enableDesign = nullptr,
 };
 
 constexpr WhiteBalanceFact kCoefficients[] = {
