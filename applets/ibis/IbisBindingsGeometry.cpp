@@ -29,6 +29,7 @@ const GeometryTraits geometryTraits{
     .minHeight = 1,
     .widthStep = 8,
     .bayerStage = false,
+    .dramBankCount = 2,
 };
 
 const FormatTraits formatTraits{.processingBits = 16, .converterDma = 0};

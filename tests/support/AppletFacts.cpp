@@ -8,12 +8,14 @@ namespace korv::test {
 extern const AppletFacts heronFacts;
 extern const AppletFacts egretFacts;
 extern const AppletFacts ibisFacts;
+extern const AppletFacts ploverFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
         &heronFacts,
         &egretFacts,
         &ibisFacts,
+        &ploverFacts,
     };
     return rows;
 }
