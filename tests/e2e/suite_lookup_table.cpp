@@ -291,15 +291,15 @@ TEST_P(LookupTable, RefusedTableWriteKeepsTheCachedTables) {
     const std::string design = designName(0, first.design);
     struct Case {
         const char* what;
-        const char* name;
+        bool processing;  // a processing value, else the type custom with the file
         int32_t code;
     };
-    const Case cases[] = {{"processing", kGain, -93}, {"custom file", kLutType, -94}};
+    const Case cases[] = {{"processing", true, -93}, {"custom file", false, -94}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host().simhost_failAccess(design.c_str(), SimAccessSet, c.code, 1);
         host().simhost_clearLog();
-        if (c.name == kGain) {
+        if (c.processing) {
             EXPECT_EQ(setDouble(kGain, 0.5), c.code);
             EXPECT_EQ(getDouble(kGain), 1.0);
         } else {
