@@ -38,13 +38,6 @@ constexpr int32_t kMaxBitsLimit = 64;
 constexpr int32_t kBayerOrderCode = 2;                      // RG
 constexpr double kSimulatorPixelRateLimit = 999999999.9999999;  // Hz
 constexpr double kSimulatorPixelFrequencyMax = 999.9999999999999;  // MHz, the largest double below 1000
-// The board-wide output selects start as the caches of their parameters do.
-constexpr const char* kOutputSelectParameters[] = {
-    "FG_TRIGGEROUT_SELECT_GPO_0", "FG_TRIGGEROUT_SELECT_GPO_1",       "FG_TRIGGEROUT_SELECT_GPO_2",
-    "FG_TRIGGEROUT_SELECT_GPO_3", "FG_TRIGGEROUT_SELECT_GPO_4",       "FG_TRIGGEROUT_SELECT_GPO_5",
-    "FG_TRIGGEROUT_SELECT_GPO_6", "FG_TRIGGEROUT_SELECT_GPO_7",       "FG_TRIGGEROUT_SELECT_FRONT_GPO_0",
-    "FG_TRIGGEROUT_SELECT_FRONT_GPO_1",
-};
 
 const SdkParameter* parameterNamed(const AppletDefinition& definition, std::string_view name) {
     for (const SdkParameter& row : definition.parameters)
@@ -184,10 +177,6 @@ void FgGwWrapperImpl::readDesignMetadata() {
                 frequency->doubleLimits.max = kSimulatorPixelFrequencyMax;
         }
     }
-    static_assert(std::size(kOutputSelectParameters) == std::tuple_size_v<decltype(boardOutputSelects)>);
-    for (size_t i = 0; i < boardOutputSelects.size(); ++i)
-        boardOutputSelects[i] = static_cast<int32_t>(initialOf(definition, kOutputSelectParameters[i]));
-
     for (int32_t process = 0; process < definition.portCount; ++process) {
         MetadataReader reader(*this, process);
         runBlock([&] { readDebugEntries(reader, metadata(process)); });
