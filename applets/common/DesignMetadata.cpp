@@ -11,6 +11,7 @@
 #include "ErrorCodes.h"
 #include "AreaTrigger.h"
 #include "FgGwWrapperImpl.h"
+#include "OutputFormat.h"
 
 namespace korv::applet {
 
@@ -67,10 +68,11 @@ public:
         return "Device1_Process" + std::to_string(process) + "_" + suffix;
     }
 
-    std::string text(const std::string& suffix) {
+    std::string text(const std::string& suffix, int32_t dma = -1) {
         const std::string full = name(suffix);
         try {
-            return applet.designGetText(applet.resolveDesignName(full.c_str()), static_cast<uint32_t>(process), 0);
+            return applet.designGetText(applet.resolveDesignName(full.c_str()),
+                                        static_cast<uint32_t>(dma < 0 ? process : dma), 0);
         } catch (int32_t) {
             fail(full);
         }
@@ -134,7 +136,9 @@ void readOutputFormatInputs(MetadataReader& reader, DesignMetadata& metadata) {
         if (!known) reader.fail(reader.name("OutputFormat_FG_FORMAT_Input" + digit));
         input.format = known->format;
         input.bits = known->bits;
-        const std::string flag = reader.text("OutputFormat_FG_FORMAT_InputFlag" + digit);
+        const FormatTraits* formatTraits = reader.applet.getDefinition().format;
+        const std::string flag =
+            reader.text("OutputFormat_FG_FORMAT_InputFlag" + digit, formatTraits ? formatTraits->inputDma : -1);
         input.hasConverter = !flag.empty() && flag[0] == '1';
         // The host's answer as it comes: a name it does not know leaves 0 or below.
         input.trashEnableId =

@@ -52,7 +52,7 @@ const FormatTraits& traitsOf(FgGwWrapperImpl& applet) {
 void writeTrashSwitch(FgGwWrapperImpl& applet, int32_t process, int32_t id, uint32_t value) {
     if (!applet.hostReady(wrapper::HostFunctionTable::Fg_setParameterWithType))
         throw err::HostFunctionMissing;
-    const int32_t dma = traitsOf(applet).trashSwitchDma;
+    const int32_t dma = traitsOf(applet).inputDma;
     const uint32_t dmaIndex = static_cast<uint32_t>(dma < 0 ? process : dma);
     if (id <= 0 || applet.hostSetParameterWithType(id, &value, dmaIndex, TypeUInt32) != 0) throw err::NotAvailable;
 }

@@ -68,7 +68,7 @@ const GeometryTraits geometryTraits{
     .bayerPhase = false,
 };
 
-// Trash switches of both processes are written with DMA index 0.
-const FormatTraits formatTraits{.processingBits = 16, .trashSwitchDma = 0};
+// The inputs' flags and trash switches of both processes go through DMA index 0.
+const FormatTraits formatTraits{.processingBits = 16, .inputDma = 0};
 
 }  // namespace korv::stork
