@@ -23,11 +23,9 @@ constexpr LineTriggerLists kLists{
     .analyzerSources = &analyzerSignalSourceList,
 };
 
-constexpr auto kRows = applet::lineTriggerBindings(kLists);
-
 }  // namespace
 
-const std::span<const ParameterBinding> lineTriggerBindings = kRows;
+const std::span<const ParameterBinding> lineTriggerBindings = applet::lineTriggerBindings<kLists>;
 const std::span<const LimitUpdater> lineTriggerLimitUpdaters = applet::lineTriggerLimitUpdaters;
 const LineTriggerTraits lineTriggerTraits{
     .selectCodes = lineScanSelectCodes,
