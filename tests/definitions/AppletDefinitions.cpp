@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "HeronDefinition.h"
+#include "StorkDefinition.h"
 
 // A definition refers to the icon its library embeds; the tables alone need a stand-in.
 extern const unsigned char korvEmbeddedIcon[] = {'P', '5', '\n'};
@@ -21,6 +22,7 @@ struct Row {
 // One row per applet; a new applet adds its definition here.
 constexpr Row kRows[] = {
     {"heron", &heron::definition},
+    {"stork", &stork::definition},
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "LineScanSuite.h"
+#include "LineTriggerSuite.h"
 
 namespace korv::test::linescan {
 namespace {
@@ -260,7 +260,7 @@ TEST_P(LineScanLineTrigger, ShaftEncoderModeWaitsForTheEncoder) {
     EXPECT_EQ(setInt("FG_SHAFTENCODERON", 2, p), err::OutOfRange);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanLineTrigger, ::testing::ValuesIn(lineScanApplets()), FactsName());
+KORV_APPLET_SUITE(LineScanLineTrigger, lineScanApplets());
 
 }  // namespace
 }  // namespace korv::test::linescan

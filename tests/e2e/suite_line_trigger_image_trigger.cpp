@@ -1,6 +1,6 @@
 // The image trigger of each process: the frame length it programs for each mode and
 // region, the async height, the writability it gives, flash and software trigger.
-#include "LineScanSuite.h"
+#include "LineTriggerSuite.h"
 
 namespace korv::test::linescan {
 namespace {
@@ -177,7 +177,7 @@ TEST_P(LineScanImageTrigger, FlashAndSoftwareTrigger) {
     EXPECT_EQ(setInt("FG_IMGTRIGGER_IS_BUSY", 0, p), err::HostFunctionMissing);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanImageTrigger, ::testing::ValuesIn(lineScanApplets()), FactsName());
+KORV_APPLET_SUITE(LineScanImageTrigger, lineScanApplets());
 
 }  // namespace
 }  // namespace korv::test::linescan

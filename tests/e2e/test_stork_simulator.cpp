@@ -1,6 +1,6 @@
 // stork's camera simulator at its largest frames: the frame-rate limit is formed without
 // a 32-bit wrap and without a division by zero.
-#include "e2e_stork_support.h"
+#include "test_stork_support.h"
 
 namespace korv::test::stork {
 namespace {

@@ -1,6 +1,6 @@
 // The signal analyzers: read-outs of the trigger block, the signed difference of their
 // pulse counts, and the clear pulse.
-#include "LineScanSuite.h"
+#include "LineTriggerSuite.h"
 
 namespace korv::test::linescan {
 namespace {
@@ -82,7 +82,7 @@ TEST_P(LineScanSignalAnalyzer, ClearIsAPulse) {
     EXPECT_TRUE(writes(0).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanSignalAnalyzer, ::testing::ValuesIn(lineScanApplets()), FactsName());
+KORV_APPLET_SUITE(LineScanSignalAnalyzer, lineScanApplets());
 
 }  // namespace
 }  // namespace korv::test::linescan

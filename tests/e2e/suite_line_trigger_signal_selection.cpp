@@ -2,7 +2,7 @@
 // invert bit, the board-wide pairs, and the digital I/O on GPO 3 and GPO 7.
 #include <algorithm>
 
-#include "LineScanSuite.h"
+#include "LineTriggerSuite.h"
 
 namespace korv::test::linescan {
 namespace {
@@ -55,7 +55,7 @@ protected:
         return out;
     }
     std::span<const int32_t> listOf(const Selector& s) const {
-        return s.analyzerList ? facts().analyzerSources : facts().outputSources;
+        return s.analyzerList ? lineTrigger().analyzerSources : lineTrigger().outputSources;
     }
 };
 
@@ -87,7 +87,7 @@ TEST_P(LineScanSignalSelection, CodesOutsideTheirListAreRefused) {
         const auto list = listOf(s);
         std::vector<int32_t> outside = {0, 3, 6, 1000, 1002, 2003, 2009, 2104, 2114, -1, 1121};
         // Every code of the other lists that this one lacks.
-        for (std::span<const int32_t> other : {facts().outputSources, facts().analyzerSources})
+        for (std::span<const int32_t> other : {lineTrigger().outputSources, lineTrigger().analyzerSources})
             for (int32_t code : other)
                 if (std::find(list.begin(), list.end(), code) == list.end()) outside.push_back(code);
         const int32_t before = getSigned(s.source, 0);
@@ -206,7 +206,7 @@ TEST_P(LineScanSignalSelection, DigitalInputReadsThePins) {
     EXPECT_EQ(setInt("FG_DIGIO_INPUT", 1, 0), err::HostFunctionMissing);  // read only
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanSignalSelection, ::testing::ValuesIn(lineScanApplets()), FactsName());
+KORV_APPLET_SUITE(LineScanSignalSelection, lineScanApplets());
 
 }  // namespace
 }  // namespace korv::test::linescan

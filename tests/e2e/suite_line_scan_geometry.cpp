@@ -1,7 +1,9 @@
 // The line-scan rule of the geometry family: frames of up to 8388607 lines, tied to the
 // sensor height only at the bottom vantage points, and the buffer writes without an
 // offset in the order the replaced value selects.
-#include "LineScanSuite.h"
+#include <string>
+
+#include "LineTriggerSuite.h"
 
 namespace korv::test::linescan {
 namespace {
@@ -65,8 +67,11 @@ TEST_P(LineScanGeometry, BottomVantagePointsKeepTheRegionInTheSensor) {
 
 TEST_P(LineScanGeometry, FrameBufferBoundsTheSensorHeightAtTheBottom) {
     const uint32_t p = 0;
-    // 2^24 / 2 words of 512 bits twice over, 24-bit pixels, lines of 1024 + 511 words.
-    const int32_t lines = static_cast<int32_t>((uint64_t{1} << 23) * 512 * 2 / 24 / (1024 + 511));
+    // 2^A / 2 words of D bits twice over, 24-bit pixels of the start format, lines of
+    // 1024 pixels and D - 1 more.
+    const uint64_t a = std::stoull(designFile().value(buffer(p, "DRAM_DRAM_A_0_RamAddressWidth")));
+    const uint64_t d = std::stoull(designFile().value(buffer(p, "DRAM_DRAM_A_0_RamDataWidth")));
+    const int32_t lines = static_cast<int32_t>((uint64_t{1} << (a - 1)) * d * 2 / 24 / (1024 + d - 1));
     ASSERT_EQ(setInt("FG_VANTAGEPOINT", BOTTOM_LEFT, p), 0);
     EXPECT_EQ(nodeMax(p, "FG_SENSORHEIGHT"), static_cast<uint32_t>(lines));
     EXPECT_EQ(setInt("FG_SENSORHEIGHT", lines + 1, p), err::OutOfRange);
@@ -151,7 +156,7 @@ TEST_P(LineScanGeometry, RefusedBufferWriteLeavesTheRegion) {
     EXPECT_EQ(design(processName(p, "Trigger_Trigger_YOffset")), "30");
 }
 
-INSTANTIATE_TEST_SUITE_P(LineScan, LineScanGeometry, ::testing::ValuesIn(lineScanApplets()), FactsName());
+KORV_APPLET_SUITE(LineScanGeometry, lineScanApplets());
 
 }  // namespace
 }  // namespace korv::test::linescan
