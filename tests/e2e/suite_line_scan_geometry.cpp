@@ -89,6 +89,14 @@ TEST_P(LineScanGeometry, FrameBufferBoundsTheSensorHeightAtTheBottom) {
     ASSERT_EQ(setInt("FG_VANTAGEPOINT", BOTTOM_RIGHT, p), 0);
     EXPECT_EQ(nodeMax(p, "FG_SENSORHEIGHT"), 0u);
     EXPECT_EQ(setInt("FG_SENSORHEIGHT", 1, p), err::OutOfRange);
+    // A node whose maximum fell below its minimum still loads in a GenApi parser.
+    uint64_t size = 0;
+    ASSERT_EQ(host().Fg_getParameterInfoXML(fg, static_cast<int32_t>(p), nullptr, &size), 0);
+    std::string xml(size, '\0');
+    ASSERT_EQ(host().Fg_getParameterInfoXML(fg, static_cast<int32_t>(p), xml.data(), &size), 0);
+    xml.resize(size ? size - 1 : 0);
+    EXPECT_EQ(checkGenApiXml(xml, expectedFeatures(host().Fg_getParameterInfo(fg, static_cast<int32_t>(p)))),
+              std::vector<std::string>{});
 }
 
 TEST_P(LineScanGeometry, BufferWritesWithoutOffsetInTheReplacedValuesOrder) {
