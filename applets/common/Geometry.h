@@ -2,7 +2,8 @@
 // Sensor geometry and region of interest of the area applets: the vantage point, the
 // sensor size, the region inside it, the frame-buffer capacity that bounds them at the
 // bottom vantage points, the writer of the design's buffer parameters, the Bayer phase
-// and the frame-buffer status. Per-applet numbers come from GeometryTraits.
+// (applets with a Bayer stage) and the frame-buffer status. Per-applet numbers come
+// from GeometryTraits.
 #include <cstdint>
 
 #include "AppletDefinition.h"
@@ -25,15 +26,18 @@ enum class VerticalRule : uint8_t {
 };
 
 struct GeometryTraits {
-    uint32_t horizontalLimit;  // offset + width at the left vantage points; largest sensor width
+    uint32_t horizontalLimit;  // offset + width at the left vantage points; largest sensor width there
+    uint32_t rightSensorWidthLimit;  // largest sensor width at the right vantage points
     uint32_t verticalLimit;    // offset + height at the top vantage points; largest sensor height
     uint32_t minSensorWidth;
     uint32_t minSensorHeight;
     uint32_t minWidth;
     uint32_t minHeight;
     uint32_t widthStep;  // FG_WIDTH and FG_XOFFSET; a value off the step raises -7080
+    // A Bayer stage follows the buffer: its phase is rewritten with the region, and the
+    // pixel formats carry the colour order.
+    bool bayerStage;
     VerticalRule verticalRule = VerticalRule::Area;
-    bool bayerPhase = true;  // the design has Bayer stages whose phase follows the region
 };
 
 // SDK ids of the family.
@@ -91,8 +95,10 @@ uint32_t heightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry
 
 // Writes the buffer parameters of the process (nine; eight without the y offset of a
 // line-scan design); the first refused write ends it with the host's code. The mirror
-// flags go before the sensor height unless the order key (the previous vantage point, or
-// in a line-scan design the value the setter replaced) is 0 or 1.
+// flags go before the sensor height unless the order key is 0 or 1: the previous vantage
+// point (callers other than the vantage point's setter pass the one in force: the
+// mirror flags do not change there), or in a line-scan design the value the setter
+// replaced.
 void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry, uint32_t orderKey,
                       uint32_t bitsPerComponent);
 
@@ -116,6 +122,9 @@ void checkYOffsetBounds(const ParameterAccess& a, const SetValue& v);
 void applyVantagePoint(const ParameterAccess& a, const SetValue& v);
 void applyHorizontalGeometry(const ParameterAccess& a, const SetValue& v);  // sensor width, width, x offset
 void applyVerticalGeometry(const ParameterAccess& a, const SetValue& v);    // sensor height, height, y offset
+// The pixel format: its bits per component to the buffer, the colour order to the
+// Bayer stage when there is one, then the whole region (-2075 for a code the routine
+// cannot decode; the row's entry list keeps such codes out).
 void applyPixelFormat(const ParameterAccess& a, const SetValue& v);
 void getFillLevel(const ParameterAccess& a, void* out, bool range);
 

@@ -1,6 +1,7 @@
 // heron: two cameras, one CoaXPress link each, area scan, Bayer.
 #include "HeronDefinition.h"
 
+#include "AreaTriggerBindings.h"
 #include "HeronTables.h"
 
 extern const unsigned char korvEmbeddedIcon[];
@@ -14,9 +15,6 @@ const std::span<const ParameterBinding> kBindings[] = {geometryBindings, lookupT
                                                        debugBindings,    triggerBindings,     simulatorBindings};
 const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, debugLimitUpdaters,
                                                         triggerLimitUpdaters, simulatorLimitUpdaters};
-// The board's outputs: FG_TRIGGEROUT_SELECT_GPO_0 .. _7, FG_TRIGGEROUT_SELECT_FRONT_GPO_0, _1.
-constexpr int32_t kBoardSelects[] = {200384, 200385, 200386, 200387, 200388,
-                                     200389, 200390, 200391, 200392, 200393};
 }  // namespace
 
 const AppletDefinition& definition() {
@@ -43,7 +41,7 @@ const AppletDefinition& definition() {
         .limitUpdaters = kLimitUpdaters,
         .configKeys = configKeys,
         .defaults = defaults,
-        .boardSelectParameters = kBoardSelects,
+        .boardSelectParameters = areaTriggerBoardSelects,
         .geometry = &geometryTraits,
         .format = &formatTraits,
         .lookupTable = &lookupTableTraits,

@@ -1,5 +1,5 @@
-// stork's lookup tables (three channels of 14 to 16 bits per process), processing and
-// white balance.
+// stork's lookup tables (three channels of 14 to 16 bits per process behind the
+// FG_LUT_ENABLE switch), processing and RGB white balance.
 #include "LookupTable.h"
 #include "StorkEntryLists.h"
 #include "StorkTables.h"
@@ -8,6 +8,7 @@ namespace korv::stork {
 
 namespace {
 
+constexpr int32_t kLutEnable = 12030;
 constexpr int32_t kLutType = 110017;
 constexpr int32_t kLutCustomFile = 300000;
 constexpr int32_t kLutSaveFile = 110021;
@@ -40,6 +41,7 @@ constexpr LookupTableTraits kTraits{
     .outBits = 16,
     .implementationType = 0,
     .ids = {.type = kLutType,
+            .enable = kLutEnable,
             .customFile = kLutCustomFile,
             .offset = kProcessingOffset,
             .gain = kProcessingGain,
@@ -52,6 +54,7 @@ constexpr LookupTableTraits kTraits{
 constexpr double kScalingFactorMax = 3.9990234375;
 
 constexpr ParameterBinding rows[] = {
+    {.id = kLutEnable, .apply = applyLutEnable, .entries = &onOffList, .design = "LookupTable_EnableLUT_Value"},
     {.id = kLutType, .apply = applyLutType, .entries = &lutTypeList},
     {.id = kLutImplementationType, .get = getConstant, .constant = kTraits.implementationType},
     {.id = kLutInBits, .get = getConstant, .constant = kTraits.inBits},

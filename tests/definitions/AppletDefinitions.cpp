@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "EgretDefinition.h"
 #include "HeronDefinition.h"
 #include "StorkDefinition.h"
 
@@ -22,6 +23,7 @@ struct Row {
 // One row per applet; a new applet adds its definition here.
 constexpr Row kRows[] = {
     {"heron", &heron::definition},
+    {"egret", &egret::definition},
     {"stork", &stork::definition},
 };
 
