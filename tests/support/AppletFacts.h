@@ -131,7 +131,16 @@ struct BufferDesign {
     const char* xLength;
     const char* xOffset;
     const char* yLength;
-    const char* yOffset;
+    const char* yOffset;  // null: the buffer has no offset (the line-scan rule)
+};
+
+// The line-scan rule of the vertical geometry: the vertical setters write, after the
+// buffer, the image trigger's window (offset 0, length, offset) and the frame height,
+// and the top vantage points leave height and offset free of each other.
+struct FrameWindowDesign {
+    const char* offset;
+    const char* length;
+    const char* imageHeight;
 };
 
 // A pixel format the applet accepts: the bits it writes, and the Bayer order at offset 0
@@ -189,6 +198,7 @@ struct GeometryFacts {
     std::span<const int32_t> refusedPixelFormats;
     const FrameBufferFacts* frameBuffer;
     const BayerFacts* bayer;   // null: no Bayer phase
+    const FrameWindowDesign* frameWindow = nullptr;  // null: the area rule
 };
 
 // --- Output format and bit alignment ---------------------------------------------------

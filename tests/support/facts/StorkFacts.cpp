@@ -82,6 +82,77 @@ constexpr CategoryFact kTopLevel[] = {
     {"Output Format", 4},    {"Camera Simulator", 15},      {"Miscellaneous", 37},
 };
 
+// --- Sensor geometry ---------------------------------------------------------------------
+
+constexpr PixelFormatFact kPixelFormats[] = {
+    {1025, "8", -1}, {1026, "10", -1}, {1027, "12", -1}, {1028, "14", -1}, {1029, "16", -1},
+};
+constexpr int32_t kRefusedPixelFormats[] = {785, 257, 1030, 0};
+
+constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel"};
+
+// 2^19 words of 2 x 512 bits, link parallelism 8, three components a pixel. For a sensor
+// height of 1024 and RGB8 (24 bits) a line holds floor(floor(2^29 / 24) / 1535) = 14573
+// pixels, 14568 in whole link groups; at RGB16 floor(floor(2^29 / 48) / 1535) = 7286,
+// 7280 in groups; at height 2048 floor(floor(2^29 / 24) / 2559) = 8741. 2^21 words at
+// RGB12 and 4096: floor(floor(2^31 / 36) / 4607) = 12948, 12944 in groups. A data width
+// of 2^32 - 1: floor(floor(2^20 * (2^32 - 1) / 24) / (1024 + 2^32 - 2)) = 43690, 43688 in
+// groups.
+constexpr FrameBufferFacts kFrameBuffer{
+    .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
+    .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
+    .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
+    .fillLevels = kFillLevels,
+    .overflow = "Overflow_OverflowOccurred",
+    .line = 14573,
+    .lineSensorWidth = 14568,
+    .wideFormat = 1029,
+    .wideLine = 7286,
+    .wideSensorWidth = 7280,
+    .doubleHeightLine = 8741,
+    .largeAddressWidth = "22",
+    .largeFormat = 1027,
+    .largeSize = 4096,
+    .largeSensorWidthMax = 12944,
+    .largeSensorHeightMax = 12948,
+    .hugeSensorWidthMax = 43688,
+    .hugeSensorHeightMax = 43690,
+};
+
+// The image trigger cuts the frames: the buffer has no offset of its own.
+constexpr FrameWindowDesign kFrameWindow{.offset = "Trigger_Trigger_YOffset",
+                                         .length = "Trigger_Trigger_YLength",
+                                         .imageHeight = "ImageHeight_ImageHeight"};
+
+constexpr GeometryFacts kGeometry{
+    .horizontalLimit = 65536,
+    .verticalLimit = 8388607,
+    .widthMin = 12,
+    .widthStep = 4,
+    .heightMin = 1,
+    .sensorWidthMin = 12,
+    .sensorWidthMax = 65536,
+    .rightSensorWidthMax = 32768,
+    .sensorHeightMin = 1,
+    .sensorHeightMax = 8388607,
+    .start = 1024,
+    .startPixelFormat = 1025,
+    .design = {.sensorWidth = "Buffer_0_SensorWidth",
+               .sensorHeight = "Buffer_0_SensorHeight",
+               .xMirror = "Buffer_0_XMirror",
+               .yMirror = "Buffer_0_YMirror",
+               .pixelFormat = "Buffer_0_PixelFormat",
+               .xLength = "Buffer_0_XLength",
+               .xOffset = "Buffer_0_XOffset",
+               .yLength = "Buffer_0_YLength",
+               .yOffset = nullptr},
+    .pixelFormats = kPixelFormats,
+    .refusedPixelFormats = kRefusedPixelFormats,
+    .frameBuffer = &kFrameBuffer,
+    .bayer = nullptr,
+    .frameWindow = &kFrameWindow,
+};
+
 // --- Output format ------------------------------------------------------------------------
 
 // The stage has 16 bits (the design's MaxBits), and so has the processing: right
@@ -98,6 +169,36 @@ constexpr int32_t kRefusedFormats[] = {3, 1, 0, 50};
 // The inputs' flags and trash switches of both processes go through DMA index 0.
 constexpr OutputFormatFacts kOutputFormat{
     .formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_GRAY8", .inputDma = 0};
+
+// --- Lookup tables and white balance ---------------------------------------------------------
+
+constexpr LutChannelFact kLutChannels[] = {
+    {"FG_LUT_VALUE_RED", "LookupTable_R_LUTcontent", "[red]"},
+    {"FG_LUT_VALUE_GREEN", "LookupTable_G_LUTcontent", "[green]"},
+    {"FG_LUT_VALUE_BLUE", "LookupTable_B_LUTcontent", "[blue]"},
+};
+
+constexpr LookupTableFacts kLookupTable{
+    .channels = kLutChannels,
+    .size = 16384,
+    .inBits = 14,
+    .outBits = 16,
+    .implementationType = 0,
+    .processingType = 3,
+    .customType = 0,
+    .refusedType = 1,
+    .enableSwitch = "FG_LUT_ENABLE",
+    .enableDesign = "LookupTable_EnableLUT_Value",
+};
+
+constexpr WhiteBalanceFact kCoefficients[] = {
+    {"FG_SCALINGFACTOR_RED", "WhiteBalance_White_RedCoefficient"},
+    {"FG_SCALINGFACTOR_BLUE", "WhiteBalance_White_BlueCoefficient"},
+    {"FG_SCALINGFACTOR_GREEN", "WhiteBalance_White_GreenCoefficient"},
+};
+
+// 4095 / 1024.
+constexpr WhiteBalanceFacts kWhiteBalance{.coefficients = kCoefficients, .maximum = 3.9990234375};
 
 // --- Board status and identity --------------------------------------------------------------
 
@@ -158,6 +259,102 @@ constexpr int32_t kAnalyzerSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008
 
 constexpr LineTriggerFacts kLineTrigger{.outputSources = kOutputSources, .analyzerSources = kAnalyzerSources};
 
+// --- Configuration -----------------------------------------------------------------------------
+
+constexpr const char* kConfigKeys[] = {
+    "FG_TIMEOUT", "FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGFILE", "FG_DEBUGOUTENABLE", "FG_PIXELFORMAT",
+    "FG_CXP_TRIGGER_PACKET_MODE", "FG_VANTAGEPOINT", "FG_SENSORWIDTH", "FG_SENSORHEIGHT", "FG_WIDTH",
+    "FG_HEIGHT", "FG_XOFFSET", "FG_YOFFSET", "FG_FORMAT", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT",
+    "FG_CAMERASIMULATOR_ENABLE", "FG_CAMERASIMULATOR_WIDTH", "FG_CAMERASIMULATOR_LINE_GAP",
+    "FG_CAMERASIMULATOR_HEIGHT", "FG_CAMERASIMULATOR_FRAME_GAP", "FG_CAMERASIMULATOR_PATTERN",
+    "FG_CAMERASIMULATOR_PATTERN_OFFSET", "FG_CAMERASIMULATOR_ROLL", "FG_CAMERASIMULATOR_SELECT_MODE",
+    "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_FRAMERATE",
+    "FG_CAMERASIMULATOR_TRIGGER_MODE", "FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE",
+    "FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+    "FG_SCALINGFACTOR_GREEN", "FG_LUT_ENABLE", "FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET",
+    "FG_PROCESSING_GAIN", "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT", "FG_LINETRIGGERMODE", "FG_EXSYNCON",
+    "FG_LINETRIGGERINSRC", "FG_LINETRIGGERINPOLARITY", "FG_LINETRIGGERDEBOUNCING", "FG_LINE_DOWNSCALE",
+    "FG_LINE_DOWNSCALEINIT", "FG_SHAFTENCODERON", "FG_SHAFTENCODERMODE", "FG_SHAFTENCODERINSRC",
+    "FG_SHAFTENCODERLEADING", "FG_SHAFTENCODER_COMPENSATION_ENABLE", "FG_SHAFTENCODER_COMPENSATION_COUNT",
+    "FG_LINEPERIODE", "FG_LINEEXPOSURE", "FG_EXSYNCPOLARITY", "FG_LINETRIGGERDELAY", "FG_IMGTRIGGERMODE",
+    "FG_IMGTRIGGERON", "FG_FLASHON", "FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGERINSRC",
+    "FG_IMGTRIGGERINPOLARITY", "FG_IMGTRIGGERGATEDELAY", "FG_IMGTRIGGERDEBOUNCING", "FG_FLASH_POLARITY",
+    "FG_STROBEPULSEDELAY", "FG_SETSOFTWARETRIGGER", "FG_TRIGGERCAMERA_SOURCE", "FG_TRIGGERCAMERA_POLARITY",
+    "FG_TRIGGEROUT_GPO_0_SOURCE", "FG_TRIGGEROUT_GPO_0_POLARITY", "FG_TRIGGEROUT_GPO_1_SOURCE",
+    "FG_TRIGGEROUT_GPO_1_POLARITY", "FG_TRIGGEROUT_GPO_2_SOURCE", "FG_TRIGGEROUT_GPO_2_POLARITY",
+    "FG_TRIGGEROUT_GPO_3_SOURCE", "FG_TRIGGEROUT_GPO_3_POLARITY", "FG_TRIGGEROUT_GPO_4_SOURCE",
+    "FG_TRIGGEROUT_GPO_4_POLARITY", "FG_TRIGGEROUT_GPO_5_SOURCE", "FG_TRIGGEROUT_GPO_5_POLARITY",
+    "FG_TRIGGEROUT_GPO_6_SOURCE", "FG_TRIGGEROUT_GPO_6_POLARITY", "FG_TRIGGEROUT_GPO_7_SOURCE",
+    "FG_TRIGGEROUT_GPO_7_POLARITY", "FG_TRIGGEROUT_FRONT_GPO_0_SOURCE", "FG_TRIGGEROUT_FRONT_GPO_0_POLARITY",
+    "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", "FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", "FG_DIGIO_OUTPUT",
+    "FG_DIGIO_INPUT", "FG_SIGNAL_ANALYZER_0_SOURCE", "FG_SIGNAL_ANALYZER_0_POLARITY",
+    "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_0_PERIOD_MAX", "FG_SIGNAL_ANALYZER_0_PERIOD_MIN",
+    "FG_SIGNAL_ANALYZER_0_PULSE_COUNT", "FG_SIGNAL_ANALYZER_1_SOURCE", "FG_SIGNAL_ANALYZER_1_POLARITY",
+    "FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", "FG_SIGNAL_ANALYZER_1_PERIOD_MIN",
+    "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", "FG_SIGNAL_ANALYZER_CLEAR",
+    "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE",
+    "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
+};
+
+// Start-up values in the file's number forms.
+constexpr const char* kStartLines[] = {
+    "FG_TIMEOUT=1000000;", "FG_PIXELFORMAT=1025;", "FG_LUT_ENABLE=0;", "FG_LINEPERIODE=200;",
+    "FG_LINEEXPOSURE=19;", "FG_LINETRIGGERDEBOUNCING=0.112;", "FG_DEBUGFILE='';",
+    "FG_TRIGGEROUT_GPO_0_SOURCE=2002;", "FG_IMGTRIGGER_ASYNC_HEIGHT=1024;", "FG_DIGIO_OUTPUT=3;",
+};
+
+constexpr StartValue kStartValues[] = {
+    {"FG_TIMEOUT", 1000000, false},
+    {"FG_WIDTH", 1024, false},
+    {"FG_HEIGHT", 1024, false},
+    {"FG_FORMAT", 2, false},
+    {"FG_LUT_TYPE", 3, false},
+    {"FG_LUT_ENABLE", 0, false},
+    {"FG_PIXELFORMAT", 1025, false},
+    {"FG_CAMERASIMULATOR_SELECT_MODE", 1, false},
+    {"FG_LINETRIGGERMODE", 1, false},
+    {"FG_IMGTRIGGERMODE", 0, false},
+    {"FG_TRIGGEROUT_GPO_0_SOURCE", 2002, false},
+    {"FG_LINEPERIODE", 200.0, true},
+    {"FG_LINEEXPOSURE", 19.0, true},
+    {"FG_LINETRIGGERDEBOUNCING", 0.112, true},
+    {"FG_PROCESSING_GAMMA", 1.0, true},
+};
+
+constexpr Setting kEdits[] = {
+    {"FG_WIDTH", 0, 512, false},
+    {"FG_WIDTH", 1, 576, false},
+    {"FG_HEIGHT", -1, 480000, false},  // a frame beyond the area applets' limit
+    {"FG_XOFFSET", -1, 16, false},
+    {"FG_TIMEOUT", -1, 77, false},
+    {"FG_FORMAT", -1, 6, false},  // FG_COL48
+    {"FG_LINEPERIODE", 0, 150.0, true},
+    {"FG_LINEPERIODE", 1, 151.5, true},
+    {"FG_LINEEXPOSURE", -1, 20.25, true},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", 1, 3000, false},
+    {"FG_SCALINGFACTOR_RED", -1, 1.5, true},
+    {"FG_SCALINGFACTOR_BLUE", 1, 3.25, true},
+    {"FG_LUT_ENABLE", 1, 1, false},
+    {"FG_PIXELFORMAT", 0, 1027, false},
+    {"FG_DEBUGFILE", 0, 0, false, "left.dbg"},
+    {"FG_DEBUGFILE", 1, 0, false, "right.dbg"},
+    // Board-wide: set from one port, read on the other.
+    {"FG_TRIGGEROUT_GPO_0_SOURCE", 1, 1011, false, nullptr, 0},  // front input 1
+    {"FG_SIGNAL_ANALYZER_1_SOURCE", 0, 2113, false, nullptr, 1},
+};
+
+constexpr ConfigFacts kConfig{
+    .vendor = "Korvane",
+    .version = "2.6",
+    .loadAppletId = 0,
+    .keys = kConfigKeys,
+    .startLines = kStartLines,
+    .startValues = kStartValues,
+    .edits = kEdits,
+    .unreadableKey = "Device1_Process2_Trigger_Analyzer_Difference_Status",
+    .defaults = 88,
+};
+
 // --- Behavioural sweep ---------------------------------------------------------------------------
 
 constexpr SweepException kSweepExceptions[] = {
@@ -205,13 +402,13 @@ const AppletFacts storkFacts{
              .perIndex = kInfoPerIndex,
              .symbols = kInfoSymbols},
     .tree = {.topLevel = kTopLevel, .nodes = 158, .published = 149},
-    .geometry = nullptr,
+    .geometry = &kGeometry,
     .outputFormat = &kOutputFormat,
-    .lookupTable = nullptr,
-    .whiteBalance = nullptr,
+    .lookupTable = &kLookupTable,
+    .whiteBalance = &kWhiteBalance,
     .board = &kBoard,
     .debug = &kDebug,
-    .config = nullptr,
+    .config = &kConfig,
     .simulator = &kSimulator,
     .areaTrigger = nullptr,
     .lineTrigger = &kLineTrigger,
