@@ -52,8 +52,9 @@ const FormatTraits& traitsOf(FgGwWrapperImpl& applet) {
 void writeTrashSwitch(FgGwWrapperImpl& applet, int32_t process, int32_t id, uint32_t value) {
     if (!applet.hostReady(wrapper::HostFunctionTable::Fg_setParameterWithType))
         throw err::HostFunctionMissing;
-    const uint32_t dma = converterDma(applet.getDefinition().format, process);
-    if (id <= 0 || applet.hostSetParameterWithType(id, &value, dma, TypeUInt32) != 0) throw err::NotAvailable;
+    const int32_t dma = traitsOf(applet).inputDma;
+    const uint32_t dmaIndex = static_cast<uint32_t>(dma < 0 ? process : dma);
+    if (id <= 0 || applet.hostSetParameterWithType(id, &value, dmaIndex, TypeUInt32) != 0) throw err::NotAvailable;
 }
 
 // Runs one setter's writes; a failure after the first write of the outermost setter
@@ -82,11 +83,6 @@ void writeRestoring(const ParameterAccess& a, OutputFormatSetting before, Writes
 }
 
 }  // namespace
-
-uint32_t converterDma(const FormatTraits* traits, int32_t process) {
-    const int32_t fixed = traits ? traits->converterDma : kConverterDmaOfProcess;
-    return static_cast<uint32_t>(fixed == kConverterDmaOfProcess ? process : fixed);
-}
 
 int32_t formatBits(int32_t format) {
     switch (format) {

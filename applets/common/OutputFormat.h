@@ -12,19 +12,13 @@ namespace korv::applet {
 
 class FgGwWrapperImpl;
 
-// The converters' DMA index is that of the process serving the output stage.
-inline constexpr int32_t kConverterDmaOfProcess = -1;
-
 struct FormatTraits {
     // Bits of the internal value; right alignment counts wider outputs as this many.
     int32_t processingBits;
-    // DMA index of the trash-switch writes and of the reads of the inputs' converter
-    // flags: the process's own, or one index that every process passes.
-    int32_t converterDma = kConverterDmaOfProcess;
+    // DMA index of the accesses to the inputs' own settings (the flag read at start-up,
+    // the trash switches): -1 the process's own, else this index for every process.
+    int32_t inputDma = -1;
 };
-
-// The DMA index of the converter accesses of `process`.
-uint32_t converterDma(const FormatTraits* traits, int32_t process);
 
 inline constexpr int32_t kIdFormat = 700;
 inline constexpr int32_t kIdBitAlignment = 4010;

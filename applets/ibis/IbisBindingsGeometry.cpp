@@ -32,6 +32,6 @@ const GeometryTraits geometryTraits{
     .dramBankCount = 2,
 };
 
-const FormatTraits formatTraits{.processingBits = 16, .converterDma = 0};
+const FormatTraits formatTraits{.processingBits = 16, .inputDma = 0};
 
 }  // namespace korv::ibis

@@ -58,9 +58,6 @@ protected:
         return best ? *best : of().formats[0];
     }
 
-    uint32_t converterDma(uint32_t process) const {
-        return of().converterDma < 0 ? process : static_cast<uint32_t>(of().converterDma);
-    }
     int32_t set(const char* name, uint32_t value, uint32_t dma = 0) { return setU32(name, value, dma); }
     uint32_t get(const char* name, uint32_t dma = 0) { return getU32(name, dma); }
     // Design writes since the last clear as "name=value" without the process prefix, a
@@ -68,10 +65,11 @@ protected:
     std::vector<std::string> writes(uint32_t process = 0) {
         const std::string prefix = processPrefix(static_cast<int32_t>(process));
         std::vector<std::string> out;
+        const bool ownDma = of().inputDma < 0;
         for (const SimLogEntry& e : host().log(SimAccessSet)) {
             EXPECT_EQ(std::string(e.name).rfind(prefix, 0), 0u) << e.name;
-            const bool converter = std::string(e.name).find("_VirtualTrash_") != std::string::npos;
-            EXPECT_EQ(e.dma, converter ? converterDma(process) : process) << e.name;
+            const bool trash = std::string(e.name).find("_VirtualTrash_") != std::string::npos;
+            EXPECT_EQ(e.dma, trash && !ownDma ? static_cast<uint32_t>(of().inputDma) : process) << e.name;
             EXPECT_EQ(e.type, TypeUInt32) << e.name;
             out.push_back(writeText(e, prefix.size()));
         }

@@ -163,7 +163,7 @@ constexpr OutputFormatFacts kOutputFormat{.formats = kFormats,
                                           .refused = kRefusedFormats,
                                           .pixelDepth = 16,
                                           .foreignFormat = "FG_RGB8",
-                                          .converterDma = 0};
+                                          .inputDma = 0};
 
 // --- Lookup table -----------------------------------------------------------------------------
 
