@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "CraneDefinition.h"
 #include "EgretDefinition.h"
 #include "HeronDefinition.h"
 #include "IbisDefinition.h"
@@ -29,6 +30,7 @@ constexpr Row kRows[] = {
     {"ibis", &ibis::definition},
     {"plover", &plover::definition},
     {"stork", &stork::definition},
+    {"crane", &crane::definition},
 };
 
 }  // namespace

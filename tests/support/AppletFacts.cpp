@@ -10,6 +10,7 @@ extern const AppletFacts egretFacts;
 extern const AppletFacts ibisFacts;
 extern const AppletFacts ploverFacts;
 extern const AppletFacts storkFacts;
+extern const AppletFacts craneFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
@@ -18,6 +19,7 @@ const std::vector<const AppletFacts*>& applets() {
         &ibisFacts,
         &ploverFacts,
         &storkFacts,
+        &craneFacts,
     };
     return rows;
 }
