@@ -1,5 +1,5 @@
 // The signal analyzers: read-outs of the trigger block, the signed difference of their
-// pulse counts, and the clear pulse.
+// pulse counts and its node, and the clear pulse.
 #include "LineTriggerSuite.h"
 
 namespace korv::test::linescan {
@@ -66,6 +66,19 @@ TEST_P(LineScanSignalAnalyzer, DifferenceIsSignedIn33Bits) {
         setDesign(blockName("Analyzer_Difference_Status"), c.raw);
         for (uint32_t p = 0; p <= lastProcess(); ++p) EXPECT_EQ(getInt64("FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", p),
                                                                 c.expected) << c.raw;
+    }
+}
+
+// The difference's node is the tree's one signed 64-bit node: its limits travel as words.
+TEST_P(LineScanSignalAnalyzer, DifferenceNodeCarriesSignedLimitsAsWords) {
+    for (uint32_t port : ports()) {
+        const auto* difference = node(port, "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE");
+        ASSERT_NE(difference, nullptr);
+        EXPECT_EQ(difference->type, wrapper::NodeTypeField);
+        EXPECT_EQ(static_cast<int64_t>(difference->field.fieldWords[0]), -4294967296);
+        EXPECT_EQ(difference->field.fieldWords[1], 4294967295u);
+        EXPECT_EQ(difference->field.fieldWords[2], 1u);
+        EXPECT_EQ(difference->access, 1u);
     }
 }
 
