@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Export.h"
 #include "logging/RelayInterface.h"
 #include "tattler_test.h"
 
@@ -155,8 +156,7 @@ int32_t relayDetach(void* context) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const Descriptor logging_dispatcher_descriptor = {&relayAttach,
-                                                                                                    &relayDetach};
+extern "C" KORV_EXPORT const Descriptor logging_dispatcher_descriptor = {&relayAttach, &relayDetach};
 
 extern "C" {
 
