@@ -15,6 +15,11 @@ using ModuleHandle = void*;
 // given stem ("hostcore5" -> "libhostcore5.so" here, "hostcore5.dll" on Windows).
 char pathSeparator();
 std::string sharedLibraryFileName(std::string_view stem);
+// File name of an applet plug-in ("heron" -> "heron.so" here, "heron.dll" on Windows).
+std::string pluginFileName(std::string_view stem);
+// Directory part of a path, without the last separator ("" when there is none). Windows
+// takes '/' as a separator as well.
+std::string directoryOf(std::string_view path);
 
 // One loaded module of the process.
 class DynamicLibrary {

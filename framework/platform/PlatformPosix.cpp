@@ -83,6 +83,17 @@ std::string sharedLibraryFileName(std::string_view stem) {
     return name;
 }
 
+std::string pluginFileName(std::string_view stem) {
+    std::string name(stem);
+    name += ".so";
+    return name;
+}
+
+std::string directoryOf(std::string_view path) {
+    const size_t cut = path.rfind('/');
+    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut));
+}
+
 DynamicLibrary::DynamicLibrary(std::string path, bool freeOnDestroy, bool loadNow)
     : freeOnDestroy_(freeOnDestroy), path_(std::move(path)) {
     if (loadNow) {
@@ -166,6 +177,17 @@ std::string ownModulePath() {
     std::string path(resolved);
     std::free(resolved);
     return path;
+}
+
+std::optional<std::string> getEnv(const char* name) {
+    if (name == nullptr) {
+        return std::nullopt;
+    }
+    const char* value = std::getenv(name);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(value);
 }
 
 uint32_t currentThreadId() {

@@ -5,7 +5,6 @@
 // the library lack a function.
 #include <atomic>
 #include <cstring>
-#include <dlfcn.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -216,11 +215,8 @@ int32_t readRegisterAbi(void* handle, uint32_t registerId, uint64_t* value) {
 }
 
 std::string libraryDirectory() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&boardByIndex), &info) == 0 || !info.dli_fname) return ".";
-    std::string path = info.dli_fname;
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
+    const std::string directory = korv::platform::directoryOf(korv::platform::ownModulePath());
+    return directory.empty() ? "." : directory;
 }
 
 bool validAppletName(const char* name) {
@@ -493,7 +489,8 @@ static Fg_Struct* impl_Fg_InitEx(const char* appletName, uint32_t boardIndex, in
         return nullptr;
     }
     auto dir = korv::platform::getEnv("KORV_SIM_APPLET_DIR");
-    const std::string path = (dir && !dir->empty() ? *dir : libraryDirectory()) + "/" + appletName + ".so";
+    const std::string path = (dir && !dir->empty() ? *dir : libraryDirectory()) + korv::platform::pathSeparator() +
+                             korv::platform::pluginFileName(appletName);
     auto fg = std::make_unique<Fg_Struct>();
     fg->kind = Fg_Struct::Kind::Application;
     fg->applet = std::make_unique<korv::platform::DynamicLibrary>(path, true, true);
