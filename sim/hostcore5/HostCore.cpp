@@ -62,17 +62,7 @@ std::atomic<bool> gHidden[HostFunctionCount];
 
 }  // namespace
 
-// Resolver and export of one function: while hidden, a lookup by name yields null.
-#define KORV_SIM_EXPORT(ret, name, params)                                                       \
-    static ret impl_##name params;                                                               \
-    extern "C" {                                                                                 \
-    __attribute__((no_sanitize("address", "undefined", "thread"))) static decltype(&impl_##name) \
-    resolve_##name()                                                                             \
-    {                                                                                            \
-        return gHidden[Fn_##name].load(std::memory_order_relaxed) ? nullptr : &impl_##name;      \
-    }                                                                                            \
-    KORV_EXPORT ret name params __attribute__((ifunc("resolve_" #name)));                       \
-    }
+#include "HostExport.h"
 
 // ---------------------------------------------------------------------------------
 // Handles and process-wide state.
@@ -935,7 +925,7 @@ KORV_EXPORT int32_t simhost_hideFunction(const char* functionName, int32_t hidde
     for (int i = 0; i < HostFunctionCount; ++i) {
         if (std::strcmp(kHostFunctionNames[i], functionName) == 0) {
             gHidden[i] = hidden != 0;
-            return 0;
+            return korv::sim::hideExport(functionName, hidden != 0) ? 0 : -1;
         }
     }
     return -1;
@@ -954,7 +944,10 @@ KORV_EXPORT void simhost_clearSwitches(void) {
     s.failures.clear();
     s.initFailCode = 0;
     s.initFailCount = 0;
-    for (auto& h : gHidden) h = false;
+    for (int i = 0; i < HostFunctionCount; ++i) {
+        gHidden[i] = false;
+        korv::sim::hideExport(kHostFunctionNames[i], false);
+    }
 }
 
 KORV_EXPORT uint64_t simhost_slaveCallCount(void) { return gSlaveCalls.load(); }
