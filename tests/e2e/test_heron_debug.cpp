@@ -411,6 +411,7 @@ TEST_F(HeronDebug, SaveConfigWritesTheHostsFile) {
     std::ifstream in(path);
     std::stringstream content;
     content << in.rdbuf();
+    in.close();  // an open file cannot be removed everywhere
     EXPECT_NE(content.str().find("Device1_Process1_Debug_Entries="), std::string::npos);
     EXPECT_EQ(getText(kDebugSaveConfig, 1), path);
     EXPECT_EQ(getText(kDebugSaveConfig, 0), "");

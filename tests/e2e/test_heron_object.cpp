@@ -2,9 +2,6 @@
 // end to end through the stand-in host.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +13,7 @@
 #include "HostApi.h"
 #include "NodeWalk.h"
 #include "TattlerApi.h"
+#include "TestPlatform.h"
 #include "ValueTypes.h"
 
 namespace err = korv::err;
@@ -393,14 +391,18 @@ TEST_F(Heron, UnresolvedNamesAreLoggedOnce) {
 
 // Runs only in a process that has not loaded the host library (as ctest runs each test).
 TEST(HeronWithoutHost, HostLibraryMissing) {
-    if (dlopen("libhostcore5.so", RTLD_NOW | RTLD_NOLOAD)) GTEST_SKIP() << "host library already in this process";
+    const std::string hostLibrary = korv::platform::sharedLibraryFileName("hostcore5");
+    if (void* loaded = test::loadedModule(hostLibrary)) {
+        test::releaseModule(loaded);
+        GTEST_SKIP() << "host library already in this process";
+    }
     test::AppletSandbox sandbox("heron", /*withHost=*/false);
     test::tattler().clear();
     test::AppletLibrary applet("heron", sandbox.dir);
     int32_t error = 1;
     EXPECT_EQ(applet.stdEntry(nullptr, &error, 0), nullptr);
     EXPECT_EQ(error, err::NotAvailable);
-    auto messages = test::tattler().find("error opening dll 'libhostcore5.so'");
+    auto messages = test::tattler().find("error opening dll '" + hostLibrary + "'");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].level, 6u);
 }
