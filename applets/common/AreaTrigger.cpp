@@ -35,8 +35,20 @@ double ticksToMicroseconds(uint32_t ticks, uint32_t tickNs) {
     return static_cast<double>(uint64_t{ticks} * tickNs) / 1000.0;
 }
 
-double readPulseMicroseconds(const TriggerContext& ctx, int32_t generator, std::string_view leaf) {
-    return ticksToMicroseconds(ctx.read(pulseFormName(generator, leaf)), ctx.traits.tickNs);
+double readPulseMicroseconds(const TriggerContext& ctx, int32_t generator, const char* leaf) {
+    return ticksToMicroseconds(ctx.read(ctx.pulseForm(generator, leaf)), ctx.traits.tickNs);
+}
+
+void writeTriggerName(FgGwWrapperImpl& applet, const DesignKey& key, DesignNameBuffer& name) {
+    name.append("Device1_Process").append(applet.getDefinition().triggerProcess).append("_Trigger_");
+    name.appendPattern(key.text, key.process);
+    if (key.leaf) name.append(key.leaf);
+}
+
+void writePulseFormName(FgGwWrapperImpl& applet, const DesignKey& key, DesignNameBuffer& name) {
+    name.append("Device1_Process").append(applet.getDefinition().triggerProcess).append("_Trigger_");
+    name.appendPattern("TriggerCam#_PulseFormGenerators_PulseFormGenerator", key.process);
+    name.append(key.number).append("_").append(key.text);
 }
 
 // The timing rule for one generator: the period must exceed its width and its delay,
@@ -103,28 +115,12 @@ TriggerContext triggerContext(FgGwWrapperImpl& applet, int32_t process) {
                           traits->dmaIsProcess ? static_cast<uint32_t>(process) : 0u};
 }
 
-std::string TriggerContext::name(std::string_view pattern) const {
-    std::string suffix;
-    const std::string number = std::to_string(camera);
-    for (char c : pattern) {
-        if (c == '#') suffix += number;
-        else suffix += c;
-    }
-    return applet.triggerName(suffix);
+DesignParameter TriggerContext::parameter(const char* pattern, const char* leaf) const {
+    return applet.designParameter(DesignKey{&writeTriggerName, pattern, leaf, camera, -1});
 }
 
-void TriggerContext::write(std::string_view pattern, uint32_t value) const {
-    applet.designSetU32(name(pattern), value, dma);
-}
-
-uint32_t TriggerContext::read(std::string_view pattern) const {
-    return applet.designGetU32(name(pattern), dma);
-}
-
-std::string pulseFormName(int32_t generator, std::string_view leaf) {
-    std::string pattern = "TriggerCam#_PulseFormGenerators_PulseFormGenerator" + std::to_string(generator) + "_";
-    pattern.append(leaf);
-    return pattern;
+DesignParameter TriggerContext::pulseForm(int32_t generator, const char* leaf) const {
+    return applet.designParameter(DesignKey{&writePulseFormName, leaf, nullptr, camera, generator});
 }
 
 void reapplyFrameRate(const TriggerContext& ctx) {
@@ -247,12 +243,12 @@ void applyPulseFormDownscale(const ParameterAccess& a, const SetValue& v) {
     const double delay = readPulseMicroseconds(ctx, g, "Delay_Delay_Width");
     if (!generatorFits(ctx.cachedDouble(ctx.traits.ids.framesPerSecond), static_cast<double>(v.integer), width, delay))
         throw kDownscaleBreaksTiming;
-    ctx.write(pulseFormName(g, "Downscale_Downscale"), static_cast<uint32_t>(v.integer));
+    ctx.write(ctx.pulseForm(g, "Downscale_Downscale"), static_cast<uint32_t>(v.integer));
 }
 
 void applyPulseFormDownscalePhase(const ParameterAccess& a, const SetValue& v) {
-    triggerContext(a).write(pulseFormName(generatorOf(a), "Downscale_SelectedPulse"),
-                            static_cast<uint32_t>(v.integer + 1));
+    const TriggerContext ctx = triggerContext(a);
+    ctx.write(ctx.pulseForm(generatorOf(a), "Downscale_SelectedPulse"), static_cast<uint32_t>(v.integer + 1));
 }
 
 void checkPulseFormTime(const ParameterAccess& a, const SetValue& v) {
@@ -270,7 +266,7 @@ void applyPulseFormDelay(const ParameterAccess& a, const SetValue& v) {
         throw err::TriggerPeriodTooShort;
     // The generator needs at least one tick of delay.
     const uint64_t ticks = std::max<uint64_t>(1, microsecondsToTicks(v.real, ctx.traits.tickNs, ctx.traits.tickRegisterMax));
-    ctx.write(pulseFormName(g, "Delay_Delay_Width"), static_cast<uint32_t>(ticks));
+    ctx.write(ctx.pulseForm(g, "Delay_Delay_Width"), static_cast<uint32_t>(ticks));
 }
 
 void applyPulseFormWidth(const ParameterAccess& a, const SetValue& v) {
@@ -281,7 +277,7 @@ void applyPulseFormWidth(const ParameterAccess& a, const SetValue& v) {
     if (!generatorFits(ctx.cachedDouble(ctx.traits.ids.framesPerSecond), downscale, v.real, delay))
         throw err::TriggerPeriodTooShort;
     const uint64_t ticks = microsecondsToTicks(v.real, ctx.traits.tickNs, ctx.traits.tickRegisterMax);
-    ctx.write(pulseFormName(g, "Width_Width"), static_cast<uint32_t>(ticks));
+    ctx.write(ctx.pulseForm(g, "Width_Width"), static_cast<uint32_t>(ticks));
 }
 
 void getPulseFormDelay(const ParameterAccess& a, void* out, bool) {

@@ -2,8 +2,6 @@
 // What every trigger routine works with: the camera of the process, its DMA index, the
 // applet's trigger constants and the design names of the trigger block.
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "AreaTrigger.h"
 
@@ -16,10 +14,15 @@ struct TriggerContext {
     int32_t camera;
     uint32_t dma;
 
-    // "Device1_Process<p>_Trigger_" + pattern, every '#' replaced by the camera number.
-    std::string name(std::string_view pattern) const;
-    void write(std::string_view pattern, uint32_t value) const;
-    uint32_t read(std::string_view pattern) const;
+    // "Device1_Process<p>_Trigger_" + pattern (+ leaf), every '#' replaced by the camera
+    // number; pattern and leaf are static texts.
+    DesignParameter parameter(const char* pattern, const char* leaf = nullptr) const;
+    // "...TriggerCam#_PulseFormGenerators_PulseFormGenerator<generator>_" + leaf.
+    DesignParameter pulseForm(int32_t generator, const char* leaf) const;
+    void write(DesignParameter parameter, uint32_t value) const { applet.designSetU32(parameter, value, dma); }
+    uint32_t read(DesignParameter parameter) const { return applet.designGetU32(parameter, dma); }
+    void write(const char* pattern, uint32_t value) const { write(parameter(pattern), value); }
+    uint32_t read(const char* pattern) const { return read(parameter(pattern)); }
 
     int64_t cachedInteger(int32_t id) const { return applet.cachedInteger(process, id); }
     double cachedDouble(int32_t id) const { return applet.cachedDouble(process, id); }
@@ -31,9 +34,6 @@ struct TriggerContext {
 // Raises -2070 for a process without a trigger of its own.
 TriggerContext triggerContext(FgGwWrapperImpl& applet, int32_t process);
 inline TriggerContext triggerContext(const ParameterAccess& a) { return triggerContext(a.applet, a.process); }
-
-// Pattern of a pulse-form generator register ("Width_Width", "Delay_Delay_Width", ...).
-std::string pulseFormName(int32_t generator, std::string_view leaf);
 
 // The camera's generator re-applies the cached frame rate through its setter.
 void reapplyFrameRate(const TriggerContext& ctx);

@@ -1,7 +1,6 @@
 // Trigger outputs: the multiplexers that put a pulse-form generator, a board input or a
 // constant level on the camera's trigger and output lines and on the board's outputs.
 #include <cstring>
-#include <string>
 
 #include "AreaTrigger.h"
 #include "AreaTriggerContext.h"
@@ -50,16 +49,15 @@ const SourceRange* rangeOf(int32_t code) {
 // Writes select and invert of one multiplexer. When the invert write fails after the
 // select went through, the previous source's select is put back (best effort), so the
 // multiplexer never keeps half of the new source.
-void writeMultiplexer(const TriggerContext& ctx, std::string_view pattern, int32_t code, int32_t previousCode) {
-    const std::string mux(pattern);
-    ctx.write(mux + "Select_Select_Value", static_cast<uint32_t>(outputSourceSelectValue(ctx.camera, code)));
+void writeMultiplexer(const TriggerContext& ctx, const char* pattern, int32_t code, int32_t previousCode) {
+    const DesignParameter select = ctx.parameter(pattern, "Select_Select_Value");
+    ctx.write(select, static_cast<uint32_t>(outputSourceSelectValue(ctx.camera, code)));
     try {
-        ctx.write(mux + "Polarity_Invert", static_cast<uint32_t>(isInvertedOutputSource(code)));
+        ctx.write(ctx.parameter(pattern, "Polarity_Invert"), static_cast<uint32_t>(isInvertedOutputSource(code)));
     } catch (int32_t) {
         if (rangeOf(previousCode)) {
             try {
-                ctx.write(mux + "Select_Select_Value",
-                          static_cast<uint32_t>(outputSourceSelectValue(ctx.camera, previousCode)));
+                ctx.write(select, static_cast<uint32_t>(outputSourceSelectValue(ctx.camera, previousCode)));
             } catch (int32_t) {
             }
         }

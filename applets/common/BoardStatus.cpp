@@ -25,8 +25,9 @@ const BoardTraits& traits(const ParameterAccess& a) {
     return t ? *t : fallback;
 }
 
-std::string boardName(const ParameterAccess& a, const std::string& suffix) {
-    return a.applet.processName(traits(a).boardStatusProcess, suffix);
+// The row's design parameter under the board's names (and a port number after it).
+DesignParameter boardParameter(const ParameterAccess& a, int32_t port = -1) {
+    return a.applet.processParameter(traits(a).boardStatusProcess, a.binding.design, port);
 }
 
 void copyText(const std::string& text, void* out) {
@@ -47,7 +48,7 @@ uint32_t camStatusExtended(const ParameterAccess& a) {
     uint32_t fill = 0;
     a.applet.callGetter(traits(a).fillLevelParameter, a.process, &fill);
     const uint32_t overflow =
-        a.applet.designGetU32(a.applet.processName(a.process, a.binding.design), static_cast<uint32_t>(a.process));
+        a.applet.designGetU32(a.applet.processParameter(a.process, a.binding.design), static_cast<uint32_t>(a.process));
     const uint32_t bufferClass = fill < 25 ? 0 : fill < 50 ? 1 : fill < 75 ? 2 : 3;
     return (((bufferClass * 2) | overflow) << 5) | 1u;
 }
@@ -58,8 +59,7 @@ template <typename T>
 T readChannel(const ParameterAccess& a, uint32_t port, int32_t type) {
     T value{};
     try {
-        a.applet.designGet(boardName(a, a.binding.design + std::to_string(port)), &value, traits(a).channelDma,
-                           type);
+        a.applet.designGet(boardParameter(a, static_cast<int32_t>(port)), &value, traits(a).channelDma, type);
     } catch (int32_t) {
         throw err::NotAvailable;
     }
@@ -133,8 +133,7 @@ void applyImageSelectPhase(const ParameterAccess& a, const SetValue& v) {
 }
 
 void getAppletText(const ParameterAccess& a, void* out, bool) {
-    copyText(a.applet.designGetText(boardName(a, a.binding.design), static_cast<uint32_t>(a.process), kTextSize),
-             out);
+    copyText(a.applet.designGetText(boardParameter(a), static_cast<uint32_t>(a.process), kTextSize), out);
 }
 
 void getDesignFileName(const ParameterAccess& a, void* out, bool) {
@@ -166,12 +165,12 @@ void getCamStatus(const ParameterAccess& a, void* out, bool) {
 void getBoardValue(const ParameterAccess& a, void* out, bool) {
     alignas(8) unsigned char cell[8] = {};
     const int32_t type = typeCodeOf(a.row.form);
-    a.applet.designGet(boardName(a, a.binding.design), cell, static_cast<uint32_t>(a.process), type);
+    a.applet.designGet(boardParameter(a), cell, static_cast<uint32_t>(a.process), type);
     std::memcpy(out, cell, static_cast<size_t>(valueWidth(type)));
 }
 
 void getAlternativeBoardDetection(const ParameterAccess& a, void* out, bool) {
-    const uint32_t design = a.applet.designGetU32(boardName(a, a.binding.design), static_cast<uint32_t>(a.process));
+    const uint32_t design = a.applet.designGetU32(boardParameter(a), static_cast<uint32_t>(a.process));
     const int32_t value = design == 0 ? 1 : 0;
     if (design > 1) {
         const int32_t none = 0;

@@ -51,11 +51,11 @@ const SimulatorTraits& traitsOf(FgGwWrapperImpl& applet) {
 }
 
 void write(FgGwWrapperImpl& applet, int32_t process, const char* leaf, uint32_t value) {
-    applet.designSetU32(applet.processName(process, leaf), value, static_cast<uint32_t>(process));
+    applet.designSetU32(applet.processParameter(process, leaf), value, static_cast<uint32_t>(process));
 }
 
 uint32_t read(FgGwWrapperImpl& applet, int32_t process, const char* leaf) {
-    return applet.designGetU32(applet.processName(process, leaf), static_cast<uint32_t>(process));
+    return applet.designGetU32(applet.processParameter(process, leaf), static_cast<uint32_t>(process));
 }
 
 int64_t selectMode(FgGwWrapperImpl& applet, int32_t process) { return applet.cachedInteger(process, SelectMode); }

@@ -29,18 +29,30 @@ size_t entrySlots(const FgGwWrapperImpl& applet, const DesignMetadata& metadata)
     return configured < metadata.debugEntries.size() ? configured : metadata.debugEntries.size();
 }
 
+// A point by its index in the process's list, which start-up reads and nothing changes.
+struct DebugPoint {
+    const DebugEntry& entry;
+    int32_t index;
+};
+
 // The point selected by the process's cached source index.
-const DebugEntry& selectedEntry(FgGwWrapperImpl& applet, int32_t process) {
+DebugPoint selectedPoint(FgGwWrapperImpl& applet, int32_t process) {
     const DesignMetadata& metadata = applet.metadata(process);
     const int64_t index = applet.cachedInteger(process, kDebugSource);
     if (index < 0 || static_cast<uint64_t>(index) >= entrySlots(applet, metadata)) throw err::NotAvailable;
-    return metadata.debugEntries[static_cast<size_t>(index)];
+    return DebugPoint{metadata.debugEntries[static_cast<size_t>(index)], static_cast<int32_t>(index)};
 }
 
-std::string pointName(FgGwWrapperImpl& applet, int32_t process, const DebugEntry& entry, const char* suffix) {
-    std::string name(entry.path, strnlen(entry.path, sizeof entry.path));
-    name += suffix;
-    return applet.processName(process, name);
+// "Device1_Process<p>_" + the point's path + suffix.
+void writePointName(FgGwWrapperImpl& applet, const DesignKey& key, DesignNameBuffer& name) {
+    const DebugEntry& entry = applet.metadata(key.process).debugEntries.at(static_cast<size_t>(key.number));
+    name.append("Device1_Process").append(key.process).append("_");
+    name.append(std::string_view(entry.path, strnlen(entry.path, sizeof entry.path))).append(key.text);
+}
+
+DesignParameter pointParameter(FgGwWrapperImpl& applet, int32_t process, const DebugPoint& point,
+                               const char* suffix) {
+    return applet.designParameter(DesignKey{&writePointName, suffix, nullptr, process, point.index});
 }
 
 // A design access of the debug interface: whatever the host answers, also for a name
@@ -55,15 +67,19 @@ void pointAccess(Access&& access) {
     }
 }
 
-uint32_t readPoint(FgGwWrapperImpl& applet, int32_t process, const DebugEntry& entry, const char* suffix) {
+uint32_t readPoint(FgGwWrapperImpl& applet, int32_t process, const DebugPoint& point, const char* suffix) {
     uint32_t value = 0;
-    pointAccess([&] { value = applet.designGetU32(pointName(applet, process, entry, suffix), process); });
+    pointAccess([&] {
+        value = applet.designGetU32(pointParameter(applet, process, point, suffix), static_cast<uint32_t>(process));
+    });
     return value;
 }
 
-void writePoint(FgGwWrapperImpl& applet, int32_t process, const DebugEntry& entry, const char* suffix,
+void writePoint(FgGwWrapperImpl& applet, int32_t process, const DebugPoint& point, const char* suffix,
                 uint32_t value) {
-    pointAccess([&] { applet.designSetU32(pointName(applet, process, entry, suffix), value, process); });
+    pointAccess([&] {
+        applet.designSetU32(pointParameter(applet, process, point, suffix), value, static_cast<uint32_t>(process));
+    });
 }
 
 void put32(void* out, uint32_t value) { std::memcpy(out, &value, 4); }
@@ -99,7 +115,7 @@ void checkDebugSource(const ParameterAccess& a, const SetValue& v) {
     const int64_t slots = static_cast<int64_t>(entrySlots(applet, metadata));
     int64_t count = 0;
     try {
-        const std::string text = applet.designGetText(applet.processName(a.process, "Debug_Entries"), process);
+        const std::string text = applet.designGetText(applet.processParameter(a.process, "Debug_Entries"), process);
         for (char c : text) {
             if (c < '0' || c > '9' || count > slots) {
                 count = 0;
@@ -127,43 +143,43 @@ void applyDebugSource(const ParameterAccess& a, const SetValue& v) {
 void applyDebugInEnable(const ParameterAccess& a, const SetValue& v) {
     uint32_t out = 0;
     a.applet.callGetter(kDebugOutEnable, a.process, &out);
-    const DebugEntry& entry = selectedEntry(a.applet, a.process);
-    writePoint(a.applet, a.process, entry, "_OperationMode", static_cast<uint32_t>(v.integer) | (out << 1));
+    const DebugPoint point = selectedPoint(a.applet, a.process);
+    writePoint(a.applet, a.process, point, "_OperationMode", static_cast<uint32_t>(v.integer) | (out << 1));
 }
 
 void applyDebugOutEnable(const ParameterAccess& a, const SetValue& v) {
-    const DebugEntry& entry = selectedEntry(a.applet, a.process);
-    if (entry.type != kTypeInjectMonitor) return;
+    const DebugPoint point = selectedPoint(a.applet, a.process);
+    if (point.entry.type != kTypeInjectMonitor) return;
     uint32_t in = 0;
     a.applet.callGetter(kDebugInEnable, a.process, &in);
-    writePoint(a.applet, a.process, entry, "_OperationMode", in | (static_cast<uint32_t>(v.integer) << 1));
+    writePoint(a.applet, a.process, point, "_OperationMode", in | (static_cast<uint32_t>(v.integer) << 1));
 }
 
 void applyDebugInsert(const ParameterAccess& a, const SetValue&) {
     uint32_t in = 0;
     a.applet.callGetter(kDebugInEnable, a.process, &in);
-    writePoint(a.applet, a.process, selectedEntry(a.applet, a.process), "_Insert", 1);
+    writePoint(a.applet, a.process, selectedPoint(a.applet, a.process), "_Insert", 1);
 }
 
 void applyDebugWritePixel(const ParameterAccess& a, const SetValue& v) {
-    const DebugEntry& entry = selectedEntry(a.applet, a.process);
+    const DebugPoint point = selectedPoint(a.applet, a.process);
     const uint64_t pixel = static_cast<uint64_t>(v.integer);
     pointAccess([&] {
-        a.applet.designSet(pointName(a.applet, a.process, entry, "_Inject_WritePixel"), &pixel,
+        a.applet.designSet(pointParameter(a.applet, a.process, point, "_Inject_WritePixel"), &pixel,
                            static_cast<uint32_t>(a.process), TypeUInt64);
     });
 }
 
 void applyDebugWriteFlag(const ParameterAccess& a, const SetValue& v) {
-    writePoint(a.applet, a.process, selectedEntry(a.applet, a.process), "_Inject_WriteFlag",
+    writePoint(a.applet, a.process, selectedPoint(a.applet, a.process), "_Inject_WriteFlag",
                static_cast<uint32_t>(v.integer));
 }
 
 void applyDebugFile(const ParameterAccess& a, const SetValue& v) {
     if (!v.text) throw err::OutOfRange;
-    const DebugEntry& entry = selectedEntry(a.applet, a.process);
+    const DebugPoint point = selectedPoint(a.applet, a.process);
     pointAccess([&] {
-        a.applet.designSet(pointName(a.applet, a.process, entry, "_DebugFile"), v.text,
+        a.applet.designSet(pointParameter(a.applet, a.process, point, "_DebugFile"), v.text,
                            static_cast<uint32_t>(a.process), TypeText);
     });
 }
@@ -181,43 +197,43 @@ void applyDebugSaveConfig(const ParameterAccess& a, const SetValue& v) {
 }
 
 void getDebugSourceName(const ParameterAccess& a, void* out, bool) {
-    const DebugEntry& entry = selectedEntry(a.applet, a.process);
+    const DebugEntry& entry = selectedPoint(a.applet, a.process).entry;
     const size_t length = strnlen(entry.name, sizeof entry.name);
     std::memcpy(out, entry.name, length);
     static_cast<char*>(out)[length] = '\0';
 }
 
 void getDebugInEnable(const ParameterAccess& a, void* out, bool) {
-    put32(out, readPoint(a.applet, a.process, selectedEntry(a.applet, a.process), "_OperationMode") & 1u);
+    put32(out, readPoint(a.applet, a.process, selectedPoint(a.applet, a.process), "_OperationMode") & 1u);
 }
 
 void getDebugOutEnable(const ParameterAccess& a, void* out, bool) {
-    const DebugEntry& entry = selectedEntry(a.applet, a.process);
-    if (entry.type != kTypeInjectMonitor) {
+    const DebugPoint point = selectedPoint(a.applet, a.process);
+    if (point.entry.type != kTypeInjectMonitor) {
         put32(out, 0);
         return;
     }
-    put32(out, (readPoint(a.applet, a.process, entry, "_OperationMode") >> 1) & 1u);
+    put32(out, (readPoint(a.applet, a.process, point, "_OperationMode") >> 1) & 1u);
 }
 
 void getDebugMonitorValue(const ParameterAccess& a, void* out, bool) {
-    const DebugEntry& entry = selectedEntry(a.applet, a.process);
-    if (entry.type != kTypeInjectMonitor) {
+    const DebugPoint point = selectedPoint(a.applet, a.process);
+    if (point.entry.type != kTypeInjectMonitor) {
         put32(out, 0);
         return;
     }
-    put32(out, readPoint(a.applet, a.process, entry, a.binding.design));
+    put32(out, readPoint(a.applet, a.process, point, a.binding.design));
 }
 
 void getDebugReady(const ParameterAccess& a, void* out, bool) {
-    put32(out, readPoint(a.applet, a.process, selectedEntry(a.applet, a.process), "_Inject_ReadyForInjection"));
+    put32(out, readPoint(a.applet, a.process, selectedPoint(a.applet, a.process), "_Inject_ReadyForInjection"));
 }
 
 void getDebugFile(const ParameterAccess& a, void* out, bool) {
-    const DebugEntry& entry = selectedEntry(a.applet, a.process);
+    const DebugPoint point = selectedPoint(a.applet, a.process);
     std::string text;
     pointAccess([&] {
-        text = a.applet.designGetText(pointName(a.applet, a.process, entry, "_DebugFile"),
+        text = a.applet.designGetText(pointParameter(a.applet, a.process, point, "_DebugFile"),
                                       static_cast<uint32_t>(a.process), kTextSize);
     });
     std::memcpy(out, text.c_str(), text.size() + 1);
@@ -226,16 +242,16 @@ void getDebugFile(const ParameterAccess& a, void* out, bool) {
 void updateLimits_FG_DEBUGOUTPIXEL(FgGwWrapperImpl& applet, int32_t process) {
     wrapper::ParameterInfoNode* target = applet.node(process, kDebugOutPixel);
     if (!target) return;
-    const DebugEntry& entry = selectedEntry(applet, process);
-    if (entry.type != kTypeInjectMonitor) {
+    const DebugPoint point = selectedPoint(applet, process);
+    if (point.entry.type != kTypeInjectMonitor) {
         target->uint32Limits.max = 0;
         return;
     }
-    const int32_t id = applet.hostGetParameterIdByName(pointName(applet, process, entry, "_PixelValue").c_str());
-    if (id <= 0) return;
+    const DesignParameter pixel = pointParameter(applet, process, point, "_PixelValue");
+    if (!pixel.resolved()) return;
     if (!applet.hostReady(wrapper::HostFunctionTable::Fg_getParameterInfo))
         return;
-    const wrapper::ParameterInfoNode* hostNode = findInfoNodeById(applet.hostGetParameterInfo(), id, 0);
+    const wrapper::ParameterInfoNode* hostNode = findInfoNodeById(applet.hostGetParameterInfo(), pixel.id, 0);
     // Only a 32-bit integer node has a 32-bit maximum to take over.
     if (!hostNode || (hostNode->type != wrapper::NodeTypeInt32 && hostNode->type != wrapper::NodeTypeSignedInt32))
         return;

@@ -70,12 +70,14 @@ class MetadataReader {
 public:
     MetadataReader(FgGwWrapperImpl& applet, int32_t process) : applet(applet), process(process) {}
 
-    std::string name(const std::string& suffix) const { return applet.processName(process, suffix); }
+    std::string name(const std::string& suffix) const {
+        return "Device1_Process" + std::to_string(process) + "_" + suffix;
+    }
 
     std::string text(const std::string& suffix) {
         const std::string full = name(suffix);
         try {
-            return applet.designGetText(full, static_cast<uint32_t>(process), 0);
+            return applet.designGetText(applet.resolveDesignName(full.c_str()), static_cast<uint32_t>(process), 0);
         } catch (int32_t) {
             fail(full);
         }

@@ -113,11 +113,15 @@ FgGwWrapperImpl::FgGwWrapperImpl(const AppletDefinition& def)
                      static_cast<size_t>(definition.lutSize));
     designMetadata.resize(static_cast<size_t>(definition.portCount));
     parameterDescriptions.resize(static_cast<size_t>(definition.portCount));
-    for (size_t row = 0; row < definition.parameters.size(); ++row) rowOfId.emplace(definition.parameters[row].id, row);
+    // The first row of an id is its row, the last binding and updater its own.
+    for (size_t row = 0; row < definition.parameters.size(); ++row) {
+        ParameterEntry& entry = parameterIndex.add(definition.parameters[row].id);
+        if (entry.row == ParameterEntry::kNoRow) entry.row = static_cast<uint32_t>(row);
+    }
     for (const auto& group : definition.bindings)
-        for (const ParameterBinding& binding : group) bindings[binding.id] = &binding;
+        for (const ParameterBinding& binding : group) parameterIndex.add(binding.id).binding = &binding;
     for (const auto& group : definition.limitUpdaters)
-        for (const LimitUpdater& updater : group) limitUpdaters[updater.id] = updater.update;
+        for (const LimitUpdater& updater : group) parameterIndex.add(updater.id).updater = updater.update;
     for (const ConfigKey& key : definition.configKeys) savedKeys.insert(key.id);
     for (size_t slot = 0; slot < definition.designParameterNames.size(); ++slot)
         slotByName.emplace(definition.designParameterNames[slot], static_cast<int32_t>(slot));
@@ -185,6 +189,12 @@ void FgGwWrapperImpl::buildParameterRegistry() {
     }
     // 2. DMA map.
     for (const auto& [dma, process] : definition.dmaToProcess) dmaToProcess[dma] = process;
+    for (const auto& [dma, process] : dmaToProcess) {
+        if (dma < 0 || dma >= 64) continue;
+        const auto index = static_cast<size_t>(dma);
+        if (processOfDmaIndex.size() <= index) processOfDmaIndex.resize(index + 1, -1);
+        processOfDmaIndex[index] = process;
+    }
     // 3. SDK ids and 6.1 the index list.
     int32_t index = 0;
     for (const SdkParameter& p : definition.parameters) {
@@ -270,14 +280,18 @@ void FgGwWrapperImpl::resolveGwParameterIds() {
 }
 
 int32_t FgGwWrapperImpl::processOfDma(int32_t dma) const {
+    if (dma >= 0 && static_cast<size_t>(dma) < processOfDmaIndex.size()) {
+        const int32_t process = processOfDmaIndex[static_cast<size_t>(dma)];
+        if (process >= 0) return process;
+    }
     auto it = dmaToProcess.find(dma);
     if (it == dmaToProcess.end()) throw err::InvalidParameter;
     return it->second;
 }
 
 const SdkParameter* FgGwWrapperImpl::parameterRow(int32_t id) const {
-    auto it = rowOfId.find(id);
-    return it == rowOfId.end() ? nullptr : &definition.parameters[it->second];
+    const ParameterEntry* entry = parameterIndex.find(id);
+    return entry && entry->row != ParameterEntry::kNoRow ? &definition.parameters[entry->row] : nullptr;
 }
 
 int32_t FgGwWrapperImpl::getParameterIdByName(const char* name) {
@@ -460,33 +474,6 @@ void FgGwWrapperImpl::handOutString(const std::string& text, void* value) {
 void FgGwWrapperImpl::writeText(const std::string& text, void* value, int32_t type) {
     if (type == TypeStringHandout) handOutString(text, value);
     else std::memcpy(value, text.c_str(), text.size() + 1);
-}
-
-// ---------------------------------------------------------------------------------
-// Design-parameter accessors
-
-int32_t FgGwWrapperImpl::gwSet(int32_t slot, const void* value, uint32_t dma, int32_t type, bool throwOnFailure) {
-    int32_t result = 0;
-    const int32_t id = gwParameterIdTable.at(static_cast<size_t>(slot));
-    if (!value) result = err::InvalidParameter;
-    else if (id <= 0) result = err::NotAvailable;
-    else if (!hostReady(HostFunctionTable::Fg_setParameterWithType))
-        result = err::HostFunctionMissing;
-    else result = hostSetParameterWithType(id, value, dma, type);
-    if (result != 0 && throwOnFailure) throw result;
-    return result;
-}
-
-int32_t FgGwWrapperImpl::gwGet(int32_t slot, void* value, uint32_t dma, int32_t type, bool throwOnFailure) {
-    int32_t result = 0;
-    const int32_t id = gwParameterIdTable.at(static_cast<size_t>(slot));
-    if (!value) result = err::InvalidParameter;
-    else if (id <= 0) result = err::NotAvailable;
-    else if (!hostReady(HostFunctionTable::Fg_getParameterWithType))
-        result = err::HostFunctionMissing;
-    else result = hostGetParameterWithType(id, value, dma, type);
-    if (result != 0 && throwOnFailure) throw result;
-    return result;
 }
 
 }  // namespace korv::applet

@@ -10,14 +10,16 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <typeinfo>
 #include <vector>
 
 #include "AppletDefinition.h"
 #include "ConfigStore.h"
 #include "FgGwWrapper.h"
+#include "ParameterIndex.h"
 #include "ProcessValueCache.h"
+#include "RememberedDesignIds.h"
+#include "ValueTypes.h"
 #include "templates/Locks.h"
 
 namespace korv::applet {
@@ -74,12 +76,6 @@ public:
     // The process of a DMA index; raises -2070 for an index without one.
     int32_t processOfDma(int32_t dma) const;
 
-    // Design-parameter accessors: the id of `slot`, the host-side handle, the value, the
-    // DMA index and the type code. A slot the host did not resolve is never sent: -2031.
-    // Failures are raised when throwOnFailure is set, else returned.
-    int32_t gwSet(int32_t slot, const void* value, uint32_t dma, int32_t type, bool throwOnFailure);
-    int32_t gwGet(int32_t slot, void* value, uint32_t dma, int32_t type, bool throwOnFailure);
-
     // SDK parameter dispatch, under the object's lock.
     void setStandardParameter(int32_t id, const void* value, uint32_t dma, int32_t type);
     void getStandardParameter(int32_t id, void* value, uint32_t dma, int32_t type);
@@ -105,22 +101,40 @@ public:
     }
     std::array<int32_t, 10>& outputSelects() { return boardOutputSelects; }
 
-    // Design parameters by name. The names of the id table use their resolved id; any
-    // other name is resolved by the host at the call (-2031 when it does not know it).
-    // Failures raise the host's code.
-    std::string processName(int32_t process, std::string_view suffix) const;
-    std::string triggerName(std::string_view suffix) const;
-    void designSet(const std::string& name, const void* value, uint32_t dma, int32_t type);
-    void designGet(const std::string& name, void* value, uint32_t dma, int32_t type);
-    void designSetU32(const std::string& name, uint32_t value, uint32_t dma);
-    uint32_t designGetU32(const std::string& name, uint32_t dma);
-    double designGetDouble(const std::string& name, uint32_t dma);
-    // A design text, cut to size - 1 characters.
-    std::string designGetText(const std::string& name, uint32_t dma, size_t size = 256);
-    // Slot of a name in the id table, or -1.
-    int32_t slotOf(const std::string& name) const;
-    // Slot of "Device1_Process<p>_" + suffix, or -1; remembered per suffix and process.
-    int32_t processSlot(int32_t process, const char* suffix);
+    // Design parameters. A routine names one by a key; the name is built and resolved on
+    // the key's first use (the id table's id, else the host's) and the id remembered for
+    // the object's life, so that no later access builds a name or asks the host for an id.
+    DesignParameter designParameter(const DesignKey& key) {
+        if (const int32_t* id = rememberedIds.find(key)) return DesignParameter{*id};
+        return rememberDesignParameter(key);
+    }
+    // "Device1_Process<process>_" + suffix, and the number after it when there is one;
+    // `suffix` is a static text.
+    DesignParameter processParameter(int32_t process, const char* suffix, int32_t number = -1) {
+        return designParameter(DesignKey{&writeProcessName, suffix, nullptr, process, number});
+    }
+    // A full name resolved now, not remembered (the reads of start-up).
+    DesignParameter resolveDesignName(const char* name);
+
+    // Accesses of a design parameter; an unresolved one is refused with -2031 without
+    // reaching the host. Failures raise the host's code.
+    void designSet(DesignParameter parameter, const void* value, uint32_t dma, int32_t type);
+    void designGet(DesignParameter parameter, void* value, uint32_t dma, int32_t type);
+    void designSetU32(DesignParameter parameter, uint32_t value, uint32_t dma) {
+        designSet(parameter, &value, dma, TypeUInt32);
+    }
+    uint32_t designGetU32(DesignParameter parameter, uint32_t dma) {
+        uint32_t value = 0;
+        designGet(parameter, &value, dma, TypeUInt32);
+        return value;
+    }
+    double designGetDouble(DesignParameter parameter, uint32_t dma) {
+        double value = 0;
+        designGet(parameter, &value, dma, TypeDouble);
+        return value;
+    }
+    // A design text, cut to size - 1 characters (0: whole).
+    std::string designGetText(DesignParameter parameter, uint32_t dma, size_t size = 256);
 
     // The node of parameter `id` on a port, or null.
     wrapper::ParameterInfoNode* node(int32_t port, int32_t id);
@@ -167,6 +181,9 @@ private:
     void buildDirectGwAccess(int32_t port);
     void writeText(const std::string& text, void* value, int32_t type);
     size_t rowIndex(const SdkParameter& row) const { return static_cast<size_t>(&row - definition.parameters.data()); }
+    DesignParameter rememberDesignParameter(const DesignKey& key);
+    static void writeProcessName(FgGwWrapperImpl& applet, const DesignKey& key, DesignNameBuffer& name);
+    void indexNodes();
 
     const AppletDefinition& definition;
     std::atomic<tools::logging::Logger*> appletLogger{nullptr};
@@ -180,6 +197,7 @@ private:
     std::vector<int32_t> gwParameterIdTable;
     std::vector<ProcessValueCache> processValues;
     std::map<int32_t, int32_t> dmaToProcess;
+    std::vector<int32_t> processOfDmaIndex;  // the same for small DMA indexes, -1 for none
     std::map<std::string, int32_t> parameterIds;
     std::map<std::string, int32_t> gwParameterIds;
     std::map<int32_t, std::string> parameterNames;
@@ -188,16 +206,10 @@ private:
     std::map<uint64_t, std::string> eventNames;
     std::vector<DesignMetadata> designMetadata;
     std::array<int32_t, 10> boardOutputSelects{};
-    std::unordered_map<int32_t, size_t> rowOfId;
-    std::unordered_map<int32_t, const ParameterBinding*> bindings;
-    struct SuffixProcessHash {
-        size_t operator()(const std::pair<const char*, int32_t>& key) const {
-            return std::hash<const void*>()(key.first) ^ (static_cast<size_t>(key.second) << 1);
-        }
-    };
-    std::unordered_map<std::pair<const char*, int32_t>, int32_t, SuffixProcessHash> processSlots;
-    std::map<int32_t, UpdateFn> limitUpdaters;
+    ParameterIndex parameterIndex;                  // row, binding and limit updater by id
+    std::vector<std::vector<wrapper::ParameterInfoNode*>> nodesByRow;  // per port
     std::map<std::string, int32_t, std::less<>> slotByName;
+    RememberedDesignIds rememberedIds;  // beside the id table: every other name a routine used
     std::map<std::type_index, std::unique_ptr<FamilyState>> familyStates;
     std::set<int32_t> savedKeys;  // parameters the configuration file holds
     std::set<int32_t> directRegisterIds;

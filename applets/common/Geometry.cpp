@@ -46,16 +46,17 @@ const GeometryTraits& traitsOf(FgGwWrapperImpl& applet) {
     return *traits;
 }
 
+// Design parameters of the process by the name after its prefix (a static text).
 uint32_t readU32(FgGwWrapperImpl& applet, int32_t process, const char* name) {
-    return applet.designGetU32(applet.processName(process, name), static_cast<uint32_t>(process));
+    return applet.designGetU32(applet.processParameter(process, name), static_cast<uint32_t>(process));
 }
 
 void writeU32(FgGwWrapperImpl& applet, int32_t process, const char* name, uint32_t value) {
-    applet.designSetU32(applet.processName(process, name), value, static_cast<uint32_t>(process));
+    applet.designSetU32(applet.processParameter(process, name), value, static_cast<uint32_t>(process));
 }
 
 void writeI32(FgGwWrapperImpl& applet, int32_t process, const char* name, int32_t value) {
-    applet.designSet(applet.processName(process, name), &value, static_cast<uint32_t>(process), TypeInt32);
+    applet.designSet(applet.processParameter(process, name), &value, static_cast<uint32_t>(process), TypeInt32);
 }
 
 uint64_t saturatingProduct(uint64_t a, uint64_t b) {

@@ -46,15 +46,15 @@ std::vector<uint32_t>& channelOf(const ParameterAccess& a) {
     return a.applet.lutChannel(a.process, static_cast<int32_t>(channel));
 }
 
-std::string designNameOf(const ParameterAccess& a) {
-    return a.applet.processName(a.process, traitsOf(a.applet).channels[static_cast<size_t>(a.binding.constant)].design);
+DesignParameter channelParameter(FgGwWrapperImpl& applet, int32_t process, size_t channel) {
+    return applet.processParameter(process, traitsOf(applet).channels[channel].design);
 }
 
 // One whole channel in one range write.
 void writeChannel(FgGwWrapperImpl& applet, int32_t process, size_t channel, std::span<const uint32_t> table) {
     FieldParameterRange range{TypeUInt32, 0, static_cast<uint32_t>(table.size()), const_cast<uint32_t*>(table.data())};
-    applet.designSet(applet.processName(process, traitsOf(applet).channels[channel].design), &range,
-                     static_cast<uint32_t>(process), TypeFieldRange);
+    applet.designSet(channelParameter(applet, process, channel), &range, static_cast<uint32_t>(process),
+                     TypeFieldRange);
 }
 
 // Writes every channel from `tableOf(channel)`, in order. When the host refuses one, the
@@ -230,7 +230,7 @@ void checkLutValue(const ParameterAccess& a, const SetValue& v) {
 
 void applyLutValue(const ParameterAccess& a, const SetValue& v) {
     std::vector<uint32_t>& table = channelOf(a);
-    const std::string design = designNameOf(a);
+    const DesignParameter design = channelParameter(a.applet, a.process, static_cast<size_t>(a.binding.constant));
     const uint32_t dma = static_cast<uint32_t>(a.process);
     if (!v.range) {
         FieldParameterElement element;
@@ -282,8 +282,8 @@ void getLutValue(const ParameterAccess& a, void* out, bool range) {
 }
 
 void applyWhiteBalance(const ParameterAccess& a, const SetValue& v) {
-    a.applet.designSet(a.applet.processName(a.process, a.binding.design), &v.real, static_cast<uint32_t>(a.process),
-                       TypeDouble);
+    a.applet.designSet(a.applet.processParameter(a.process, a.binding.design), &v.real,
+                       static_cast<uint32_t>(a.process), TypeDouble);
 }
 
 }  // namespace korv::applet

@@ -120,7 +120,7 @@ int32_t dynamicShift(const FormatTraits& traits, int32_t maxBits, uint32_t custo
 }
 
 void writeDynamicShift(FgGwWrapperImpl& applet, int32_t process, int32_t shift) {
-    applet.designSetU32(applet.processName(process, "OutputFormat_DynamicShift_Shift_Value"),
+    applet.designSetU32(applet.processParameter(process, "OutputFormat_DynamicShift_Shift_Value"),
                         static_cast<uint32_t>(shift), static_cast<uint32_t>(process));
 }
 
@@ -145,7 +145,7 @@ void writeOutputFormat(FgGwWrapperImpl& applet, int32_t process, const OutputFor
         if (input.hasConverter)
             writeTrashSwitch(applet, process, input.trashEnableId, input.format == setting.format ? 0 : 1);
     writeDynamicShift(applet, process, shift);
-    applet.designSetU32(applet.processName(process, "OutputFormat_FG_FORMAT_SelectSource"),
+    applet.designSetU32(applet.processParameter(process, "OutputFormat_FG_FORMAT_SelectSource"),
                         static_cast<uint32_t>(selected), static_cast<uint32_t>(process));
 }
 

@@ -215,8 +215,8 @@ void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma
 // Setter and getter frame
 
 const ParameterBinding* FgGwWrapperImpl::bindingOf(int32_t id) const {
-    auto it = bindings.find(id);
-    return it == bindings.end() ? nullptr : it->second;
+    const ParameterEntry* entry = parameterIndex.find(id);
+    return entry ? entry->binding : nullptr;
 }
 
 const EntryList* FgGwWrapperImpl::entriesOf(const ParameterBinding& binding, int32_t process) const {
@@ -224,9 +224,9 @@ const EntryList* FgGwWrapperImpl::entriesOf(const ParameterBinding& binding, int
 }
 
 CachedValue& FgGwWrapperImpl::cached(int32_t process, int32_t id) {
-    auto it = rowOfId.find(id);
-    if (it == rowOfId.end()) throw err::InvalidParameter;
-    return cache(process).values.at(it->second);
+    const ParameterEntry* entry = parameterIndex.find(id);
+    if (!entry || entry->row == ParameterEntry::kNoRow) throw err::InvalidParameter;
+    return cache(process).values.at(entry->row);
 }
 
 namespace {
@@ -285,98 +285,87 @@ void FgGwWrapperImpl::callGetter(int32_t id, int32_t process, void* out, bool ra
 }
 
 void FgGwWrapperImpl::runLimitUpdater(int32_t id, int32_t process) {
-    auto it = limitUpdaters.find(id);
-    if (it == limitUpdaters.end()) return;
+    const ParameterEntry* entry = parameterIndex.find(id);
+    if (!entry || !entry->updater) return;
     try {
-        it->second(*this, process);
+        entry->updater(*this, process);
     } catch (...) {
         // Limits follow the values as well as they can; a failure here changes nothing else.
     }
 }
 
 wrapper::ParameterInfoNode* FgGwWrapperImpl::node(int32_t port, int32_t id) {
+    // The nodes of the parameter table by row, once the tree stands; others by id.
+    const ParameterEntry* entry = parameterIndex.find(id);
+    if (entry && entry->row != ParameterEntry::kNoRow && port >= 0 && static_cast<size_t>(port) < nodesByRow.size())
+        return nodesByRow[static_cast<size_t>(port)][entry->row];
     auto portIt = parameterInfoNodes.find(port);
     if (portIt == parameterInfoNodes.end()) return nullptr;
     auto it = portIt->second.find(id);
     return it == portIt->second.end() ? nullptr : it->second;
 }
 
-// ---------------------------------------------------------------------------------
-// Design parameters by name
-
-std::string FgGwWrapperImpl::processName(int32_t process, std::string_view suffix) const {
-    std::string name = "Device1_Process" + std::to_string(process) + "_";
-    name.append(suffix);
-    return name;
-}
-
-std::string FgGwWrapperImpl::triggerName(std::string_view suffix) const {
-    std::string name = "Device1_Process" + std::to_string(definition.triggerProcess) + "_Trigger_";
-    name.append(suffix);
-    return name;
-}
-
-int32_t FgGwWrapperImpl::processSlot(int32_t process, const char* suffix) {
-    const auto key = std::make_pair(suffix, process);
-    auto it = processSlots.find(key);
-    if (it == processSlots.end()) it = processSlots.emplace(key, slotOf(processName(process, suffix))).first;
-    return it->second;
-}
-
-int32_t FgGwWrapperImpl::slotOf(const std::string& name) const {
-    auto it = slotByName.find(name);
-    return it == slotByName.end() ? -1 : it->second;
-}
-
-void FgGwWrapperImpl::designSet(const std::string& name, const void* value, uint32_t dma, int32_t type) {
-    const int32_t slot = slotOf(name);
-    if (slot >= 0) {
-        gwSet(slot, value, dma, type, true);
-        return;
+void FgGwWrapperImpl::indexNodes() {
+    nodesByRow.assign(static_cast<size_t>(definition.portCount),
+                      std::vector<wrapper::ParameterInfoNode*>(definition.parameters.size(), nullptr));
+    for (int32_t port = 0; port < definition.portCount; ++port) {
+        auto portIt = parameterInfoNodes.find(port);
+        if (portIt == parameterInfoNodes.end()) continue;
+        for (size_t row = 0; row < definition.parameters.size(); ++row) {
+            auto it = portIt->second.find(definition.parameters[row].id);
+            if (it != portIt->second.end()) nodesByRow[static_cast<size_t>(port)][row] = it->second;
+        }
     }
-    const int32_t id = hostGetParameterIdByName(name.c_str());
-    if (id <= 0) throw err::NotAvailable;
+}
+
+// ---------------------------------------------------------------------------------
+// Design parameters
+
+void FgGwWrapperImpl::writeProcessName(FgGwWrapperImpl&, const DesignKey& key, DesignNameBuffer& name) {
+    name.append("Device1_Process").append(key.process).append("_").append(key.text);
+    if (key.number >= 0) name.append(key.number);
+}
+
+DesignParameter FgGwWrapperImpl::rememberDesignParameter(const DesignKey& key) {
+    DesignNameBuffer name;
+    key.name(*this, key, name);
+    const DesignParameter parameter = name.fits() ? resolveDesignName(name.c_str()) : DesignParameter{};
+    rememberedIds.remember(key, parameter.id);
+    return parameter;
+}
+
+DesignParameter FgGwWrapperImpl::resolveDesignName(const char* name) {
+    // A name of the id table keeps the id start-up got for it, also when that was none.
+    auto slot = slotByName.find(std::string_view(name));
+    if (slot != slotByName.end()) return DesignParameter{gwParameterIdTable[static_cast<size_t>(slot->second)]};
+    const int32_t id = hostGetParameterIdByName(name);
+    return DesignParameter{id > 0 ? id : 0};
+}
+
+void FgGwWrapperImpl::designSet(DesignParameter parameter, const void* value, uint32_t dma, int32_t type) {
+    if (!value) throw err::InvalidParameter;
+    if (!parameter.resolved()) throw err::NotAvailable;
     if (!hostReady(wrapper::HostFunctionTable::Fg_setParameterWithType))
         throw err::HostFunctionMissing;
-    if (const int32_t code = hostSetParameterWithType(id, value, dma, type)) throw code;
+    if (const int32_t code = hostSetParameterWithType(parameter.id, value, dma, type)) throw code;
 }
 
-void FgGwWrapperImpl::designGet(const std::string& name, void* value, uint32_t dma, int32_t type) {
-    const int32_t slot = slotOf(name);
-    if (slot >= 0) {
-        gwGet(slot, value, dma, type, true);
-        return;
-    }
-    const int32_t id = hostGetParameterIdByName(name.c_str());
-    if (id <= 0) throw err::NotAvailable;
+void FgGwWrapperImpl::designGet(DesignParameter parameter, void* value, uint32_t dma, int32_t type) {
+    if (!value) throw err::InvalidParameter;
+    if (!parameter.resolved()) throw err::NotAvailable;
     if (!hostReady(wrapper::HostFunctionTable::Fg_getParameterWithType))
         throw err::HostFunctionMissing;
-    if (const int32_t code = hostGetParameterWithType(id, value, dma, type)) throw code;
+    if (const int32_t code = hostGetParameterWithType(parameter.id, value, dma, type)) throw code;
 }
 
-void FgGwWrapperImpl::designSetU32(const std::string& name, uint32_t value, uint32_t dma) {
-    designSet(name, &value, dma, TypeUInt32);
-}
-
-uint32_t FgGwWrapperImpl::designGetU32(const std::string& name, uint32_t dma) {
-    uint32_t value = 0;
-    designGet(name, &value, dma, TypeUInt32);
-    return value;
-}
-
-double FgGwWrapperImpl::designGetDouble(const std::string& name, uint32_t dma) {
-    double value = 0;
-    designGet(name, &value, dma, TypeDouble);
-    return value;
-}
-
-std::string FgGwWrapperImpl::designGetText(const std::string& name, uint32_t dma, size_t size) {
+std::string FgGwWrapperImpl::designGetText(DesignParameter parameter, uint32_t dma, size_t size) {
     // The host writes the whole text; design texts are bounded (4095 characters).
-    std::string buffer(4096, '\0');
-    designGet(name, buffer.data(), dma, TypeText);
-    buffer.resize(strnlen(buffer.data(), buffer.size()));
-    if (size > 0 && buffer.size() >= size) buffer.resize(size - 1);
-    return buffer;
+    char buffer[4096];
+    buffer[0] = '\0';
+    designGet(parameter, buffer, dma, TypeText);
+    size_t length = strnlen(buffer, sizeof buffer);
+    if (size > 0 && length >= size) length = size - 1;
+    return std::string(buffer, length);
 }
 
 // ---------------------------------------------------------------------------------
@@ -404,10 +393,8 @@ void checkLimits(const ParameterAccess& a, const SetValue& v) {
 void applyNothing(const ParameterAccess&, const SetValue&) {}
 
 void applyDesignValue(const ParameterAccess& a, const SetValue& v) {
-    const uint32_t value = static_cast<uint32_t>(v.integer);
-    const int32_t slot = a.applet.processSlot(a.process, a.binding.design);
-    if (slot >= 0) a.applet.gwSet(slot, &value, static_cast<uint32_t>(a.process), TypeUInt32, true);
-    else a.applet.designSetU32(a.applet.processName(a.process, a.binding.design), value, static_cast<uint32_t>(a.process));
+    a.applet.designSetU32(a.applet.processParameter(a.process, a.binding.design), static_cast<uint32_t>(v.integer),
+                          static_cast<uint32_t>(a.process));
 }
 
 void getCached(const ParameterAccess& a, void* out, bool) {
@@ -443,7 +430,7 @@ void getConstant(const ParameterAccess& a, void* out, bool) {
 
 void getDesignValue(const ParameterAccess& a, void* out, bool) {
     const uint32_t value =
-        a.applet.designGetU32(a.applet.processName(a.process, a.binding.design), static_cast<uint32_t>(a.process));
+        a.applet.designGetU32(a.applet.processParameter(a.process, a.binding.design), static_cast<uint32_t>(a.process));
     std::memcpy(out, &value, 4);
 }
 

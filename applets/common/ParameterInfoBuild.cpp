@@ -28,6 +28,7 @@ void FgGwWrapperImpl::buildParameterInfo() {
         buildDirectRegisterAccess(port);
         buildDirectGwAccess(port);
     }
+    indexNodes();
 }
 
 void FgGwWrapperImpl::buildFixedTree(int32_t port) {

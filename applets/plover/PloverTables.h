@@ -1,0 +1,32 @@
+#pragma once
+// plover's tables: one camera on two links, one acquisition process (design process 0)
+// with its trigger block as design process 1. Each file of this folder holds one fact of
+// the definition.
+#include <span>
+
+#include "AppletDefinition.h"
+
+namespace korv::plover {
+
+using namespace korv::applet;
+
+// Registry rows: the 161 SDK parameters in registration order, then the unregistered
+// parameter-description query. With forms, access, constructor values, descriptions.
+extern const std::span<const SdkParameter> parameters;
+// Design-parameter names of the id table, in slot order (153).
+extern const std::span<const char* const> designParameterNames;
+// Event aliases: one block of 32 rows for the one camera.
+extern const std::span<const std::span<const EventAlias>> eventAliasBlocks;
+// Answers of Info.
+extern const std::span<const InfoAnswer> info;
+// Enumeration entry lists, in the order of the parameter-information tables.
+extern const std::span<const EntryList> entryLists;
+// The fixed parameter-information tree of the one port, in creation order.
+extern const std::span<const TreeRow> tree;
+
+// Keys of the port section of the configuration file, in file order, and the start-up
+// defaults, in call order.
+extern const std::span<const ConfigKey> configKeys;
+extern const std::span<const DefaultValue> defaults;
+
+}  // namespace korv::plover

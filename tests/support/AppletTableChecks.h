@@ -1,0 +1,252 @@
+#pragma once
+// Relations that every applet's constant tables must keep, for the per-applet table
+// tests: the registry's shape, the tree against the registry, the configuration keys and
+// defaults against both, and the entry lists' symbols. Header only.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "AppletDefinition.h"
+
+namespace korv::test {
+
+using applet::Access;
+using applet::ConfigKey;
+using applet::ConfigValueType;
+using applet::DefaultValue;
+using applet::EntryList;
+using applet::EnumEntry;
+using applet::SdkParameter;
+using applet::TreeNodeKind;
+using applet::TreeRow;
+using applet::ValueForm;
+
+inline bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+inline const SdkParameter* findParameter(std::span<const SdkParameter> parameters, const std::string& name) {
+    for (const auto& p : parameters)
+        if (name == p.name) return &p;
+    return nullptr;
+}
+
+inline const SdkParameter* findParameter(std::span<const SdkParameter> parameters, int32_t id) {
+    for (const auto& p : parameters)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+inline const TreeRow* findNode(std::span<const TreeRow> tree, const std::string& parameterName) {
+    for (const TreeRow& row : tree)
+        if (row.kind != TreeNodeKind::Category && parameterName == row.parameterName) return &row;
+    return nullptr;
+}
+
+inline std::string fullPath(const TreeRow& row) {
+    return *row.path ? std::string(row.path) + "/" + row.displayName : std::string(row.displayName);
+}
+
+// Children of a category (by full path) in creation order; categories marked "+".
+inline std::vector<std::string> children(std::span<const TreeRow> tree, const std::string& path) {
+    std::vector<std::string> out;
+    for (const TreeRow& row : tree)
+        if (row.path == path) out.push_back((row.kind == TreeNodeKind::Category ? "+" : "") + std::string(row.displayName));
+    return out;
+}
+
+// Registered rows first, then the description query; unique FG_ names and ids below the
+// direct-access ranges.
+inline void expectRegistryShape(std::span<const SdkParameter> parameters, size_t registered) {
+    ASSERT_EQ(parameters.size(), registered + 1);
+    std::set<int32_t> ids;
+    std::set<std::string> names;
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const auto& p = parameters[i];
+        ASSERT_NE(p.name, nullptr);
+        ASSERT_NE(p.description, nullptr) << p.name;
+        EXPECT_EQ(p.registered, i < registered) << p.name;
+        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
+        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
+        EXPECT_TRUE(p.id > 0 && p.id < 1000000) << p.name;
+        EXPECT_TRUE(startsWith(p.name, "FG_")) << p.name;
+        // Nothing without a cache field has a value, and texts and tables start empty.
+        if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
+            EXPECT_EQ(p.initial, 0.0) << p.name;
+        }
+    }
+    EXPECT_STREQ(parameters.back().name, "FG_PARAM_DESCR");
+    EXPECT_EQ(parameters.back().id, 24114);
+    EXPECT_EQ(parameters.back().access, Access::ReadOnly);
+}
+
+struct TreeShape {
+    size_t categories = 0;  // without the top level
+    size_t nodes = 0;
+    std::map<TreeNodeKind, int> kinds;
+};
+
+// Every row under a category made before it; every node a registered parameter the
+// applet answers itself, once, and every such parameter a node (one port: no second
+// entry list).
+inline TreeShape expectTreeMatchesRegistry(std::span<const TreeRow> tree, std::span<const SdkParameter> parameters) {
+    TreeShape shape;
+    std::set<std::string> categories{""};
+    std::set<int32_t> ids;
+    for (const TreeRow& row : tree) {
+        EXPECT_TRUE(categories.count(row.path)) << row.displayName << " under unknown " << row.path;
+        if (row.kind == TreeNodeKind::Category) {
+            EXPECT_TRUE(categories.insert(fullPath(row)).second) << fullPath(row);
+            ++shape.categories;
+            continue;
+        }
+        ++shape.nodes;
+        ++shape.kinds[row.kind];
+        SCOPED_TRACE(row.parameterName);
+        EXPECT_STRNE(row.path, "");
+        const SdkParameter* p = findParameter(parameters, row.id);
+        if (!p) {
+            ADD_FAILURE() << "no parameter with id " << row.id;
+            continue;
+        }
+        EXPECT_STREQ(p->name, row.parameterName);
+        EXPECT_TRUE(p->registered);
+        EXPECT_NE(p->access, Access::Host);
+        EXPECT_TRUE(ids.insert(row.id).second);
+        EXPECT_EQ(row.entries != nullptr, row.kind == TreeNodeKind::Enum);
+        if (row.entries) {
+            EXPECT_FALSE(row.entries->entries.empty());
+        }
+        EXPECT_EQ(row.entriesPort1, nullptr);
+        EXPECT_EQ(row.filter != nullptr, row.kind == TreeNodeKind::String);
+        const bool array = row.kind == TreeNodeKind::Int32Array || row.kind == TreeNodeKind::DoubleArray;
+        EXPECT_EQ(row.elementCount > 0, array);
+        EXPECT_NE(row.unit, nullptr);
+        EXPECT_TRUE(row.access == 1 || row.access == 3 || row.access == 7) << row.access;
+        EXPECT_TRUE(row.level == 1 || row.level == 2);
+        if (p->access == Access::ReadOnly) {
+            EXPECT_EQ(row.access, 1u);
+        }
+        if (p->form == ValueForm::Double) {
+            EXPECT_TRUE(row.kind == TreeNodeKind::Double) << "form and kind differ";
+        }
+    }
+    for (const auto& p : parameters) {
+        const bool answeredHere = p.registered && p.access != Access::Host && p.id != 3070;  // FG_NR_OF_PROCESSES
+        EXPECT_EQ(ids.count(p.id) == 1, answeredHere) << p.name;
+    }
+    return shape;
+}
+
+struct KeyCounts {
+    std::map<ConfigValueType, int> saved, cached, applied;
+    std::vector<std::string> neverRead, appliedOnly;
+};
+
+// Each key a parameter of the registry, once, of the parameter's value type; keys that
+// are loaded belong to writable parameters.
+inline KeyCounts expectConfigKeysMatchRegistry(std::span<const ConfigKey> keys,
+                                               std::span<const SdkParameter> parameters) {
+    KeyCounts counts;
+    std::set<int32_t> ids;
+    for (const ConfigKey& key : keys) {
+        const SdkParameter* p = findParameter(parameters, key.id);
+        if (!p) {
+            ADD_FAILURE() << "no parameter with id " << key.id;
+            continue;
+        }
+        SCOPED_TRACE(p->name);
+        EXPECT_TRUE(ids.insert(key.id).second);
+        if (key.pass1 || key.pass2) {
+            EXPECT_EQ(p->access, Access::ReadWrite);
+        }
+        const ConfigValueType expected = p->form == ValueForm::Double ? ConfigValueType::Double
+                                         : p->form == ValueForm::Text ? ConfigValueType::Text
+                                                                      : ConfigValueType::Int;
+        EXPECT_EQ(key.type, expected);
+        ++counts.saved[key.type];
+        if (key.pass1) ++counts.cached[key.type];
+        if (key.pass2) ++counts.applied[key.type];
+        if (!key.pass1 && !key.pass2) counts.neverRead.push_back(p->name);
+        if (!key.pass1 && key.pass2) counts.appliedOnly.push_back(p->name);
+    }
+    return counts;
+}
+
+// Defaults for every process, texts only for text parameters; each one the parameter's
+// constructor value and one that its node offers.
+inline void expectDefaultsWithinNodes(std::span<const DefaultValue> defaults, std::span<const SdkParameter> parameters,
+                                      std::span<const TreeRow> tree) {
+    std::set<int32_t> ids;
+    for (const DefaultValue& d : defaults) {
+        const SdkParameter* p = findParameter(parameters, d.id);
+        if (!p) {
+            ADD_FAILURE() << "no parameter with id " << d.id;
+            continue;
+        }
+        SCOPED_TRACE(p->name);
+        EXPECT_TRUE(ids.insert(d.id).second);
+        EXPECT_EQ(d.process, -1);
+        EXPECT_EQ(p->access, Access::ReadWrite);
+        EXPECT_EQ(d.text != nullptr, p->form == ValueForm::Text);
+        if (p->form == ValueForm::Text) continue;
+        EXPECT_EQ(d.value, p->initial);
+        const TreeRow* node = findNode(tree, p->name);
+        if (!node) {
+            ADD_FAILURE() << "no node";
+            continue;
+        }
+        if (node->entries) {
+            const auto& entries = node->entries->entries;
+            EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                                    [&](const EnumEntry& e) { return e.value == static_cast<int32_t>(d.value); }));
+        } else if (node->kind == TreeNodeKind::Double) {
+            EXPECT_GE(d.value, node->dmin);
+            EXPECT_LE(d.value, node->dmax);
+        } else {
+            EXPECT_GE(d.value, static_cast<double>(node->imin));
+            EXPECT_LE(d.value, static_cast<double>(node->imax));
+        }
+    }
+}
+
+struct EntryStats {
+    size_t records = 0;
+    std::map<std::string, int32_t> symbols;
+};
+
+// A repeated symbol carries the same value in every list; every list serves a node.
+inline EntryStats expectEntryListsConsistent(std::span<const EntryList> lists, std::span<const TreeRow> tree) {
+    EntryStats stats;
+    for (const EntryList& list : lists) {
+        for (const EnumEntry& e : list.entries) {
+            ++stats.records;
+            if (!e.displayName || !e.symbolName) {
+                ADD_FAILURE() << list.name << " has an entry without texts";
+                continue;
+            }
+            auto [it, added] = stats.symbols.emplace(e.symbolName, e.value);
+            EXPECT_EQ(it->second, e.value) << e.symbolName << " differs between lists";
+        }
+    }
+    std::set<const EntryList*> used;
+    for (const TreeRow& row : tree)
+        if (row.entries) used.insert(row.entries);
+    for (const EntryList& list : lists) {
+        const bool serves = std::any_of(used.begin(), used.end(),
+                                        [&](const EntryList* u) { return u->entries.data() == list.entries.data(); });
+        EXPECT_TRUE(serves) << list.name << " serves no node";
+    }
+    for (const EntryList* u : used) {
+        const bool listed = std::any_of(lists.begin(), lists.end(),
+                                        [&](const EntryList& l) { return l.entries.data() == u->entries.data(); });
+        EXPECT_TRUE(listed) << u->name << " is not among the entry lists";
+    }
+    return stats;
+}
+
+}  // namespace korv::test
