@@ -70,6 +70,7 @@ FgGwWrapperImpl* FgGwWrapperImpl::create(const AppletDefinition& definition, voi
             return nullptr;
         }
         applet->setHandles(boardHandle, design);
+        applet->bindHostDesignAccess();
         applet->buildParameterRegistry();
         applet->resolveGwParameterIds();
         applet->buildParameterInfo();
@@ -122,6 +123,24 @@ FgGwWrapperImpl::FgGwWrapperImpl(const AppletDefinition& def)
         for (const ParameterBinding& binding : group) parameterIndex.add(binding.id).binding = &binding;
     for (const auto& group : definition.limitUpdaters)
         for (const LimitUpdater& updater : group) parameterIndex.add(updater.id).updater = updater.update;
+    // Each binding's dependent updaters in one run, so that a set finds them at once.
+    std::vector<std::pair<const ParameterBinding*, size_t>> runs;
+    for (const auto& group : definition.bindings) {
+        for (const ParameterBinding& binding : group) {
+            runs.emplace_back(&binding, dependentUpdaters.size());
+            for (int32_t target : binding.updates) {
+                const ParameterEntry* entry = parameterIndex.find(target);
+                if (entry && entry->updater) dependentUpdaters.push_back(entry->updater);
+            }
+        }
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        ParameterEntry& entry = parameterIndex.add(runs[i].first->id);
+        const size_t end = i + 1 < runs.size() ? runs[i + 1].second : dependentUpdaters.size();
+        if (entry.binding == runs[i].first)
+            entry.dependents = std::span<const UpdateFn>(dependentUpdaters.data() + runs[i].second,
+                                                         end - runs[i].second);
+    }
     for (const ConfigKey& key : definition.configKeys) savedKeys.insert(key.id);
     for (size_t slot = 0; slot < definition.designParameterNames.size(); ++slot)
         slotByName.emplace(definition.designParameterNames[slot], static_cast<int32_t>(slot));
@@ -277,6 +296,17 @@ void FgGwWrapperImpl::resolveGwParameterIds() {
         if (id <= 0)
             log(4, [&] { return std::string("cannot retrieve GW id for GW parameter: '") + name + "'"; });
     }
+}
+
+size_t FgGwWrapperImpl::nextFamilyKey() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+FamilyState& FgGwWrapperImpl::addFamilyState(size_t key, std::unique_ptr<FamilyState> state) {
+    if (familyStates.size() <= key) familyStates.resize(key + 1);
+    familyStates[key] = std::move(state);
+    return *familyStates[key];
 }
 
 int32_t FgGwWrapperImpl::processOfDma(int32_t dma) const {

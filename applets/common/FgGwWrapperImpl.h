@@ -9,12 +9,11 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
 #include "AppletDefinition.h"
 #include "ConfigStore.h"
+#include "ErrorCodes.h"
 #include "FgGwWrapper.h"
 #include "ParameterIndex.h"
 #include "ProcessValueCache.h"
@@ -91,9 +90,20 @@ public:
     void callGetter(int32_t id, int32_t process, void* out, bool range = false);
     // Runs the limit updater of parameter `id` for a process; failures are dropped.
     void runLimitUpdater(int32_t id, int32_t process);
+    // The same for every parameter in a binding's `updates`, in order.
+    void runLimitUpdaters(const ParameterBinding& binding, int32_t process);
+    // Changes before every run of limit updaters. Updaters change node limits only, so
+    // within one run the cache stays as it is and they may share what they read of it.
+    uint64_t limitRun() const { return limitRunNumber; }
 
-    // Cached values by parameter id.
-    CachedValue& cached(int32_t process, int32_t id);
+    // Cached values by parameter id; -2070 for an id without a row.
+    CachedValue& cached(int32_t process, int32_t id) { return cache(process).values.at(rowOf(id)); }
+    // The row of the parameter table that caches parameter `id`; -2070 for none.
+    uint32_t rowOf(int32_t id) const {
+        const ParameterEntry* entry = parameterIndex.find(id);
+        if (!entry || entry->row == ParameterEntry::kNoRow) throw err::InvalidParameter;
+        return entry->row;
+    }
     int64_t cachedInteger(int32_t process, int32_t id) { return cached(process, id).integer; }
     double cachedDouble(int32_t process, int32_t id) { return cached(process, id).real; }
     std::vector<uint32_t>& lutChannel(int32_t process, int32_t channel) {
@@ -118,8 +128,20 @@ public:
 
     // Accesses of a design parameter; an unresolved one is refused with -2031 without
     // reaching the host. Failures raise the host's code.
-    void designSet(DesignParameter parameter, const void* value, uint32_t dma, int32_t type);
-    void designGet(DesignParameter parameter, void* value, uint32_t dma, int32_t type);
+    void designSet(DesignParameter parameter, const void* value, uint32_t dma, int32_t type) {
+        if (!value) throw err::InvalidParameter;
+        if (!parameter.resolved()) throw err::NotAvailable;
+        if (!hostDesign.set) throw err::HostFunctionMissing;
+        if (const int32_t code = hostDesign.set(hostDesign.handle, parameter.id, value, dma, type)) throw code;
+    }
+    void designGet(DesignParameter parameter, void* value, uint32_t dma, int32_t type) {
+        if (!value) throw err::InvalidParameter;
+        if (!parameter.resolved()) throw err::NotAvailable;
+        if (!hostDesign.get) throw err::HostFunctionMissing;
+        if (const int32_t code = hostDesign.get(hostDesign.handle, parameter.id, value, dma, type)) throw code;
+    }
+    // Takes the host's design-parameter set and get once the host is bound.
+    void bindHostDesignAccess();
     void designSetU32(DesignParameter parameter, uint32_t value, uint32_t dma) {
         designSet(parameter, &value, dma, TypeUInt32);
     }
@@ -142,12 +164,13 @@ public:
     const EntryList* entriesOf(const ParameterBinding& binding, int32_t process) const;
     const ParameterBinding* bindingOf(int32_t id) const;
 
-    // The family state of type T (default-constructed on first use), one per object.
+    // The family state of type T (default-constructed on first use), one per object,
+    // found by the key its type got as the library loaded.
     template <typename T>
     T& familyState() {
-        auto& slot = familyStates[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_unique<T>();
-        return static_cast<T&>(*slot);
+        const size_t key = familyKey<T>;
+        if (key < familyStates.size() && familyStates[key]) return static_cast<T&>(*familyStates[key]);
+        return static_cast<T&>(addFamilyState(key, std::make_unique<T>()));
     }
 
     const AppletDefinition& getDefinition() const { return definition; }
@@ -181,6 +204,12 @@ private:
     void buildDirectGwAccess(int32_t port);
     void writeText(const std::string& text, void* value, int32_t type);
     size_t rowIndex(const SdkParameter& row) const { return static_cast<size_t>(&row - definition.parameters.data()); }
+    // Each family type's place among the family states, handed out as the library loads.
+    static size_t nextFamilyKey();
+    template <typename T>
+    static inline const size_t familyKey = nextFamilyKey();
+    void runQuietly(UpdateFn update, int32_t process);
+    FamilyState& addFamilyState(size_t key, std::unique_ptr<FamilyState> state);
     DesignParameter rememberDesignParameter(const DesignKey& key);
     static void writeProcessName(FgGwWrapperImpl& applet, const DesignKey& key, DesignNameBuffer& name);
     void indexNodes();
@@ -206,11 +235,20 @@ private:
     std::map<uint64_t, std::string> eventNames;
     std::vector<DesignMetadata> designMetadata;
     std::array<int32_t, 10> boardOutputSelects{};
-    ParameterIndex parameterIndex;                  // row, binding and limit updater by id
-    std::vector<std::vector<wrapper::ParameterInfoNode*>> nodesByRow;  // per port
+    ParameterIndex parameterIndex;            // row, binding, updaters and nodes by id
+    std::vector<UpdateFn> dependentUpdaters;  // the entries' `dependents`, one run per binding
+    bool nodesIndexed = false;                // the entries hold their nodes
+    uint64_t limitRunNumber = 0;
+    // The host's design-parameter set and get on the host-side handle; null where the host
+    // lacks the function or gave no handle.
+    struct HostDesignAccess {
+        host::FnSetParameterWithType set = nullptr;
+        host::FnGetParameterWithType get = nullptr;
+        host::Handle handle = nullptr;
+    } hostDesign;
     std::map<std::string, int32_t, std::less<>> slotByName;
-    RememberedDesignIds rememberedIds;  // beside the id table: every other name a routine used
-    std::map<std::type_index, std::unique_ptr<FamilyState>> familyStates;
+    RememberedDesignIds rememberedIds;  // beside the id table: the ids of the names routines used
+    std::vector<std::unique_ptr<FamilyState>> familyStates;  // by family key
     std::set<int32_t> savedKeys;  // parameters the configuration file holds
     std::set<int32_t> directRegisterIds;
     std::set<int32_t> directDesignIds;

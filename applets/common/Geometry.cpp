@@ -1,6 +1,7 @@
 #include "Geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -46,17 +47,63 @@ const GeometryTraits& traitsOf(FgGwWrapperImpl& applet) {
     return *traits;
 }
 
-// Design parameters of the process by the name after its prefix (a static text).
-uint32_t readU32(FgGwWrapperImpl& applet, int32_t process, const char* name) {
-    return applet.designGetU32(applet.processParameter(process, name), static_cast<uint32_t>(process));
+// The family's design parameters, after the process prefix.
+enum GeometryName : size_t {
+    SensorWidth, SensorHeight, XMirror, YMirror, PixelFormat, XLength, XOffset, YLength, YOffset,
+    BayerWhiteInit, BayerBayerInit, RamAddressWidth, RamDataWidth, Parallelism, OverflowOccurred,
+    FillLevelBank0, FillLevelBank1, kGeometryNameCount
+};
+
+constexpr const char* kGeometryNames[kGeometryNameCount] = {
+    "Buffer_0_SensorWidth", "Buffer_0_SensorHeight", "Buffer_0_XMirror", "Buffer_0_YMirror",
+    "Buffer_0_PixelFormat", "Buffer_0_XLength", "Buffer_0_XOffset", "Buffer_0_YLength", "Buffer_0_YOffset",
+    "Bayer_White_BayerInit", "Bayer_Bayer_BayerInit", "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
+    "Buffer_0_DRAM_DRAM_A_0_RamDataWidth", "Buffer_0_LinkPixelSpace_Parallelism", "Overflow_OverflowOccurred",
+    "Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel",
+};
+
+using GeometryParameters = std::array<DesignParameter, kGeometryNameCount>;
+
+// What the family finds once per object: the cache rows that every set of the family
+// and every limit it updates reads, and per process its design parameters.
+struct GeometryState : FamilyState {
+    bool rowsFound = false;
+    uint32_t vantagePoint = 0, sensorWidth = 0, sensorHeight = 0, xOffset = 0, width = 0, yOffset = 0, height = 0,
+             pixelFormat = 0;
+    std::vector<GeometryParameters> parameters;
+    std::vector<bool> resolved;
+    // The geometry the limit updaters of one run share (see limitGeometry).
+    uint64_t limitRun = UINT64_MAX;
+    int32_t limitProcess = -1;
+    RoiGeometry limitGeometry;
+};
+
+const GeometryParameters& parametersOf(FgGwWrapperImpl& applet, int32_t process) {
+    GeometryState& state = applet.familyState<GeometryState>();
+    if (process < 0) throw err::InvalidParameter;
+    const auto p = static_cast<size_t>(process);
+    if (p >= state.parameters.size()) {
+        state.parameters.resize(p + 1);
+        state.resolved.resize(p + 1, false);
+    }
+    if (!state.resolved[p]) {
+        for (size_t name = 0; name < kGeometryNameCount; ++name)
+            state.parameters[p][name] = applet.processParameter(process, kGeometryNames[name]);
+        state.resolved[p] = true;
+    }
+    return state.parameters[p];
 }
 
-void writeU32(FgGwWrapperImpl& applet, int32_t process, const char* name, uint32_t value) {
-    applet.designSetU32(applet.processParameter(process, name), value, static_cast<uint32_t>(process));
+uint32_t readU32(FgGwWrapperImpl& applet, int32_t process, GeometryName name) {
+    return applet.designGetU32(parametersOf(applet, process)[name], static_cast<uint32_t>(process));
 }
 
-void writeI32(FgGwWrapperImpl& applet, int32_t process, const char* name, int32_t value) {
-    applet.designSet(applet.processParameter(process, name), &value, static_cast<uint32_t>(process), TypeInt32);
+void writeU32(FgGwWrapperImpl& applet, int32_t process, DesignParameter parameter, uint32_t value) {
+    applet.designSetU32(parameter, value, static_cast<uint32_t>(process));
+}
+
+void writeI32(FgGwWrapperImpl& applet, int32_t process, DesignParameter parameter, int32_t value) {
+    applet.designSet(parameter, &value, static_cast<uint32_t>(process), TypeInt32);
 }
 
 uint64_t saturatingProduct(uint64_t a, uint64_t b) {
@@ -89,12 +136,13 @@ void restoreDesign(FgGwWrapperImpl& applet, int32_t process, const GeometrySnaps
 
 // Writes the cached geometry and its Bayer phase; a refused write restores the design.
 void rewriteGeometry(const ParameterAccess& a, const RoiGeometry& geometry, uint32_t previousVantagePoint) {
-    const GeometrySnapshot before = snapshotBefore(a);
     try {
         writeRoiGeometry(a.applet, a.process, geometry, previousVantagePoint, bitsPerComponent(geometry.pixelFormat));
         updateBayerPhase(a.applet, a.process, a.applet.metadata(a.process).bayerPhase, geometry);
     } catch (int32_t) {
-        restoreDesign(a.applet, a.process, before, geometry.vantagePoint);
+        // The writes change neither the cache nor the Bayer order: what was replaced is
+        // taken only now that it is needed.
+        restoreDesign(a.applet, a.process, snapshotBefore(a), geometry.vantagePoint);
         throw;
     }
 }
@@ -103,6 +151,18 @@ void setNodeMaximum(FgGwWrapperImpl& applet, int32_t process, int32_t id, uint32
     wrapper::ParameterInfoNode* node = applet.node(process, id);
     if (node && (node->type == wrapper::NodeTypeInt32 || node->type == wrapper::NodeTypeSignedInt32))
         node->uint32Limits.max = maximum;
+}
+
+// The cached geometry as the limit updaters read it: the cache stays as it is while the
+// updaters of one set run, so the first of them reads it for all.
+RoiGeometry limitGeometry(FgGwWrapperImpl& applet, int32_t process) {
+    GeometryState& state = applet.familyState<GeometryState>();
+    if (state.limitRun != applet.limitRun() || state.limitProcess != process) {
+        state.limitGeometry = cachedGeometry(applet, process);
+        state.limitRun = applet.limitRun();
+        state.limitProcess = process;
+    }
+    return state.limitGeometry;
 }
 
 // Limits follow the values as well as they can: a failed read leaves the node as it was.
@@ -117,16 +177,29 @@ void updateQuietly(Update update) {
 }  // namespace
 
 RoiGeometry cachedGeometry(FgGwWrapperImpl& applet, int32_t process) {
-    auto u32 = [&](int32_t id) { return static_cast<uint32_t>(applet.cachedInteger(process, id)); };
+    GeometryState& rows = applet.familyState<GeometryState>();
+    if (!rows.rowsFound) {
+        rows.vantagePoint = applet.rowOf(kIdVantagePoint);
+        rows.sensorWidth = applet.rowOf(kIdSensorWidth);
+        rows.sensorHeight = applet.rowOf(kIdSensorHeight);
+        rows.xOffset = applet.rowOf(kIdXOffset);
+        rows.width = applet.rowOf(kIdWidth);
+        rows.yOffset = applet.rowOf(kIdYOffset);
+        rows.height = applet.rowOf(kIdHeight);
+        rows.pixelFormat = applet.rowOf(kIdPixelFormat);
+        rows.rowsFound = true;
+    }
+    const std::vector<CachedValue>& values = applet.cache(process).values;
+    auto u32 = [&](uint32_t row) { return static_cast<uint32_t>(values[row].integer); };
     RoiGeometry g;
-    g.vantagePoint = u32(kIdVantagePoint);
-    g.sensorWidth = u32(kIdSensorWidth);
-    g.sensorHeight = u32(kIdSensorHeight);
-    g.xOffset = u32(kIdXOffset);
-    g.width = u32(kIdWidth);
-    g.yOffset = u32(kIdYOffset);
-    g.height = u32(kIdHeight);
-    g.pixelFormat = static_cast<int32_t>(applet.cachedInteger(process, kIdPixelFormat));
+    g.vantagePoint = u32(rows.vantagePoint);
+    g.sensorWidth = u32(rows.sensorWidth);
+    g.sensorHeight = u32(rows.sensorHeight);
+    g.xOffset = u32(rows.xOffset);
+    g.width = u32(rows.width);
+    g.yOffset = u32(rows.yOffset);
+    g.height = u32(rows.height);
+    g.pixelFormat = static_cast<int32_t>(values[rows.pixelFormat].integer);
     return g;
 }
 
@@ -162,8 +235,8 @@ uint32_t bitsPerPixel(int32_t pixelFormat) {
 }
 
 uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t otherExtent, uint32_t bitsPerPixel) {
-    const uint32_t addressWidth = readU32(applet, process, "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth");
-    const uint32_t dataWidth = readU32(applet, process, "Buffer_0_DRAM_DRAM_A_0_RamDataWidth");
+    const uint32_t addressWidth = readU32(applet, process, RamAddressWidth);
+    const uint32_t dataWidth = readU32(applet, process, RamDataWidth);
     // Words of the buffer are 2^addressWidth / 2 pairs of dataWidth bits.
     const uint64_t halfWords = addressWidth == 0   ? 0
                                : addressWidth > 64 ? std::numeric_limits<uint64_t>::max()
@@ -179,7 +252,7 @@ uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeo
     const GeometryTraits& traits = traitsOf(applet);
     if (!bottomVantagePoint(g.vantagePoint)) return traits.horizontalLimit;
     // Lines of the frame buffer hold whole groups of pixels of the link.
-    const uint32_t parallelism = readU32(applet, process, "Buffer_0_LinkPixelSpace_Parallelism");
+    const uint32_t parallelism = readU32(applet, process, Parallelism);
     if (parallelism == 0) throw err::OutOfRange;
     const uint32_t extent = maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat));
     return std::min(traits.horizontalLimit, extent - extent % parallelism);
@@ -227,11 +300,12 @@ void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometr
                       uint32_t bitsPerComponent) {
     const bool right = rightVantagePoint(g.vantagePoint);
     const bool bottom = bottomVantagePoint(g.vantagePoint);
-    writeU32(applet, process, "Buffer_0_SensorWidth", right ? g.sensorWidth : toU32(uint64_t{g.xOffset} + g.width));
-    auto sensorHeight = [&] { writeU32(applet, process, "Buffer_0_SensorHeight", bottom ? g.sensorHeight : 1); };
+    const GeometryParameters& p = parametersOf(applet, process);
+    writeU32(applet, process, p[SensorWidth], right ? g.sensorWidth : toU32(uint64_t{g.xOffset} + g.width));
+    auto sensorHeight = [&] { writeU32(applet, process, p[SensorHeight], bottom ? g.sensorHeight : 1); };
     auto mirrors = [&] {
-        writeU32(applet, process, "Buffer_0_XMirror", right ? 1 : 0);
-        writeI32(applet, process, "Buffer_0_YMirror", bottom ? 1 : 0);
+        writeU32(applet, process, p[XMirror], right ? 1 : 0);
+        writeI32(applet, process, p[YMirror], bottom ? 1 : 0);
     };
     // Coming from a top vantage point the sensor height goes first.
     if (previousVantagePoint == 0 || previousVantagePoint == 1) {
@@ -241,11 +315,11 @@ void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometr
         mirrors();
         sensorHeight();
     }
-    writeU32(applet, process, "Buffer_0_PixelFormat", bitsPerComponent);
-    writeU32(applet, process, "Buffer_0_XLength", g.width);
-    writeU32(applet, process, "Buffer_0_XOffset", g.xOffset);
-    writeU32(applet, process, "Buffer_0_YLength", g.height);
-    writeU32(applet, process, "Buffer_0_YOffset", g.yOffset);
+    writeU32(applet, process, p[PixelFormat], bitsPerComponent);
+    writeU32(applet, process, p[XLength], g.width);
+    writeU32(applet, process, p[XOffset], g.xOffset);
+    writeU32(applet, process, p[YLength], g.height);
+    writeU32(applet, process, p[YOffset], g.yOffset);
 }
 
 void updateBayerPhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCode, const RoiGeometry& g) {
@@ -263,8 +337,9 @@ void updateBayerPhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCod
     }
     const int32_t phase = code >= 0 && code <= 3 ? code ^ static_cast<int32_t>(hParity ^ (vParity << 1)) : code;
     applet.metadata(process).bayerPhase = orderCode;
-    writeI32(applet, process, "Bayer_White_BayerInit", phase);
-    writeI32(applet, process, "Bayer_Bayer_BayerInit", phase);
+    const GeometryParameters& p = parametersOf(applet, process);
+    writeI32(applet, process, p[BayerWhiteInit], phase);
+    writeI32(applet, process, p[BayerBayerInit], phase);
 }
 
 // ---------------------------------------------------------------------------------
@@ -345,7 +420,7 @@ void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     const GeometrySnapshot before = snapshotBefore(a);
     try {
-        writeU32(a.applet, a.process, "Buffer_0_PixelFormat", depthBits[depth]);
+        writeU32(a.applet, a.process, parametersOf(a.applet, a.process)[PixelFormat], depthBits[depth]);
         updateBayerPhase(a.applet, a.process, orderCodes[order], g);
         writeRoiGeometry(a.applet, a.process, g, g.vantagePoint, bitsPerComponent(g.pixelFormat));
     } catch (int32_t) {
@@ -359,9 +434,9 @@ void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
 
 void getFillLevel(const ParameterAccess& a, void* out, bool) {
     uint32_t level = 100;
-    if (readU32(a.applet, a.process, "Overflow_OverflowOccurred") != 1) {
-        const uint32_t bank0 = readU32(a.applet, a.process, "Buffer_0_DRAM_DRAM_A_0_FillLevel");
-        const uint32_t bank1 = readU32(a.applet, a.process, "Buffer_0_DRAM_DRAM_A_1_FillLevel");
+    if (readU32(a.applet, a.process, OverflowOccurred) != 1) {
+        const uint32_t bank0 = readU32(a.applet, a.process, FillLevelBank0);
+        const uint32_t bank1 = readU32(a.applet, a.process, FillLevelBank1);
         level = std::max(bank0, bank1);
     }
     std::memcpy(out, &level, 4);
@@ -373,42 +448,42 @@ void getFillLevel(const ParameterAccess& a, void* out, bool) {
 void updateLimits_FG_SENSORWIDTH(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly([&] {
         setNodeMaximum(applet, process, kIdSensorWidth,
-                       sensorWidthLimit(applet, process, cachedGeometry(applet, process)));
+                       sensorWidthLimit(applet, process, limitGeometry(applet, process)));
     });
 }
 
 void updateLimits_FG_SENSORHEIGHT(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly([&] {
         setNodeMaximum(applet, process, kIdSensorHeight,
-                       sensorHeightLimit(applet, process, cachedGeometry(applet, process)));
+                       sensorHeightLimit(applet, process, limitGeometry(applet, process)));
     });
 }
 
 // The differences stop at 0: a region that no longer fits leaves no room, not 4 billion.
 void updateLimits_FG_WIDTH(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly([&] {
-        const RoiGeometry g = cachedGeometry(applet, process);
+        const RoiGeometry g = limitGeometry(applet, process);
         setNodeMaximum(applet, process, kIdWidth, clampedDifference(widthLimit(applet, process, g), g.xOffset));
     });
 }
 
 void updateLimits_FG_HEIGHT(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly([&] {
-        const RoiGeometry g = cachedGeometry(applet, process);
+        const RoiGeometry g = limitGeometry(applet, process);
         setNodeMaximum(applet, process, kIdHeight, clampedDifference(heightLimit(applet, process, g), g.yOffset));
     });
 }
 
 void updateLimits_FG_XOFFSET(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly([&] {
-        const RoiGeometry g = cachedGeometry(applet, process);
+        const RoiGeometry g = limitGeometry(applet, process);
         setNodeMaximum(applet, process, kIdXOffset, clampedDifference(widthLimit(applet, process, g), g.width));
     });
 }
 
 void updateLimits_FG_YOFFSET(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly([&] {
-        const RoiGeometry g = cachedGeometry(applet, process);
+        const RoiGeometry g = limitGeometry(applet, process);
         setNodeMaximum(applet, process, kIdYOffset, clampedDifference(heightLimit(applet, process, g), g.height));
     });
 }

@@ -1,4 +1,5 @@
 // The SDK parameter dispatch and the frame every setter and getter keeps.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -223,12 +224,6 @@ const EntryList* FgGwWrapperImpl::entriesOf(const ParameterBinding& binding, int
     return process == 1 && binding.entriesPort1 ? binding.entriesPort1 : binding.entries;
 }
 
-CachedValue& FgGwWrapperImpl::cached(int32_t process, int32_t id) {
-    const ParameterEntry* entry = parameterIndex.find(id);
-    if (!entry || entry->row == ParameterEntry::kNoRow) throw err::InvalidParameter;
-    return cache(process).values.at(entry->row);
-}
-
 namespace {
 // A text that the configuration file stores must read back the same: no line breaks or
 // other control characters, and none of the file's separators.
@@ -260,20 +255,28 @@ void FgGwWrapperImpl::runSetter(const SdkParameter& row, const ParameterBinding&
     }
     const ParameterAccess check{*this, process, binding, row};
     CachedValue& slot = cache(process).values.at(rowIndex(row));
+    // Only a text parameter's text is worth remembering; the others leave it empty.
+    const bool text = row.form == ValueForm::Text;
     CachedValue remembered;
     bool cachedNew = false;
     try {
         if (binding.check) binding.check(check, value);
-        remembered = slot;
+        remembered.integer = slot.integer;
+        remembered.real = slot.real;
+        if (text) remembered.text = slot.text;
         storeValue(slot, row.form, value);
         cachedNew = true;
         binding.apply(ParameterAccess{*this, process, binding, row, &remembered}, value);
     } catch (int32_t code) {
-        if (cachedNew) slot = std::move(remembered);
+        if (cachedNew) {
+            slot.integer = remembered.integer;
+            slot.real = remembered.real;
+            if (text) slot.text = std::move(remembered.text);
+        }
         if (throwOnError) throw;
         return;
     }
-    for (int32_t target : binding.updates) runLimitUpdater(target, process);
+    runLimitUpdaters(binding, process);
 }
 
 void FgGwWrapperImpl::callGetter(int32_t id, int32_t process, void* out, bool range) {
@@ -287,18 +290,36 @@ void FgGwWrapperImpl::callGetter(int32_t id, int32_t process, void* out, bool ra
 void FgGwWrapperImpl::runLimitUpdater(int32_t id, int32_t process) {
     const ParameterEntry* entry = parameterIndex.find(id);
     if (!entry || !entry->updater) return;
+    ++limitRunNumber;
+    runQuietly(entry->updater, process);
+}
+
+void FgGwWrapperImpl::runLimitUpdaters(const ParameterBinding& binding, int32_t process) {
+    if (binding.updates.empty()) return;
+    ++limitRunNumber;
+    // The updaters of a binding's `updates` were found when the object was built.
+    const ParameterEntry* entry = parameterIndex.find(binding.id);
+    if (entry && entry->binding == &binding) {
+        for (UpdateFn update : entry->dependents) runQuietly(update, process);
+        return;
+    }
+    for (int32_t target : binding.updates) runLimitUpdater(target, process);
+}
+
+void FgGwWrapperImpl::runQuietly(UpdateFn update, int32_t process) {
     try {
-        entry->updater(*this, process);
+        update(*this, process);
     } catch (...) {
         // Limits follow the values as well as they can; a failure here changes nothing else.
     }
 }
 
 wrapper::ParameterInfoNode* FgGwWrapperImpl::node(int32_t port, int32_t id) {
-    // The nodes of the parameter table by row, once the tree stands; others by id.
-    const ParameterEntry* entry = parameterIndex.find(id);
-    if (entry && entry->row != ParameterEntry::kNoRow && port >= 0 && static_cast<size_t>(port) < nodesByRow.size())
-        return nodesByRow[static_cast<size_t>(port)][entry->row];
+    // The nodes of the parameters the index knows are in their entries once the tree
+    // stands; others by id.
+    const ParameterEntry* entry = nodesIndexed ? parameterIndex.find(id) : nullptr;
+    if (entry && port >= 0 && static_cast<size_t>(port) < ParameterEntry::kNodePorts)
+        return entry->nodes[static_cast<size_t>(port)];
     auto portIt = parameterInfoNodes.find(port);
     if (portIt == parameterInfoNodes.end()) return nullptr;
     auto it = portIt->second.find(id);
@@ -306,16 +327,23 @@ wrapper::ParameterInfoNode* FgGwWrapperImpl::node(int32_t port, int32_t id) {
 }
 
 void FgGwWrapperImpl::indexNodes() {
-    nodesByRow.assign(static_cast<size_t>(definition.portCount),
-                      std::vector<wrapper::ParameterInfoNode*>(definition.parameters.size(), nullptr));
-    for (int32_t port = 0; port < definition.portCount; ++port) {
-        auto portIt = parameterInfoNodes.find(port);
+    const size_t ports = std::min<size_t>(static_cast<size_t>(definition.portCount), ParameterEntry::kNodePorts);
+    for (size_t port = 0; port < ports; ++port) {
+        auto portIt = parameterInfoNodes.find(static_cast<int32_t>(port));
         if (portIt == parameterInfoNodes.end()) continue;
-        for (size_t row = 0; row < definition.parameters.size(); ++row) {
-            auto it = portIt->second.find(definition.parameters[row].id);
-            if (it != portIt->second.end()) nodesByRow[static_cast<size_t>(port)][row] = it->second;
-        }
+        for (const auto& [id, found] : portIt->second)
+            if (ParameterEntry* entry = parameterIndex.findMutable(id)) entry->nodes[port] = found;
     }
+    nodesIndexed = true;
+}
+
+void FgGwWrapperImpl::bindHostDesignAccess() {
+    // The function table and the handle are fixed from here on.
+    if (!getHostHandle()) return;
+    const wrapper::HostFunctionTable& functions = getHostFunctionTable();
+    hostDesign.handle = getHostHandle();
+    hostDesign.set = functions.get<host::FnSetParameterWithType>(wrapper::HostFunctionTable::Fg_setParameterWithType);
+    hostDesign.get = functions.get<host::FnGetParameterWithType>(wrapper::HostFunctionTable::Fg_getParameterWithType);
 }
 
 // ---------------------------------------------------------------------------------
@@ -340,22 +368,6 @@ DesignParameter FgGwWrapperImpl::resolveDesignName(const char* name) {
     if (slot != slotByName.end()) return DesignParameter{gwParameterIdTable[static_cast<size_t>(slot->second)]};
     const int32_t id = hostGetParameterIdByName(name);
     return DesignParameter{id > 0 ? id : 0};
-}
-
-void FgGwWrapperImpl::designSet(DesignParameter parameter, const void* value, uint32_t dma, int32_t type) {
-    if (!value) throw err::InvalidParameter;
-    if (!parameter.resolved()) throw err::NotAvailable;
-    if (!hostReady(wrapper::HostFunctionTable::Fg_setParameterWithType))
-        throw err::HostFunctionMissing;
-    if (const int32_t code = hostSetParameterWithType(parameter.id, value, dma, type)) throw code;
-}
-
-void FgGwWrapperImpl::designGet(DesignParameter parameter, void* value, uint32_t dma, int32_t type) {
-    if (!value) throw err::InvalidParameter;
-    if (!parameter.resolved()) throw err::NotAvailable;
-    if (!hostReady(wrapper::HostFunctionTable::Fg_getParameterWithType))
-        throw err::HostFunctionMissing;
-    if (const int32_t code = hostGetParameterWithType(parameter.id, value, dma, type)) throw code;
 }
 
 std::string FgGwWrapperImpl::designGetText(DesignParameter parameter, uint32_t dma, size_t size) {

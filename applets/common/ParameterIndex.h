@@ -1,12 +1,15 @@
 #pragma once
 // Everything the engine keeps about one SDK parameter id, found in one look-up: its row
 // of the definition's parameter table, its binding and its limit updater.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "ParameterBinding.h"
+#include "ParameterInfoNode.h"
 
 namespace korv::applet {
 
@@ -16,54 +19,65 @@ struct ParameterEntry {
     uint32_t row = kNoRow;                     // row of the parameter table
     const ParameterBinding* binding = nullptr;
     UpdateFn updater = nullptr;                // recomputes the limits of this parameter's node
+    std::span<const UpdateFn> dependents;      // the updaters of the binding's `updates` that exist
+    // The parameter's node on the first ports, once the tree stands (null: none there).
+    static constexpr size_t kNodePorts = 4;
+    std::array<wrapper::ParameterInfoNode*, kNodePorts> nodes{};
 };
 
-// Ids in open addressing with a multiplicative hash: ids of a definition are a few
-// hundred numbers spread up to a million; a look-up is one multiply and, as a rule,
-// one compare.
+// The entries in open addressing with a multiplicative hash: the ids of a definition are
+// a few hundred numbers spread up to a million; a look-up is a multiply and, as a rule,
+// one compare in the slot the hash names.
 class ParameterIndex {
 public:
-    // The entry of `id`, created empty when it is not there yet (while building).
+    // The entry of `id`, added empty when it is not there yet (while building).
     ParameterEntry& add(int32_t id);
+    ParameterEntry* findMutable(int32_t id) { return const_cast<ParameterEntry*>(find(id)); }
 
     const ParameterEntry* find(int32_t id) const {
-        if (slots.empty()) return nullptr;
         const size_t mask = slots.size() - 1;
         for (size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {
-            const int32_t entry = slots[i];
-            if (entry < 0) return nullptr;
-            if (entries[static_cast<size_t>(entry)].id == id) return &entries[static_cast<size_t>(entry)];
+            const Slot& slot = slots[i];
+            if (!slot.used) return nullptr;
+            if (slot.entry.id == id) return &slot.entry;
         }
     }
 
 private:
-    static size_t hashOf(int32_t id) { return (static_cast<uint32_t>(id) * 0x9e3779b1u) >> 7; }
-    void rehash(size_t slotCount);
+    struct Slot {
+        ParameterEntry entry;
+        bool used = false;
+    };
 
-    std::vector<ParameterEntry> entries;
-    std::vector<int32_t> slots;  // entry index, -1 for a free slot
+    static size_t hashOf(int32_t id) { return (static_cast<uint32_t>(id) * 0x9e3779b1u) >> 7; }
+    void grow();
+
+    // At most half full, so that a miss ends soon too.
+    std::vector<Slot> slots = std::vector<Slot>(256);
+    size_t count = 0;
 };
 
 inline ParameterEntry& ParameterIndex::add(int32_t id) {
-    if (const ParameterEntry* found = find(id)) return entries[static_cast<size_t>(found - entries.data())];
-    // At most a quarter full: ids cluster, and a miss must end soon too.
-    if (4 * (entries.size() + 1) > slots.size()) rehash(slots.empty() ? 256 : slots.size() * 2);
-    entries.push_back(ParameterEntry{id});
+    if (2 * (count + 1) > slots.size()) grow();
     const size_t mask = slots.size() - 1;
-    size_t i = hashOf(id) & mask;
-    while (slots[i] >= 0) i = (i + 1) & mask;
-    slots[i] = static_cast<int32_t>(entries.size() - 1);
-    return entries.back();
+    for (size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {
+        Slot& slot = slots[i];
+        if (slot.used && slot.entry.id != id) continue;
+        if (!slot.used) {
+            slot.used = true;
+            slot.entry.id = id;
+            ++count;
+        }
+        return slot.entry;
+    }
 }
 
-inline void ParameterIndex::rehash(size_t slotCount) {
-    slots.assign(slotCount, -1);
-    const size_t mask = slotCount - 1;
-    for (size_t e = 0; e < entries.size(); ++e) {
-        size_t i = hashOf(entries[e].id) & mask;
-        while (slots[i] >= 0) i = (i + 1) & mask;
-        slots[i] = static_cast<int32_t>(e);
-    }
+inline void ParameterIndex::grow() {
+    std::vector<Slot> old(slots.size() * 2);
+    old.swap(slots);
+    count = 0;
+    for (const Slot& slot : old)
+        if (slot.used) add(slot.entry.id) = slot.entry;
 }
 
 }  // namespace korv::applet

@@ -6,8 +6,8 @@
 namespace korv::applet {
 
 namespace {
-// Enough for the names an applet uses in practice; the table doubles beyond it.
-constexpr size_t kInitialSlots = 512;
+// The table doubles when half full; most applets use a few dozen names on their paths.
+constexpr size_t kInitialSlots = 128;
 }  // namespace
 
 DesignNameBuffer& DesignNameBuffer::append(std::string_view part) {

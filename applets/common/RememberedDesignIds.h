@@ -76,14 +76,14 @@ private:
         bool used = false;
     };
 
+    // The texts tell most keys apart; the routine only seldom (it is compared all the same).
     static size_t hashOf(const DesignKey& key) {
-        uint64_t h = reinterpret_cast<uintptr_t>(key.name);
-        h = (h ^ reinterpret_cast<uintptr_t>(key.text)) * 0x9e3779b97f4a7c15ull;
-        h = (h ^ reinterpret_cast<uintptr_t>(key.leaf)) * 0x9e3779b97f4a7c15ull;
-        h = (h ^ (static_cast<uint64_t>(static_cast<uint32_t>(key.process)) << 32 |
-                  static_cast<uint32_t>(key.number))) *
-            0x9e3779b97f4a7c15ull;
-        return static_cast<size_t>(h ^ (h >> 31));
+        const uint64_t h = reinterpret_cast<uintptr_t>(key.text) * 0x9e3779b97f4a7c15ull +
+                           reinterpret_cast<uintptr_t>(key.leaf) * 0xc2b2ae3d27d4eb4full +
+                           (static_cast<uint64_t>(static_cast<uint32_t>(key.process)) << 32 |
+                            static_cast<uint32_t>(key.number)) *
+                               0x165667b19e3779f9ull;
+        return static_cast<size_t>(h >> 40);
     }
 
     std::vector<Slot> slots;

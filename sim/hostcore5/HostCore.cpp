@@ -3,7 +3,9 @@
 // reads and writes the design's parameters through it. Every exported function can be
 // hidden at run time (looked up by name it is then not found), which is how tests make
 // the library lack a function.
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AccessLog.h"
 #include "ErrorCodes.h"
 #include "FieldParameter.h"
 #include "PluginInterface.h"
@@ -22,7 +25,13 @@
 #include "platform/Platform.h"
 #include "simhost_test.h"
 
+using korv::sim::AccessLog;
+using korv::sim::accessLog;
 using korv::sim::BoardParameter;
+using korv::sim::BoardRegister;
+using korv::sim::LogName;
+using korv::sim::LogRecord;
+using korv::sim::LogValue;
 using korv::sim::SimBoard;
 namespace err = korv::err;
 
@@ -67,20 +76,64 @@ std::atomic<bool> gHidden[HostFunctionCount];
 // ---------------------------------------------------------------------------------
 // Handles and process-wide state.
 
+#define KORV_PLUGIN_EXPORTS(X)                                                                   \
+    X(Std_entry) X(Info) X(Fg_FreeGrabber) X(Fg_setParameterWithType) X(Fg_getParameterWithType)  \
+    X(Fg_freeParameterStringWithType) X(Fg_getNrOfParameter) X(Fg_getParameterId)                 \
+    X(Fg_getParameterIdByName) X(Fg_getParameterName) X(Fg_getParameterInfo)                      \
+    X(Fg_getParameterInfoXML) X(Fg_saveConfig) X(Fg_loadConfig) X(Fg_getEventMask)                \
+    X(Fg_getEventName) X(Fg_AcquireEx) X(Fg_stopAcquireEx) X(Fg_getLastPicNumberEx)                \
+    X(Fg_getLastPicNumberBlockingEx) X(Fg_getStatusEx) X(Fg_getAppletId) X(Fg_getLastErrorNumber)  \
+    X(Fg_AllocShading) X(Fg_FreeShading) X(Shad_GetMaxLine) X(Shad_SetSubValueLine)               \
+    X(Shad_SetMultValueLine) X(Shad_SetFixedPatternNoiseLine) X(Shad_GetAccess) X(Shad_FreeAccess) \
+    X(Shad_WriteActLine)
+
+namespace {
+
+enum PluginExport {
+#define X(name) Px_##name,
+    KORV_PLUGIN_EXPORTS(X)
+#undef X
+    PluginExportCount
+};
+
+const char* const kPluginExports[] = {
+#define X(name) #name,
+    KORV_PLUGIN_EXPORTS(X)
+#undef X
+};
+
+// The exports of an applet library: found by name when it is opened, reached by
+// position on every call.
+struct PluginExports {
+    std::array<void*, PluginExportCount> entries{};
+    void* unknown = nullptr;
+
+    void*& operator[](std::string_view name) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (name == kPluginExports[i]) return entries[i];
+        return unknown;
+    }
+};
+
+}  // namespace
+
 struct Fg_Struct {
     enum class Kind { Application, Slave } kind;
     SimBoard* board = nullptr;
     // Application handles: the applet library, its exports and the slot of its object.
     std::unique_ptr<korv::platform::DynamicLibrary> applet;
     void* slot = nullptr;
-    std::map<std::string, void*, std::less<>> exports;
+    PluginExports exports;
     // Slave handles: their own last error.
     std::atomic<int32_t> lastError{0};
 
     template <typename Fn>
-    Fn exported(const char* name) const {
-        auto it = exports.find(std::string_view(name));
-        return it == exports.end() ? nullptr : reinterpret_cast<Fn>(it->second);
+    Fn exported(PluginExport which) const {
+        return reinterpret_cast<Fn>(exports.entries[which]);
+    }
+    template <typename Fn>
+    Fn exported(std::string_view name) {
+        return reinterpret_cast<Fn>(exports[name]);
     }
 };
 
@@ -95,8 +148,7 @@ struct Failure {
 struct HostState {
     std::mutex mutex;
     std::map<uint32_t, std::unique_ptr<SimBoard>> boards;
-    std::vector<SimLogEntry> log;
-    std::map<std::string, Failure> failures;
+    std::map<std::string, Failure, std::less<>> failures;
     int32_t initFailCode = 0;
     int32_t initFailCount = 0;
     // Open slave handles: an applet whose host lacks Fg_FreeGrabber never closes its
@@ -114,8 +166,9 @@ std::atomic<int32_t> gNullHandleError{0};
 std::atomic<uint64_t> gSlaveCalls{0};
 std::atomic<int32_t> gLastInitKind{0};
 std::atomic<uint32_t> gLastInitFlags{0};
-
-constexpr size_t kLogLimit = 1u << 20;
+std::atomic<uint64_t> gNameLookups{0};
+// Failures to inject, so that an access finds out without a lock that there are none.
+std::atomic<size_t> gFailureCount{0};
 
 int32_t writeRegisterAbi(void* handle, uint32_t registerId, uint64_t value);
 int32_t readRegisterAbi(void* handle, uint32_t registerId, uint64_t* value);
@@ -141,51 +194,66 @@ SimBoard* boardFromHandle(void* handle) {
     return nullptr;
 }
 
-void appendLog(const SimBoard* board, int32_t kind, const std::string& name, const std::string& value, uint32_t dma,
-               int32_t type, int32_t result) {
-    SimLogEntry e{};
-    e.board = board ? static_cast<int32_t>(board->index) : -1;
-    e.kind = kind;
-    std::snprintf(e.name, sizeof e.name, "%s", name.c_str());
-    std::snprintf(e.value, sizeof e.value, "%s", value.c_str());
-    e.dma = dma;
-    e.type = type;
-    e.result = result;
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    if (s.log.size() >= kLogLimit) s.log.erase(s.log.begin(), s.log.begin() + kLogLimit / 2);
-    s.log.push_back(e);
-}
+int32_t boardNumber(const SimBoard* board) { return board ? static_cast<int32_t>(board->index) : -1; }
 
 // The injected failure code for this access, or 0.
-int32_t injectedFailure(const std::string& name, int32_t kind) {
+int32_t injectedFailure(std::string_view name, int32_t kind) {
+    if (gFailureCount.load(std::memory_order_relaxed) == 0) return 0;
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.failures.empty()) return 0;
     auto it = s.failures.find(name);
     if (it == s.failures.end()) return 0;
     Failure& f = it->second;
     if (f.kind != 0 && f.kind != kind) return 0;
     const int32_t code = f.code;
     if (f.remaining > 0 && --f.remaining == 0) s.failures.erase(it);
+    gFailureCount.store(s.failures.size(), std::memory_order_relaxed);
     return code;
+}
+
+// A number as the name a failure can be injected under.
+struct DecimalName {
+    char digits[24];
+    std::string_view text;
+    explicit DecimalName(uint64_t number) {
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number);
+        text = std::string_view(digits, ec == std::errc() ? static_cast<size_t>(end - digits) : 0);
+    }
+};
+
+// A register access in the log: the board's name for the register, else its id.
+LogRecord registerRecord(const SimBoard* board, const BoardRegister* r, uint32_t registerId, int32_t kind) {
+    LogRecord record;
+    record.board = boardNumber(board);
+    record.kind = kind;
+    record.type = korv::TypeUInt64;
+    record.nameKind = r ? LogName::Interned : LogName::Decimal;
+    record.name = r ? r->logName : int64_t{registerId};
+    return record;
 }
 
 int32_t writeRegisterAbi(void* handle, uint32_t registerId, uint64_t value) {
     auto* board = static_cast<SimBoard*>(handle);
     std::lock_guard lock(board->mutex);
     auto it = board->registers.find(registerId);
-    std::string name = it == board->registers.end() ? std::to_string(registerId) : it->second.name;
-    int32_t result = injectedFailure(name, SimAccessRegisterWrite);
+    const BoardRegister* r = it == board->registers.end() ? nullptr : &it->second;
+    int32_t result = r ? injectedFailure(r->name, SimAccessRegisterWrite)
+                       : injectedFailure(DecimalName(registerId).text, SimAccessRegisterWrite);
     if (result == 0) {
-        if (it == board->registers.end()) result = -1;
-        else if (!it->second.writable) result = -2;
+        if (!r) result = -1;
+        else if (!r->writable) result = -2;
         else {
-            const int32_t width = it->second.width;
+            const int32_t width = r->width;
             it->second.value = width >= 64 ? value : value & ((uint64_t{1} << width) - 1);
         }
     }
-    appendLog(board, SimAccessRegisterWrite, name, std::to_string(value), 0, korv::TypeUInt64, result);
+    if (accessLog().recording()) {
+        LogRecord record = registerRecord(board, r, registerId, SimAccessRegisterWrite);
+        record.result = result;
+        record.valueKind = LogValue::Unsigned;
+        record.a = value;
+        accessLog().append(record);
+    }
     return result;
 }
 
@@ -193,14 +261,22 @@ int32_t readRegisterAbi(void* handle, uint32_t registerId, uint64_t* value) {
     auto* board = static_cast<SimBoard*>(handle);
     std::lock_guard lock(board->mutex);
     auto it = board->registers.find(registerId);
-    std::string name = it == board->registers.end() ? std::to_string(registerId) : it->second.name;
-    int32_t result = injectedFailure(name, SimAccessRegisterRead);
+    const BoardRegister* r = it == board->registers.end() ? nullptr : &it->second;
+    int32_t result = r ? injectedFailure(r->name, SimAccessRegisterRead)
+                       : injectedFailure(DecimalName(registerId).text, SimAccessRegisterRead);
     if (result == 0) {
-        if (it == board->registers.end()) result = -1;
-        else *value = it->second.value;
+        if (!r) result = -1;
+        else *value = r->value;
     }
-    appendLog(board, SimAccessRegisterRead, name, result == 0 ? std::to_string(*value) : std::string(), 0,
-              korv::TypeUInt64, result);
+    if (accessLog().recording()) {
+        LogRecord record = registerRecord(board, r, registerId, SimAccessRegisterRead);
+        record.result = result;
+        if (result == 0) {
+            record.valueKind = LogValue::Unsigned;
+            record.a = *value;
+        }
+        accessLog().append(record);
+    }
     return result;
 }
 
@@ -220,23 +296,14 @@ bool validAppletName(const char* name) {
     return true;
 }
 
-const char* const kPluginExports[] = {
-    "Std_entry", "Info", "Fg_FreeGrabber", "Fg_setParameterWithType", "Fg_getParameterWithType",
-    "Fg_freeParameterStringWithType", "Fg_getNrOfParameter", "Fg_getParameterId", "Fg_getParameterIdByName",
-    "Fg_getParameterName", "Fg_getParameterInfo", "Fg_getParameterInfoXML", "Fg_saveConfig", "Fg_loadConfig",
-    "Fg_getEventMask", "Fg_getEventName", "Fg_AcquireEx", "Fg_stopAcquireEx", "Fg_getLastPicNumberEx",
-    "Fg_getLastPicNumberBlockingEx", "Fg_getStatusEx", "Fg_getAppletId", "Fg_getLastErrorNumber",
-    "Fg_AllocShading", "Fg_FreeShading", "Shad_GetMaxLine", "Shad_SetSubValueLine", "Shad_SetMultValueLine",
-    "Shad_SetFixedPatternNoiseLine", "Shad_GetAccess", "Shad_FreeAccess", "Shad_WriteActLine"};
-
 bool isApp(const Fg_Struct* fg) { return fg && fg->kind == Fg_Struct::Kind::Application; }
 bool isSlave(const Fg_Struct* fg) { return fg && fg->kind == Fg_Struct::Kind::Slave; }
 
 // Calls the applet's export with the handle's slot in front.
 template <typename Fn, typename... Args>
-auto callApplet(Fg_Struct* fg, const char* name, decltype(std::declval<Fn>()(nullptr, std::declval<Args>()...)) fallback,
-                Args... args) {
-    auto fn = fg->exported<Fn>(name);
+auto callApplet(Fg_Struct* fg, PluginExport which,
+                decltype(std::declval<Fn>()(nullptr, std::declval<Args>()...)) fallback, Args... args) {
+    auto fn = fg->exported<Fn>(which);
     return fn ? fn(&fg->slot, args...) : fallback;
 }
 
@@ -312,20 +379,55 @@ int32_t hostOwnedSet(Fg_Struct* fg, int32_t id, const void* value, uint32_t dma,
 // ---------------------------------------------------------------------------------
 // Design parameters of the slave side.
 
-std::string recordText(const BoardParameter& p, const void* value, int32_t type) {
+// The value a log entry shows for an access of `p`: a record as the caller's record
+// tells it, anything else as the parameter holds it after the access. Texts are kept by
+// the log; `text` receives the one to keep.
+void recordValue(LogRecord& record, const BoardParameter& p, const void* value, int32_t type, std::string_view& text) {
     using korv::wrapper::FieldParameterElement;
     using korv::wrapper::FieldParameterRange;
     if (type == korv::TypeFieldElement) {
         FieldParameterElement e;
         std::memcpy(&e, value, sizeof e);
-        return "[" + std::to_string(e.index) + "]=" + std::to_string(e.value);
+        record.valueKind = LogValue::Element;
+        record.a = e.index;
+        record.b = e.value;
+        return;
     }
     if (type == korv::TypeFieldRange) {
         FieldParameterRange r;
         std::memcpy(&r, value, sizeof r);
-        return "[" + std::to_string(r.firstIndex) + ".." + std::to_string(uint64_t{r.firstIndex} + r.count) + ")";
+        record.valueKind = LogValue::Range;
+        record.a = r.firstIndex;
+        record.b = uint64_t{r.firstIndex} + r.count;
+        return;
     }
-    return korv::sim::valueText(p);
+    switch (p.type) {
+    case BitrunU32: case BitrunU64:
+        record.valueKind = LogValue::Unsigned;
+        record.a = p.integer;
+        return;
+    case BitrunI32:
+        record.valueKind = LogValue::Signed;
+        record.a = static_cast<uint64_t>(int64_t{static_cast<int32_t>(static_cast<uint32_t>(p.integer))});
+        return;
+    case BitrunI64:
+        record.valueKind = LogValue::Signed;
+        record.a = p.integer;
+        return;
+    case BitrunDouble:
+        record.valueKind = LogValue::Double;
+        std::memcpy(&record.a, &p.real, sizeof p.real);
+        return;
+    case BitrunText:
+        record.valueKind = LogValue::Text;
+        text = p.text;
+        return;
+    case BitrunTable:
+        if (p.table.empty()) return;
+        record.valueKind = LogValue::Unsigned;
+        record.a = p.table[0];
+        return;
+    }
 }
 
 int32_t setDesign(BoardParameter& p, const void* value, int32_t type) {
@@ -434,35 +536,45 @@ int32_t slaveAccess(Fg_Struct* fg, bool write, int32_t id, void* value, uint32_t
     std::lock_guard lock(board.mutex);
     const int32_t kind = write ? SimAccessSet : SimAccessGet;
     int32_t result = 0;
-    std::string name;
-    std::string text;
+    LogRecord record;
+    std::string_view text;
     if (isHostOwned(id)) {
-        name = std::to_string(id);
-        result = injectedFailure(name, kind);
+        record.nameKind = LogName::Decimal;
+        record.name = id;
+        result = injectedFailure(DecimalName(static_cast<uint64_t>(id)).text, kind);
         if (result == 0) {
             if (!value) result = err::InvalidParameter;
             else result = write ? hostOwnedSet(fg, id, value, dma, type) : hostOwnedGet(fg, id, value, dma, type);
         }
         if (result == 0 && value && type != korv::TypeStringHandout) {
+            const int width = korv::valueWidth(type);
             uint64_t shown = 0;
-            std::memcpy(&shown, value, static_cast<size_t>(korv::valueWidth(type) ? korv::valueWidth(type) : 0));
-            text = std::to_string(korv::valueWidth(type) == 4 ? static_cast<uint32_t>(shown) : shown);
+            std::memcpy(&shown, value, static_cast<size_t>(width));
+            record.valueKind = LogValue::Unsigned;
+            record.a = width == 4 ? static_cast<uint32_t>(shown) : shown;
         }
     } else if (BoardParameter* p = board.find(id)) {
-        name = p->name;
-        result = injectedFailure(name, kind);
+        record.nameKind = LogName::Interned;
+        record.name = p->logName;
+        result = injectedFailure(p->name, kind);
         if (result == 0) {
             if (!value) result = err::InvalidParameter;
             else result = write ? setDesign(*p, value, type) : getDesign(*p, value, type);
         }
-        if (value && (result == 0 || write)) text = recordText(*p, value, type);
-        if (write && result == 0 && type != korv::TypeFieldElement && type != korv::TypeFieldRange)
-            text = korv::sim::valueText(*p);
+        if (value && (result == 0 || write) && accessLog().recording()) recordValue(record, *p, value, type, text);
     } else {
-        name = "#" + std::to_string(id);
+        record.nameKind = LogName::UnknownId;
+        record.name = id;
         result = err::InvalidParameter;
     }
-    appendLog(&board, kind, name, text, dma, type, result);
+    if (accessLog().recording()) {
+        record.board = boardNumber(&board);
+        record.kind = kind;
+        record.dma = dma;
+        record.type = type;
+        record.result = result;
+        accessLog().append(record, {}, text);
+    }
     fg->lastError.store(result);
     return result;
 }
@@ -516,7 +628,7 @@ static int32_t impl_Fg_FreeGrabber(Fg_Struct* fg) {
     if (!fg) return err::NullSlot;
     int32_t result = 0;
     if (isApp(fg)) {
-        result = callApplet<korv::plugin::FnFreeGrabber>(fg, "Fg_FreeGrabber", err::NotSupported);
+        result = callApplet<korv::plugin::FnFreeGrabber>(fg, Px_Fg_FreeGrabber, err::NotSupported);
         delete fg;
     } else {
         {
@@ -537,7 +649,7 @@ KORV_SIM_EXPORT(int32_t, Fg_setParameterWithType,
 static int32_t impl_Fg_setParameterWithType(Fg_Struct* fg, int32_t id, const void* value, uint32_t dma, int32_t type) {
     if (isSlave(fg)) return slaveAccess(fg, true, id, const_cast<void*>(value), dma, type);
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnSetParameterWithType>(fg, "Fg_setParameterWithType", err::NotSupported, id,
+    return callApplet<korv::plugin::FnSetParameterWithType>(fg, Px_Fg_setParameterWithType, err::NotSupported, id,
                                                              value, dma, type);
 }
 
@@ -545,7 +657,7 @@ KORV_SIM_EXPORT(int32_t, Fg_getParameterWithType, (Fg_Struct * fg, int32_t id, v
 static int32_t impl_Fg_getParameterWithType(Fg_Struct* fg, int32_t id, void* value, uint32_t dma, int32_t type) {
     if (isSlave(fg)) return slaveAccess(fg, false, id, value, dma, type);
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnGetParameterWithType>(fg, "Fg_getParameterWithType", err::NotSupported, id,
+    return callApplet<korv::plugin::FnGetParameterWithType>(fg, Px_Fg_getParameterWithType, err::NotSupported, id,
                                                              value, dma, type);
 }
 
@@ -563,7 +675,7 @@ static int32_t impl_Fg_freeParameterStringWithType(Fg_Struct* fg, int32_t id, vo
         return 0;
     }
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnFreeParameterStringWithType>(fg, "Fg_freeParameterStringWithType",
+    return callApplet<korv::plugin::FnFreeParameterStringWithType>(fg, Px_Fg_freeParameterStringWithType,
                                                                     err::NotSupported, id, text, dma, type);
 }
 
@@ -582,31 +694,32 @@ static int32_t impl_Fg_getParameter(Fg_Struct* fg, int32_t id, void* value, uint
 KORV_SIM_EXPORT(int32_t, Fg_getNrOfParameter, (Fg_Struct * fg))
 static int32_t impl_Fg_getNrOfParameter(Fg_Struct* fg) {
     if (!isApp(fg)) return fg ? err::NotSupported : err::NullSlot;
-    return callApplet<korv::plugin::FnGetNrOfParameter>(fg, "Fg_getNrOfParameter", err::NotSupported);
+    return callApplet<korv::plugin::FnGetNrOfParameter>(fg, Px_Fg_getNrOfParameter, err::NotSupported);
 }
 
 KORV_SIM_EXPORT(const char*, Fg_getParameterName, (Fg_Struct * fg, int32_t index))
 static const char* impl_Fg_getParameterName(Fg_Struct* fg, int32_t index) {
     if (!isApp(fg)) return nullptr;
-    return callApplet<korv::plugin::FnGetParameterName>(fg, "Fg_getParameterName", nullptr, index);
+    return callApplet<korv::plugin::FnGetParameterName>(fg, Px_Fg_getParameterName, nullptr, index);
 }
 
 KORV_SIM_EXPORT(int32_t, Fg_getParameterId, (Fg_Struct * fg, int32_t index))
 static int32_t impl_Fg_getParameterId(Fg_Struct* fg, int32_t index) {
     if (!isApp(fg)) return fg ? err::NotSupported : err::NullSlot;
-    return callApplet<korv::plugin::FnGetParameterId>(fg, "Fg_getParameterId", err::NotSupported, index);
+    return callApplet<korv::plugin::FnGetParameterId>(fg, Px_Fg_getParameterId, err::NotSupported, index);
 }
 
 KORV_SIM_EXPORT(int32_t, Fg_getParameterIdByName, (Fg_Struct * fg, const char* name))
 static int32_t impl_Fg_getParameterIdByName(Fg_Struct* fg, const char* name) {
     if (isSlave(fg)) {
         gSlaveCalls.fetch_add(1, std::memory_order_relaxed);
+        gNameLookups.fetch_add(1, std::memory_order_relaxed);
         std::lock_guard lock(fg->board->mutex);
         const BoardParameter* p = fg->board->find(name);
         return p ? p->id : err::InvalidParameter;
     }
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnGetParameterIdByName>(fg, "Fg_getParameterIdByName", err::NotSupported, name);
+    return callApplet<korv::plugin::FnGetParameterIdByName>(fg, Px_Fg_getParameterIdByName, err::NotSupported, name);
 }
 
 KORV_SIM_EXPORT(korv::wrapper::ParameterInfoNode*, Fg_getParameterInfo, (Fg_Struct * fg, int32_t port))
@@ -616,13 +729,13 @@ static korv::wrapper::ParameterInfoNode* impl_Fg_getParameterInfo(Fg_Struct* fg,
         return fg->board->forest ? fg->board->forest->getRoot(port) : nullptr;
     }
     if (!fg) return nullptr;
-    return callApplet<korv::plugin::FnGetParameterInfo>(fg, "Fg_getParameterInfo", nullptr, port);
+    return callApplet<korv::plugin::FnGetParameterInfo>(fg, Px_Fg_getParameterInfo, nullptr, port);
 }
 
 KORV_SIM_EXPORT(int32_t, Fg_getParameterInfoXML, (Fg_Struct * fg, int32_t port, char* buffer, uint64_t* size))
 static int32_t impl_Fg_getParameterInfoXML(Fg_Struct* fg, int32_t port, char* buffer, uint64_t* size) {
     if (!isApp(fg)) return fg ? err::NotSupported : err::NullSlot;
-    return callApplet<korv::plugin::FnGetParameterInfoXML>(fg, "Fg_getParameterInfoXML", err::NotSupported, port,
+    return callApplet<korv::plugin::FnGetParameterInfoXML>(fg, Px_Fg_getParameterInfoXML, err::NotSupported, port,
                                                             buffer, size);
 }
 
@@ -632,40 +745,48 @@ static int32_t impl_Fg_saveConfig(Fg_Struct* fg, const char* fileName) {
         // The host's own configuration of the design: every design value, one per line.
         gSlaveCalls.fetch_add(1, std::memory_order_relaxed);
         std::lock_guard lock(fg->board->mutex);
-        int32_t result = injectedFailure(fileName ? fileName : "", SimAccessSaveConfig);
+        const std::string_view file = fileName ? fileName : "";
+        int32_t result = injectedFailure(file, SimAccessSaveConfig);
         if (result == 0) {
             FILE* f = fileName ? std::fopen(fileName, "wb") : nullptr;
             if (!f) {
                 result = err::FileAccess;
             } else {
-                for (const auto& [id, p] : fg->board->parameters)
+                for (const BoardParameter& p : fg->board->parameters)
                     std::fprintf(f, "%s=%s\r\n", p.name.c_str(), korv::sim::valueText(p).c_str());
                 if (std::fclose(f) != 0) result = err::FileAccess;
             }
         }
-        appendLog(fg->board, SimAccessSaveConfig, fileName ? fileName : "", "", 0, 0, result);
+        if (accessLog().recording()) {
+            LogRecord record;
+            record.board = boardNumber(fg->board);
+            record.kind = SimAccessSaveConfig;
+            record.result = result;
+            record.nameKind = LogName::Text;
+            accessLog().append(record, file);
+        }
         return result;
     }
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnSaveConfig>(fg, "Fg_saveConfig", err::NotSupported, fileName);
+    return callApplet<korv::plugin::FnSaveConfig>(fg, Px_Fg_saveConfig, err::NotSupported, fileName);
 }
 
 KORV_SIM_EXPORT(int32_t, Fg_loadConfig, (Fg_Struct * fg, const char* fileName))
 static int32_t impl_Fg_loadConfig(Fg_Struct* fg, const char* fileName) {
     if (!isApp(fg)) return fg ? err::NotSupported : err::NullSlot;
-    return callApplet<korv::plugin::FnLoadConfig>(fg, "Fg_loadConfig", err::NotSupported, fileName);
+    return callApplet<korv::plugin::FnLoadConfig>(fg, Px_Fg_loadConfig, err::NotSupported, fileName);
 }
 
 KORV_SIM_EXPORT(uint64_t, Fg_getEventMask, (Fg_Struct * fg, const char* name))
 static uint64_t impl_Fg_getEventMask(Fg_Struct* fg, const char* name) {
     if (!isApp(fg)) return 0;
-    return callApplet<korv::plugin::FnGetEventMask>(fg, "Fg_getEventMask", uint64_t{0}, name);
+    return callApplet<korv::plugin::FnGetEventMask>(fg, Px_Fg_getEventMask, uint64_t{0}, name);
 }
 
 KORV_SIM_EXPORT(const char*, Fg_getEventName, (Fg_Struct * fg, uint64_t mask))
 static const char* impl_Fg_getEventName(Fg_Struct* fg, uint64_t mask) {
     if (!isApp(fg)) return nullptr;
-    return callApplet<korv::plugin::FnGetEventName>(fg, "Fg_getEventName", nullptr, mask);
+    return callApplet<korv::plugin::FnGetEventName>(fg, Px_Fg_getEventName, nullptr, mask);
 }
 
 // Acquisition on the slave side is bookkeeping only: no pictures flow here.
@@ -703,7 +824,7 @@ static int32_t impl_Fg_AcquireEx(Fg_Struct* fg, uint32_t dma, int64_t pictureCou
         return 0;
     }
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnAcquireEx>(fg, "Fg_AcquireEx", err::NotSupported, dma, pictureCount, flags,
+    return callApplet<korv::plugin::FnAcquireEx>(fg, Px_Fg_AcquireEx, err::NotSupported, dma, pictureCount, flags,
                                                   memory);
 }
 
@@ -721,7 +842,7 @@ static int32_t impl_Fg_stopAcquireEx(Fg_Struct* fg, uint32_t dma, void* memory, 
         return 0;
     }
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnStopAcquireEx>(fg, "Fg_stopAcquireEx", err::NotSupported, dma, memory, flags);
+    return callApplet<korv::plugin::FnStopAcquireEx>(fg, Px_Fg_stopAcquireEx, err::NotSupported, dma, memory, flags);
 }
 
 KORV_SIM_EXPORT(int64_t, Fg_getLastPicNumberEx, (Fg_Struct * fg, uint32_t dma, void* memory))
@@ -732,7 +853,7 @@ static int64_t impl_Fg_getLastPicNumberEx(Fg_Struct* fg, uint32_t dma, void* mem
         return fg->board->pictures[dma];
     }
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnGetLastPicNumberEx>(fg, "Fg_getLastPicNumberEx", int64_t{err::NotSupported},
+    return callApplet<korv::plugin::FnGetLastPicNumberEx>(fg, Px_Fg_getLastPicNumberEx, int64_t{err::NotSupported},
                                                            dma, memory);
 }
 
@@ -748,7 +869,7 @@ static int64_t impl_Fg_getLastPicNumberBlockingEx(Fg_Struct* fg, int64_t picture
         return last;
     }
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnGetLastPicNumberBlockingEx>(fg, "Fg_getLastPicNumberBlockingEx",
+    return callApplet<korv::plugin::FnGetLastPicNumberBlockingEx>(fg, Px_Fg_getLastPicNumberBlockingEx,
                                                                    int64_t{err::NotSupported}, picture, dma, timeout,
                                                                    memory);
 }
@@ -761,7 +882,7 @@ static int64_t impl_Fg_getStatusEx(Fg_Struct* fg, int32_t param, int64_t data, u
         return fg->board->acquiring[dma] ? 1 : 0;
     }
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnGetStatusEx>(fg, "Fg_getStatusEx", int64_t{err::NotSupported}, param, data, dma,
+    return callApplet<korv::plugin::FnGetStatusEx>(fg, Px_Fg_getStatusEx, int64_t{err::NotSupported}, param, data, dma,
                                                     memory);
 }
 
@@ -769,20 +890,20 @@ KORV_SIM_EXPORT(int32_t, Fg_getAppletId, (Fg_Struct * fg, const char* ignored))
 static int32_t impl_Fg_getAppletId(Fg_Struct* fg, const char* ignored) {
     if (isSlave(fg)) return 1878;
     if (!fg) return err::NullSlot;
-    return callApplet<korv::plugin::FnGetAppletId>(fg, "Fg_getAppletId", err::NotSupported, ignored);
+    return callApplet<korv::plugin::FnGetAppletId>(fg, Px_Fg_getAppletId, err::NotSupported, ignored);
 }
 
 KORV_SIM_EXPORT(int32_t, Fg_getLastErrorNumber, (Fg_Struct * fg))
 static int32_t impl_Fg_getLastErrorNumber(Fg_Struct* fg) {
     if (!fg) return gNullHandleError.load();
     if (isSlave(fg)) return fg->lastError.load();
-    return callApplet<korv::plugin::FnGetLastErrorNumber>(fg, "Fg_getLastErrorNumber", err::NotSupported);
+    return callApplet<korv::plugin::FnGetLastErrorNumber>(fg, Px_Fg_getLastErrorNumber, err::NotSupported);
 }
 
 KORV_SIM_EXPORT(void*, Fg_AllocShading, (Fg_Struct * fg, int32_t set, int32_t port, int32_t reserved))
 static void* impl_Fg_AllocShading(Fg_Struct* fg, int32_t set, int32_t port, int32_t reserved) {
     if (!isApp(fg)) return nullptr;
-    return callApplet<korv::plugin::FnAllocShading>(fg, "Fg_AllocShading", static_cast<void*>(nullptr), set, port,
+    return callApplet<korv::plugin::FnAllocShading>(fg, Px_Fg_AllocShading, static_cast<void*>(nullptr), set, port,
                                                      reserved);
 }
 
@@ -790,7 +911,7 @@ static void* impl_Fg_AllocShading(Fg_Struct* fg, int32_t set, int32_t port, int3
     KORV_SIM_EXPORT(int32_t, name, (Fg_Struct * fg, void* shading, int32_t a, int32_t b extraDecl))       \
     static int32_t impl_##name(Fg_Struct* fg, void* shading, int32_t a, int32_t b extraDecl) {           \
         if (!isApp(fg)) return fg ? err::NotSupported : err::NullSlot;                                     \
-        return callApplet<korv::plugin::Fn>(fg, #name, err::NotSupported, shading, a, b extraArg);         \
+        return callApplet<korv::plugin::Fn>(fg, Px_##name, err::NotSupported, shading, a, b extraArg);         \
     }
 #define KORV_COMMA ,
 KORV_SIM_SHADING(Fg_FreeShading, FnShadingCall, , )
@@ -861,25 +982,20 @@ KORV_EXPORT void simhost_resetBoards(void) {
     s.boards.clear();
 }
 
-KORV_EXPORT int32_t simhost_logCount(void) {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    return static_cast<int32_t>(s.log.size());
-}
+KORV_EXPORT int32_t simhost_logCount(void) { return static_cast<int32_t>(accessLog().size()); }
 
 KORV_EXPORT int32_t simhost_logEntry(int32_t index, SimLogEntry* out) {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    if (!out || index < 0 || static_cast<size_t>(index) >= s.log.size()) return -1;
-    *out = s.log[static_cast<size_t>(index)];
+    if (!out || index < 0 || !accessLog().entry(static_cast<size_t>(index), *out)) return -1;
     return 0;
 }
 
-KORV_EXPORT void simhost_clearLog(void) {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    s.log.clear();
-}
+KORV_EXPORT void simhost_clearLog(void) { accessLog().clear(); }
+
+KORV_EXPORT uint64_t simhost_logDropped(void) { return accessLog().dropped(); }
+
+KORV_EXPORT int32_t simhost_logCapacity(void) { return static_cast<int32_t>(AccessLog::kCapacity); }
+
+KORV_EXPORT int32_t simhost_recordLog(int32_t on) { return accessLog().setRecording(on != 0) ? 1 : 0; }
 
 KORV_EXPORT int32_t simhost_designValue(uint32_t boardIndex, const char* name, uint32_t tableIndex, char* out,
                                         uint32_t outSize) {
@@ -916,8 +1032,12 @@ KORV_EXPORT void simhost_failAccess(const char* name, int32_t kind, int32_t code
     if (!name) return;
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (code == 0 || remaining == 0) s.failures.erase(name);
-    else s.failures[name] = Failure{kind, code, remaining};
+    if (code == 0 || remaining == 0) {
+        if (auto it = s.failures.find(std::string_view(name)); it != s.failures.end()) s.failures.erase(it);
+    } else {
+        s.failures[name] = Failure{kind, code, remaining};
+    }
+    gFailureCount.store(s.failures.size(), std::memory_order_relaxed);
 }
 
 KORV_EXPORT int32_t simhost_hideFunction(const char* functionName, int32_t hidden) {
@@ -942,6 +1062,7 @@ KORV_EXPORT void simhost_clearSwitches(void) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.failures.clear();
+    gFailureCount.store(0, std::memory_order_relaxed);
     s.initFailCode = 0;
     s.initFailCount = 0;
     for (int i = 0; i < HostFunctionCount; ++i) {
@@ -951,7 +1072,11 @@ KORV_EXPORT void simhost_clearSwitches(void) {
 }
 
 KORV_EXPORT uint64_t simhost_slaveCallCount(void) { return gSlaveCalls.load(); }
-KORV_EXPORT void simhost_resetSlaveCallCount(void) { gSlaveCalls = 0; }
+KORV_EXPORT void simhost_resetSlaveCallCount(void) {
+    gSlaveCalls = 0;
+    gNameLookups = 0;
+}
+KORV_EXPORT uint64_t simhost_nameLookupCount(void) { return gNameLookups.load(); }
 KORV_EXPORT int32_t simhost_lastInitKind(void) { return gLastInitKind.load(); }
 KORV_EXPORT uint32_t simhost_lastInitFlags(void) { return gLastInitFlags.load(); }
 

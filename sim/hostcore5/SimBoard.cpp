@@ -1,8 +1,11 @@
 #include "SimBoard.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+
+#include "AccessLog.h"
 
 namespace korv::sim {
 
@@ -31,7 +34,8 @@ void buildForest(SimBoard& board) {
         categories[path] = node;
         return node;
     };
-    for (const auto& [id, p] : board.parameters) {
+    for (const BoardParameter& p : board.parameters) {
+        const int32_t id = p.id;
         std::string name = p.name;
         std::string top = "Board";
         std::string rest = name;
@@ -77,23 +81,35 @@ SimBoard::SimBoard(uint32_t boardIndex) : index(boardIndex) {
 void SimBoard::loadDesign(korv::DesignHandle design) {
     std::lock_guard lock(mutex);
     parameters.clear();
+    positionOfId.clear();
     ids.clear();
     registers.clear();
     designName = bitrun_sim_designName(design);
     const int32_t count = bitrun_sim_parameterCount(design);
     for (int32_t i = 0; i < count; ++i) {
         BitrunSimParameter record{};
-        if (bitrun_sim_parameter(design, i, &record) != 0) continue;
+        if (bitrun_sim_parameter(design, i, &record) != 0 || record.id < 0) continue;
         BoardParameter p;
         p.name = record.name;
         p.id = record.id;
+        p.logName = accessLog().intern(p.name);
         p.type = static_cast<BitrunSimParamType>(record.type);
         p.access = static_cast<BitrunSimAccess>(record.access);
         if (p.type == BitrunTable) p.table.assign(record.tableSize, 0);
         setFromText(p, record.initial);
         ids[p.name] = p.id;
-        parameters[p.id] = std::move(p);
+        parameters.push_back(std::move(p));
     }
+    // The design numbers its parameters 1, 2, ... in file order: a dense table by id.
+    std::sort(parameters.begin(), parameters.end(),
+              [](const BoardParameter& x, const BoardParameter& y) { return x.id < y.id; });
+    for (size_t position = 0; position < parameters.size(); ++position) {
+        const auto id = static_cast<size_t>(parameters[position].id);
+        if (positionOfId.size() <= id) positionOfId.resize(id + 1, -1);
+        positionOfId[id] = static_cast<int32_t>(position);
+    }
+    auto process1 = ids.lower_bound(std::string_view("Device1_Process1_"));
+    processes = process1 != ids.end() && process1->first.rfind("Device1_Process1_", 0) == 0 ? 2u : 1u;
     const int32_t registerCount = bitrun_registerCount(design);
     for (int32_t i = 1; i <= registerCount; ++i) {
         BoardRegister r;
@@ -101,6 +117,7 @@ void SimBoard::loadDesign(korv::DesignHandle design) {
         r.id = bitrun_registerId(design, r.name.c_str());
         r.width = bitrun_registerWidth(design, r.id);
         r.writable = bitrun_registerWritable(design, r.id) != 0;
+        r.logName = accessLog().intern(r.name);
         registers[r.id] = r;
     }
     buildForest(*this);
@@ -112,20 +129,11 @@ BoardParameter* SimBoard::find(const char* name) {
     return it == ids.end() ? nullptr : find(it->second);
 }
 
-BoardParameter* SimBoard::find(int32_t id) {
-    auto it = parameters.find(id);
-    return it == parameters.end() ? nullptr : &it->second;
-}
 
 BoardRegister* SimBoard::findRegister(const std::string& name) {
     for (auto& [id, r] : registers)
         if (r.name == name) return &r;
     return nullptr;
-}
-
-uint32_t SimBoard::processCount() const {
-    auto it = ids.lower_bound(std::string_view("Device1_Process1_"));
-    return it != ids.end() && it->first.rfind("Device1_Process1_", 0) == 0 ? 2u : 1u;
 }
 
 std::string valueText(const BoardParameter& p, uint32_t tableIndex) {

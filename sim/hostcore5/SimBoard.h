@@ -20,6 +20,7 @@ namespace korv::sim {
 struct BoardParameter {
     std::string name;
     int32_t id = 0;
+    int32_t logName = -1;  // the name's index in the access log
     BitrunSimParamType type = BitrunU32;
     BitrunSimAccess access = BitrunReadWrite;
     // u32/i32/u64/i64 keep their bits in `integer`; doubles in `real`; texts in `text`.
@@ -32,6 +33,7 @@ struct BoardParameter {
 struct BoardRegister {
     std::string name;
     uint32_t id = 0;
+    int32_t logName = -1;
     int32_t width = 32;
     bool writable = true;
     uint64_t value = 0;
@@ -42,8 +44,10 @@ struct SimBoard {
     uint32_t index = 0;
     std::recursive_mutex mutex;
     std::string designName;
-    std::map<int32_t, BoardParameter> parameters;      // by id
+    std::vector<BoardParameter> parameters;            // in id order
+    std::vector<int32_t> positionOfId;                 // id -> position in `parameters`, -1 for none
     std::map<std::string, int32_t, std::less<>> ids;   // name -> id
+    uint32_t processes = 1;
     std::map<uint32_t, BoardRegister> registers;       // by id
     std::unique_ptr<korv::wrapper::ParameterInfoTree> forest;
     // Host-owned values per DMA index.
@@ -56,9 +60,13 @@ struct SimBoard {
     // Takes over the design's parameters and registers, every value at its initial one.
     void loadDesign(korv::DesignHandle design);
     BoardParameter* find(const char* name);
-    BoardParameter* find(int32_t id);
+    BoardParameter* find(int32_t id) {
+        if (id < 0 || static_cast<size_t>(id) >= positionOfId.size()) return nullptr;
+        const int32_t position = positionOfId[static_cast<size_t>(id)];
+        return position < 0 ? nullptr : &parameters[static_cast<size_t>(position)];
+    }
     BoardRegister* findRegister(const std::string& name);
-    uint32_t processCount() const;
+    uint32_t processCount() const { return processes; }
 };
 
 // Value of a parameter as text (doubles with 17 significant digits).

@@ -18,7 +18,8 @@ enum SimAccessKind : int32_t {
 // One entry of the access log. name is the design-parameter or register name, or the
 // host's own id in decimal ("600") for host-owned parameters; value is the value in
 // text form (numbers in decimal, doubles with 17 significant digits, records as
-// "[index]=value" or "[first..first+count)").
+// "[index]=value" or "[first..first+count)"). Both texts are made when an entry is
+// read; the log keeps values in their own form.
 struct SimLogEntry {
     int32_t board;
     int32_t kind;        // SimAccessKind
@@ -36,10 +37,17 @@ void* simhost_boardHandle(uint32_t boardIndex);
 // Forgets every board (values, registers, log entries of the boards stay in the log).
 void simhost_resetBoards(void);
 
-// Number of log entries, and entry i (0 and the entry, -1 when out of range).
+// The log is a ring of simhost_logCapacity() entries: once full, each new entry pushes
+// the oldest out. Number of entries held, and entry i (0 the oldest held; 0 and the
+// entry, -1 when out of range). Clearing also forgets how many fell out.
 int32_t simhost_logCount(void);
 int32_t simhost_logEntry(int32_t index, SimLogEntry* out);
 void simhost_clearLog(void);
+int32_t simhost_logCapacity(void);
+// Entries pushed out of the full ring since the log was last cleared.
+uint64_t simhost_logDropped(void);
+// Accesses are recorded (on, the default) or not; returns whether they were before.
+int32_t simhost_recordLog(int32_t on);
 
 // Current value of a design parameter of a board in the text form of the log; 0, or
 // -1 for an unknown board or name. Table parameters give entry `tableIndex`.
@@ -63,9 +71,11 @@ void simhost_failInit(int32_t code, int32_t count);
 // Everything above back to normal: no failures, nothing hidden, log kept.
 void simhost_clearSwitches(void);
 
-// Calls of the slave side (design parameters, ids, initialisation) since the last reset.
+// Calls of the slave side (design parameters, ids, initialisation) since the last reset,
+// and of those the look-ups of an id by name.
 uint64_t simhost_slaveCallCount(void);
 void simhost_resetSlaveCallCount(void);
+uint64_t simhost_nameLookupCount(void);
 
 // Flags of the last initialisation call: 1 slave-aware, 2 plain; and the flags passed.
 int32_t simhost_lastInitKind(void);

@@ -41,6 +41,8 @@ HostApi::HostApi(const std::string& binDir)
     KORV_RESOLVE(simhost_hideFunction); KORV_RESOLVE(simhost_failInit); KORV_RESOLVE(simhost_clearSwitches);
     KORV_RESOLVE(simhost_slaveCallCount); KORV_RESOLVE(simhost_resetSlaveCallCount);
     KORV_RESOLVE(simhost_lastInitKind); KORV_RESOLVE(simhost_lastInitFlags);
+    KORV_RESOLVE(simhost_logCapacity); KORV_RESOLVE(simhost_logDropped); KORV_RESOLVE(simhost_recordLog);
+    KORV_RESOLVE(simhost_nameLookupCount);
 }
 
 std::vector<SimLogEntry> HostApi::log(int32_t kind) const {

@@ -58,6 +58,9 @@ struct HostApi {
     int32_t (*simhost_logCount)() = nullptr;
     int32_t (*simhost_logEntry)(int32_t, SimLogEntry*) = nullptr;
     void (*simhost_clearLog)() = nullptr;
+    int32_t (*simhost_logCapacity)() = nullptr;
+    uint64_t (*simhost_logDropped)() = nullptr;
+    int32_t (*simhost_recordLog)(int32_t) = nullptr;
     int32_t (*simhost_designValue)(uint32_t, const char*, uint32_t, char*, uint32_t) = nullptr;
     int32_t (*simhost_setDesignValue)(uint32_t, const char*, const char*) = nullptr;
     int32_t (*simhost_registerValue)(uint32_t, uint32_t, uint64_t*) = nullptr;
@@ -67,6 +70,7 @@ struct HostApi {
     void (*simhost_clearSwitches)() = nullptr;
     uint64_t (*simhost_slaveCallCount)() = nullptr;
     void (*simhost_resetSlaveCallCount)() = nullptr;
+    uint64_t (*simhost_nameLookupCount)() = nullptr;
     int32_t (*simhost_lastInitKind)() = nullptr;
     uint32_t (*simhost_lastInitFlags)() = nullptr;
 
