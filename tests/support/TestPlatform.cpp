@@ -12,6 +12,10 @@
 #endif
 #include <process.h>
 #include <windows.h>
+// After windows.h.
+#include <tlhelp32.h>
+
+#include <cstring>
 #else
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -123,7 +127,116 @@ FailingWriteTarget::~FailingWriteTarget() {
     hangUp_.join();
 }
 
+namespace {
+
+std::atomic<std::atomic<bool>*> countingFlag{nullptr};
+std::atomic<std::atomic<uint64_t>*> countTarget{nullptr};
+
+using MallocFunction = void*(__cdecl*)(size_t);
+using CallocFunction = void*(__cdecl*)(size_t, size_t);
+using ReallocFunction = void*(__cdecl*)(void*, size_t);
+using StrdupFunction = char*(__cdecl*)(const char*);
+MallocFunction runtimeMalloc = nullptr;
+CallocFunction runtimeCalloc = nullptr;
+ReallocFunction runtimeRealloc = nullptr;
+StrdupFunction runtimeStrdup = nullptr;
+
+void countOne() {
+    std::atomic<bool>* flag = countingFlag.load(std::memory_order_relaxed);
+    if (flag != nullptr && flag->load(std::memory_order_relaxed)) {
+        countTarget.load(std::memory_order_relaxed)->fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+void* __cdecl countedMalloc(size_t size) {
+    countOne();
+    return runtimeMalloc(size);
+}
+void* __cdecl countedCalloc(size_t count, size_t size) {
+    countOne();
+    return runtimeCalloc(count, size);
+}
+void* __cdecl countedRealloc(void* block, size_t size) {
+    countOne();
+    return runtimeRealloc(block, size);
+}
+char* __cdecl countedStrdup(const char* text) {
+    countOne();
+    return runtimeStrdup(text);
+}
+
+// Points the module's imports of the allocation functions from the C runtime at the
+// counting ones.
+void redirectAllocations(HMODULE module) {
+    auto* base = reinterpret_cast<unsigned char*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (directory.VirtualAddress == 0) return;
+    const struct {
+        const char* name;
+        void* replacement;
+    } redirections[] = {{"malloc", reinterpret_cast<void*>(&countedMalloc)},
+                        {"calloc", reinterpret_cast<void*>(&countedCalloc)},
+                        {"realloc", reinterpret_cast<void*>(&countedRealloc)},
+                        {"_strdup", reinterpret_cast<void*>(&countedStrdup)}};
+    for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+         library->Name != 0; ++library) {
+        if (_stricmp(reinterpret_cast<const char*>(base + library->Name), "msvcrt.dll") != 0) continue;
+        if (library->OriginalFirstThunk == 0) continue;
+        const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+            const auto* import = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            for (const auto& redirection : redirections) {
+                const auto target = reinterpret_cast<ULONG_PTR>(redirection.replacement);
+                if (std::strcmp(reinterpret_cast<const char*>(import->Name), redirection.name) != 0 ||
+                    slots->u1.Function == target) {
+                    continue;
+                }
+                DWORD protection = 0;
+                if (VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &protection)) {
+                    slots->u1.Function = target;
+                    VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection, &protection);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool countAllocationsOfEveryModule(std::atomic<bool>& counting, std::atomic<uint64_t>& count) {
+    HMODULE runtime = GetModuleHandleA("msvcrt.dll");
+    if (runtime == nullptr) return false;
+    auto function = [runtime](const char* name) { return reinterpret_cast<void*>(GetProcAddress(runtime, name)); };
+    runtimeMalloc = reinterpret_cast<MallocFunction>(function("malloc"));
+    runtimeCalloc = reinterpret_cast<CallocFunction>(function("calloc"));
+    runtimeRealloc = reinterpret_cast<ReallocFunction>(function("realloc"));
+    runtimeStrdup = reinterpret_cast<StrdupFunction>(function("_strdup"));
+    if (!runtimeMalloc || !runtimeCalloc || !runtimeRealloc || !runtimeStrdup) return false;
+    countTarget = &count;
+    countingFlag = &counting;
+
+    char windows[MAX_PATH] = {};
+    const UINT windowsLength = GetWindowsDirectoryA(windows, MAX_PATH);
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    MODULEENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Module32First(snapshot, &entry); more; more = Module32Next(snapshot, &entry)) {
+        // The system's libraries allocate on their own account.
+        if (windowsLength != 0 && _strnicmp(entry.szExePath, windows, windowsLength) == 0) continue;
+        redirectAllocations(entry.hModule);
+    }
+    CloseHandle(snapshot);
+    return true;
+}
+
 #else
+
+bool countAllocationsOfEveryModule(std::atomic<bool>&, std::atomic<uint64_t>&) { return true; }
 
 const char* deviceFileName() { return "/dev/zero"; }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -74,6 +75,14 @@ private:
     std::atomic<bool> stop_{false};
     std::thread hangUp_;
 };
+
+// Counts the heap allocations of this process's own modules into `count` while
+// `counting` is true. An ELF program's replacement of operator new serves every library,
+// so there the test's replacement counts and this does nothing. A Windows DLL carries an
+// operator new of its own: there the C runtime's allocation functions are redirected in
+// the import table of every module loaded so far that is not the system's (call again
+// after loading more). False when it cannot count.
+bool countAllocationsOfEveryModule(std::atomic<bool>& counting, std::atomic<uint64_t>& count);
 
 // A module already loaded in this process under this path (or bare file name), with a
 // reference taken, or null when it is not loaded; it is never loaded by this call.
