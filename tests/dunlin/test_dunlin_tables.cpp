@@ -254,16 +254,16 @@ TEST(DunlinConfig, DefaultsFollowTheAppliedKeysAndMatchTheConstructor) {
 }
 
 TEST(DunlinDesign, HoldsEveryNameTheTablesAndPartsUse) {
-    const auto design = korv::testing::loadSimulatedDesign("dunlin");
+    const korv::test::SimulatedDesign design("dunlin");
     ASSERT_TRUE(design.loaded);
-    for (const char* name : dunlin::designParameterNames) EXPECT_EQ(design.parameterTypes.count(name), 1u) << name;
-    EXPECT_EQ(design.parameterTypes.at("Device1_Process0_LookupTable_LookupTable_LUTcontent"), BitrunTable);
+    for (const char* name : dunlin::designParameterNames) EXPECT_EQ(design.parameters.count(name), 1u) << name;
+    EXPECT_EQ(design.parameters.at("Device1_Process0_LookupTable_LookupTable_LUTcontent").type, BitrunTable);
     const int inputs = std::stoi(design.initialValues.at("Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs"));
     for (int i = 0; i < inputs; ++i) {
         const std::string n = std::to_string(i);
         EXPECT_EQ(design.initialValues.at("Device1_Process0_OutputFormat_FG_FORMAT_Input" + n).rfind("FG_GRAY", 0), 0u);
         const bool flagged = design.initialValues.at("Device1_Process0_OutputFormat_FG_FORMAT_InputFlag" + n) == "1";
-        EXPECT_EQ(design.parameterTypes.count("Device1_Process0_OutputFormat_Convert" + n +
+        EXPECT_EQ(design.parameters.count("Device1_Process0_OutputFormat_Convert" + n +
                                               "_VirtualTrash_EnableTrash_Value"),
                   flagged ? 1u : 0u);
     }
@@ -272,18 +272,18 @@ TEST(DunlinDesign, HoldsEveryNameTheTablesAndPartsUse) {
         const std::string path =
             "Device1_Process0_" + design.initialValues.at("Device1_Process0_Debug_Path" + std::to_string(i));
         for (const char* s : {"_OperationMode", "_Insert", "_Inject_WritePixel", "_Inject_WriteFlag", "_DebugFile"})
-            EXPECT_EQ(design.parameterTypes.count(path + s), 1u) << path + s;
+            EXPECT_EQ(design.parameters.count(path + s), 1u) << path + s;
     }
     for (int port = 0; port < 2; ++port)
-        EXPECT_EQ(design.parameterTypes.count("Device1_Process0_BoardStatus_PoCXPCurrentPort_" + std::to_string(port)),
+        EXPECT_EQ(design.parameters.count("Device1_Process0_BoardStatus_PoCXPCurrentPort_" + std::to_string(port)),
                   1u);
-    for (const EventAlias& e : dunlin::eventAliasBlocks[0]) EXPECT_EQ(design.eventKinds.count(e.designName), 1u) << e.designName;
+    for (const EventAlias& e : dunlin::eventAliasBlocks[0]) EXPECT_EQ(design.events.count(e.designName), 1u) << e.designName;
     EXPECT_EQ(design.eventsByIndex.rbegin()->first + 1, static_cast<int32_t>(design.eventsByIndex.size()));
     std::set<int32_t> widths;
     bool readOnly = false;
     for (const auto& [name, reg] : design.registers) {
-        widths.insert(reg.first);
-        readOnly |= !reg.second;
+        widths.insert(reg.width);
+        readOnly |= !reg.writable;
     }
     EXPECT_TRUE(widths.count(32) && widths.count(33) && widths.count(64));
     EXPECT_TRUE(readOnly);

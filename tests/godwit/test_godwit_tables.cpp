@@ -481,9 +481,9 @@ TEST(GodwitConfig, DefaultsFollowTheAppliedKeysAndMatchTheConstructor) {
 }
 
 TEST(GodwitDesign, HoldsEveryNameTheTablesAndPartsUse) {
-    const auto design = korv::testing::loadSimulatedDesign("godwit");
+    const korv::test::SimulatedDesign design("godwit");
     ASSERT_TRUE(design.loaded);
-    for (const char* name : designParameterNames) EXPECT_EQ(design.parameterTypes.count(name), 1u) << name;
+    for (const char* name : designParameterNames) EXPECT_EQ(design.parameters.count(name), 1u) << name;
     // Read by name: design metadata, debug points, the system-monitor channels.
     std::vector<std::string> byName = {
         "Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
@@ -491,7 +491,7 @@ TEST(GodwitDesign, HoldsEveryNameTheTablesAndPartsUse) {
     for (int port = 0; port < 2; ++port)
         for (const char* what : {"PoCXPCurrentPort_", "PoCXPVoltagePort_", "PoCXPStatePort_"})
             byName.push_back("Device1_Process0_BoardStatus_" + std::string(what) + std::to_string(port));
-    for (const auto& name : byName) EXPECT_EQ(design.parameterTypes.count(name), 1u) << name;
+    for (const auto& name : byName) EXPECT_EQ(design.parameters.count(name), 1u) << name;
 
     const int inputs = std::stoi(design.initialValues.at("Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs"));
     EXPECT_EQ(design.initialValues.at("Device1_Process0_OutputFormat_FG_FORMAT_MaxBits"), "16");
@@ -500,7 +500,7 @@ TEST(GodwitDesign, HoldsEveryNameTheTablesAndPartsUse) {
         const std::string& format = design.initialValues.at("Device1_Process0_OutputFormat_FG_FORMAT_Input" + n);
         EXPECT_EQ(format.rfind("FG_COL", 0), 0u) << format;
         const bool flagged = design.initialValues.at("Device1_Process0_OutputFormat_FG_FORMAT_InputFlag" + n) == "1";
-        EXPECT_EQ(design.parameterTypes.count("Device1_Process0_OutputFormat_Convert" + n +
+        EXPECT_EQ(design.parameters.count("Device1_Process0_OutputFormat_Convert" + n +
                                               "_VirtualTrash_EnableTrash_Value"),
                   flagged ? 1u : 0u)
             << i;
@@ -515,29 +515,29 @@ TEST(GodwitDesign, HoldsEveryNameTheTablesAndPartsUse) {
         std::vector<std::string> suffixes = {"_OperationMode", "_Insert", "_Inject_WritePixel", "_Inject_WriteFlag",
                                              "_Inject_ReadyForInjection", "_DebugFile"};
         if (type == "InjectMonitor") suffixes.insert(suffixes.end(), {"_XPosition", "_YPosition", "_PixelValue"});
-        for (const auto& s : suffixes) EXPECT_EQ(design.parameterTypes.count(path + s), 1u) << path + s;
+        for (const auto& s : suffixes) EXPECT_EQ(design.parameters.count(path + s), 1u) << path + s;
     }
     // The tables of the lookup-table channels hold 16384 entries each.
     for (const char* c : {"R", "G", "B"})
-        EXPECT_EQ(design.parameterTypes.at(std::string("Device1_Process0_LookupTable_") + c + "_LUTcontent"),
+        EXPECT_EQ(design.parameters.at(std::string("Device1_Process0_LookupTable_") + c + "_LUTcontent").type,
                   BitrunTable);
 }
 
 TEST(GodwitDesign, EventsAndRegisters) {
-    const auto design = korv::testing::loadSimulatedDesign("godwit");
+    const korv::test::SimulatedDesign design("godwit");
     ASSERT_TRUE(design.loaded);
     // Every alias finds its design event among the indexes the registry counts.
-    for (const EventAlias& e : eventAliasBlocks[0]) EXPECT_EQ(design.eventKinds.count(e.designName), 1u) << e.designName;
+    for (const EventAlias& e : eventAliasBlocks[0]) EXPECT_EQ(design.events.count(e.designName), 1u) << e.designName;
     ASSERT_FALSE(design.eventsByIndex.empty());
     EXPECT_EQ(design.eventsByIndex.rbegin()->first + 1, static_cast<int32_t>(design.eventsByIndex.size()));
     std::set<int32_t> kinds;
-    for (const auto& [name, kind] : design.eventKinds) kinds.insert(kind);
+    for (const auto& [name, kind] : design.events) kinds.insert(kind);
     EXPECT_EQ(kinds, (std::set<int32_t>{0, 1}));
     std::set<int32_t> widths;
     bool readOnly = false;
     for (const auto& [name, reg] : design.registers) {
-        widths.insert(reg.first);
-        readOnly |= !reg.second;
+        widths.insert(reg.width);
+        readOnly |= !reg.writable;
     }
     EXPECT_TRUE(widths.count(32) && widths.count(33) && widths.count(64));
     EXPECT_TRUE(readOnly);

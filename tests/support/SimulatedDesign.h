@@ -46,7 +46,9 @@ struct SimulatedDesign {
         designName = bitrun_sim_designName(handle);
         for (int32_t i = 0, n = bitrun_sim_parameterCount(handle); i < n; ++i) {
             BitrunSimParameter p{};
-            if (bitrun_sim_parameter(handle, i, &p) == 0) parameters[p.name] = {p.type, p.access, p.tableSize};
+            if (bitrun_sim_parameter(handle, i, &p) != 0) continue;
+            parameters[p.name] = {p.type, p.access, p.tableSize};
+            initialValues[p.name] = p.initial ? p.initial : "";
         }
         for (int32_t i = 1, n = bitrun_registerCount(handle); i <= n; ++i) {
             const char* reg = bitrun_registerName(handle, i);
@@ -54,7 +56,10 @@ struct SimulatedDesign {
             registers[reg] = {bitrun_registerWidth(handle, id), bitrun_registerWritable(handle, id) != 0};
         }
         for (int32_t i = 0; i < 64; ++i)
-            if (const korv::DesignEventRecord* record = bitrun_eventRecord(handle, i)) events[record->name] = record->kind;
+            if (const korv::DesignEventRecord* record = bitrun_eventRecord(handle, i)) {
+                events[record->name] = record->kind;
+                eventsByIndex[i] = record->name;
+            }
         bitrun_release(handle);
         loaded = true;
     }
@@ -65,7 +70,9 @@ struct SimulatedDesign {
     std::string designName;
     std::map<std::string, Parameter> parameters;
     std::map<std::string, Register> registers;
+    std::map<std::string, std::string> initialValues;  // as written in the design (texts unquoted)
     std::map<std::string, int32_t> events;  // name -> kind
+    std::map<int32_t, std::string> eventsByIndex;
 };
 
 }  // namespace korv::test
