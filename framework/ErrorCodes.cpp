@@ -17,6 +17,7 @@ const char* errorText(int32_t code) noexcept {
     case FileType: return "file missing or of the wrong type";
     case UnsupportedType: return "unsupported value type";
     case TriggerPeriodTooShort: return "trigger period shorter than the pulse generators need";
+    case BoardInUse: return "board already opened by another handle";
     case NotSupported: return "operation not supported";
     case SoftwareTriggerNotSelected: return "trigger mode is not software trigger";
     case TriggerNotActive: return "trigger state is not active";

@@ -18,6 +18,7 @@ inline constexpr int32_t InvalidPort = -2075;
 inline constexpr int32_t FileType = -2076;               // file missing or of the wrong type
 inline constexpr int32_t UnsupportedType = -2078;
 inline constexpr int32_t TriggerPeriodTooShort = -2079;
+inline constexpr int32_t BoardInUse = -2080;            // the board is already open on another handle
 inline constexpr int32_t NotSupported = -2130;
 inline constexpr int32_t SoftwareTriggerNotSelected = -2140;
 inline constexpr int32_t TriggerNotActive = -2141;

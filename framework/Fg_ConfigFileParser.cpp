@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 
@@ -132,6 +133,52 @@ double textToDouble(std::string_view text) {
     return negative ? -value : value;
 }
 
+namespace {
+
+std::string_view trimClassicSpace(std::string_view text) {
+    while (!text.empty() && isClassicSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isClassicSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Drops one leading "+" (from_chars takes none); false when a second sign follows it.
+bool dropPlus(std::string_view& text) {
+    if (text.empty() || text.front() != '+') return true;
+    text.remove_prefix(1);
+    return !text.empty() && text.front() != '+' && text.front() != '-';
+}
+
+}  // namespace
+
+bool exactInt64(std::string_view text, int64_t& value) {
+    text = trimClassicSpace(text);
+    if (!dropPlus(text) || text.empty()) return false;
+    int64_t parsed = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed, 10);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    value = parsed;
+    return true;
+}
+
+bool exactDouble(std::string_view text, double& value) {
+    text = trimClassicSpace(text);
+    if (!dropPlus(text) || text.empty()) return false;
+    double parsed = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    value = parsed;
+    return true;
+}
+
+bool exactText(std::string_view text, std::string& value) {
+    text = trimClassicSpace(text);
+    if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    if (inner.find('\'') != std::string_view::npos) return false;
+    value.assign(inner);
+    return true;
+}
+
 bool scanUInt64(std::string_view text, uint64_t& value) {
     size_t i = skipSpace(text, 0);
     bool negative = false;
@@ -199,11 +246,12 @@ bool TextFile::canRead(const char* path) {
 bool TextFile::open(const char* path, Mode mode) {
     close();
     if (path == nullptr) return false;
-    if (mode != Mode::Write && !canRead(path)) return false;
-    const char* flags = mode == Mode::Read ? "rb" : mode == Mode::ReadWrite ? "rb+" : "wb";
+    const bool writeOnly = mode == Mode::Write || mode == Mode::CreateNew;
+    if (!writeOnly && !canRead(path)) return false;
+    const char* flags = mode == Mode::Read ? "rb" : mode == Mode::ReadWrite ? "rb+" : mode == Mode::Write ? "wb" : "wbx";
     file_ = std::fopen(path, flags);
     if (file_ == nullptr) return false;
-    readable_ = mode != Mode::Write;
+    readable_ = !writeOnly;
     writeFailed_ = false;
     written_ = false;
     lastWasRead_ = false;
@@ -241,8 +289,6 @@ bool TextFile::close() {
     cacheState_ = CacheState::Stale;
     cacheText_.clear();
     cacheText_.shrink_to_fit();
-    cachePieces_.clear();
-    cachePieces_.shrink_to_fit();
     if (file_ != nullptr) {
         const bool flushed = std::fflush(file_) == 0;
         const bool closed = std::fclose(file_) == 0;
@@ -258,23 +304,18 @@ bool TextFile::close() {
 
 void TextFile::loadCache() {
     cacheText_.clear();
-    cachePieces_.clear();
     bool tooLarge = false;
-    streamPieces([&](const TextPiece& piece) {
-        if (cacheText_.size() + piece.text.size() > CacheLimit) {
+    streamNormalized([&](std::string_view data) {
+        if (cacheText_.size() + data.size() > CacheLimit) {
             tooLarge = true;
             return false;
         }
-        cachePieces_.push_back(PieceRef{static_cast<uint32_t>(cacheText_.size()),
-                                        static_cast<uint32_t>(piece.text.size()), piece.startsLine});
-        cacheText_.append(piece.text);
+        cacheText_.append(data);
         return true;
     });
     if (tooLarge) {
         cacheText_.clear();
         cacheText_.shrink_to_fit();
-        cachePieces_.clear();
-        cachePieces_.shrink_to_fit();
         cacheState_ = CacheState::Streaming;
     } else {
         cacheState_ = CacheState::Loaded;
@@ -328,10 +369,10 @@ bool Fg_ConfigFileParser::checkFileType(const char* path) { return path != nullp
 
 bool Fg_ConfigFileParser::checkFileExist(const char* path) { return TextFile::canRead(path); }
 
-bool Fg_ConfigFileParser::setSaveFile(const char* path) {
+bool Fg_ConfigFileParser::setSaveFile(const char* path, bool createNew) {
     if (!checkFileType(path)) return false;
     sectionIndexes_.clear();
-    if (!file_.open(path, TextFile::Mode::Write)) {
+    if (!file_.open(path, createNew ? TextFile::Mode::CreateNew : TextFile::Mode::Write)) {
         traceError("cannot open the configuration file for writing");
         return false;
     }
@@ -419,9 +460,9 @@ int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out)
     bool found = false;
     if (key != nullptr) {
         const std::string_view wanted(key);
-        file_.forEachPiece([&](const TextPiece& piece) {
-            if (!contains(piece.text, wanted)) return true;
-            out.assign(tokenAt(piece.text, "='", 1));
+        file_.forEachLine([&](const TextLine& line) {
+            if (!contains(line.text, wanted)) return true;
+            out.assign(tokenAt(line.text, "='", 1));
             found = true;
             return false;
         });
@@ -433,30 +474,58 @@ int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out)
 
 const Fg_ConfigFileParser::SectionIndex* Fg_ConfigFileParser::sectionIndex(std::string_view section) {
     auto cached = sectionIndexes_.find(section);
-    if (cached != sectionIndexes_.end()) return &cached->second;
+    if (cached != sectionIndexes_.end()) return cached->second.get();
+    // A section starts at the line that is its bracketed name alone (the name may be
+    // given with its line end) and ends before the next line that begins with "[".
+    std::string_view name = section;
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.remove_suffix(1);
     SectionIndex index;
     bool inSection = false;
     bool found = false;
-    file_.forEachPiece([&](const TextPiece& piece) {
-        const std::string_view text = piece.text;
+    file_.forEachLine([&](const TextLine& line) {
+        std::string_view text = line.text;
         if (!inSection) {
-            inSection = found = contains(text, section);
+            if (!line.complete) return true;
+            std::string_view bare = text;
+            if (!bare.empty() && bare.back() == '\n') bare.remove_suffix(1);
+            inSection = found = !name.empty() && bare == name;
             return true;
         }
         // A key missing from its section must not be taken from the next one.
-        if (piece.startsLine && !text.empty() && text.front() == '[') return false;
+        if (!text.empty() && text.front() == '[') return false;
         const size_t equals = text.find('=');
         if (equals == std::string_view::npos || equals == 0) return true;
         const std::string_view key = text.substr(0, equals);
+        if (restricted_ && wantedKeys_.find(key) == wantedKeys_.end()) return true;
         if (index.find(key) != index.end()) return true;  // the first line of a key counts
-        const std::string_view token = tokenAt(text.substr(equals + 1), "=;'", 0);
-        std::string value;
-        if (!token.empty() && token.front() != '\r' && token.front() != '\n') value.assign(token);
-        index.emplace(std::string(key), std::move(value));
+        index.emplace(std::string(key), IndexedValue{std::string(text.substr(equals + 1)), line.complete});
         return true;
     });
-    if (!found) return nullptr;
-    return &sectionIndexes_.emplace(std::string(section), std::move(index)).first->second;
+    auto& entry = sectionIndexes_[std::string(section)];
+    if (found) entry = std::make_unique<SectionIndex>(std::move(index));
+    return entry.get();
+}
+
+int32_t Fg_ConfigFileParser::parseExactValueFromPort(int32_t port, const char* key, std::string& value) {
+    if (key == nullptr) return -8000;
+    const SectionIndex* index = sectionIndex(portSectionName(port));
+    if (index == nullptr) return -8000;
+    auto it = index->find(std::string_view(key));
+    if (it == index->end()) return -8000;
+    if (!it->second.complete) return -1;
+    std::string_view text = it->second.text;
+    while (!text.empty() && isClassicSpace(text.back())) text.remove_suffix(1);
+    if (text.empty() || text.back() != ';') return -1;
+    text.remove_suffix(1);
+    value.assign(text);
+    return 0;
+}
+
+void Fg_ConfigFileParser::indexOnly(std::vector<std::string> keys) {
+    restricted_ = true;
+    wantedKeys_ = std::set<std::string, std::less<>>(std::make_move_iterator(keys.begin()),
+                                                     std::make_move_iterator(keys.end()));
+    sectionIndexes_.clear();
 }
 
 int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {
@@ -464,7 +533,11 @@ int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std:
         if (const SectionIndex* index = sectionIndex(section)) {
             auto it = index->find(std::string_view(key));
             if (it != index->end()) {
-                out = it->second;
+                // The value's first token at "=", ";" and apostrophe; a value that is only
+                // the line end is empty.
+                const std::string_view token = tokenAt(it->second.text, "=;'", 0);
+                if (!token.empty() && token.front() != '\r' && token.front() != '\n') out.assign(token);
+                else out.clear();
                 return 0;
             }
         }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,15 +45,34 @@ bool scanUInt64(std::string_view text, uint64_t& value);
 // octal, else decimal. Out-of-range values clamp to INT64_MIN / INT64_MAX.
 bool scanInt64(std::string_view text, int64_t& value);
 
+// Exact readers of a value text as the writers here produce it; blanks around the value
+// are allowed, anything else makes the text no value of the kind (false, value unchanged).
+// A decimal integer with an optional sign, within the 64-bit range.
+bool exactInt64(std::string_view text, int64_t& value);
+// A decimal number, optionally with a fraction and an exponent ("0.5", "-2", "1e+012");
+// "inf" and "nan" are read as such, so the caller decides about them.
+bool exactDouble(std::string_view text, double& value);
+// A text in apostrophes, holding no apostrophe itself.
+bool exactText(std::string_view text, std::string& value);
+
 // ---- Text files of the framework.
 
-// One piece of a text file as its reader sees it: at most 255 characters, ending
-// after a line feed or at the length limit, a carriage return before a line feed
-// dropped. `text` stops at the first NUL byte of the piece (the C string the format
-// was defined on); `startsLine` tells whether the piece begins a line.
+// One piece of a text file as the format's piece reader sees it: at most 255
+// characters, ending after a line feed or at the length limit, a carriage return
+// before a line feed dropped. `text` stops at the first NUL byte of the piece (the C
+// string the format was defined on); `startsLine` tells whether the piece begins a line.
 struct TextPiece {
     std::string_view text;
     bool startsLine;
+};
+
+// One whole line: its characters and its line feed (none on a last line without one), a
+// carriage return before the line feed dropped, cut at the first NUL byte. `complete`
+// is false only for a line longer than TextFile::LineLimit of a file too large to be
+// held in memory: then `text` is its beginning.
+struct TextLine {
+    std::string_view text;
+    bool complete;
 };
 
 class TextFile {
@@ -59,8 +80,11 @@ public:
     static constexpr size_t PieceLength = 255;
     // Files up to this size are read into memory once; larger ones are streamed.
     static constexpr size_t CacheLimit = size_t{16} << 20;
+    // Longest line kept whole when a file is streamed.
+    static constexpr size_t LineLimit = size_t{64} << 10;
 
-    enum class Mode { Read, ReadWrite, Write };
+    // CreateNew: writing, to a file that must not exist yet.
+    enum class Mode { Read, ReadWrite, Write, CreateNew };
 
     TextFile() = default;
     ~TextFile();
@@ -84,21 +108,22 @@ public:
     bool writeFailed() const { return writeFailed_; }
 
     // Calls visit(const TextPiece&) for the pieces of the file from its start until
-    // it returns false. The file is read once into memory and scanned from there;
-    // an oversized file is streamed from disk at every call instead.
+    // it returns false.
     template <typename Visitor>
     void forEachPiece(Visitor&& visit);
+    // Calls visit(const TextLine&) for the lines of the file from its start until it
+    // returns false.
+    template <typename Visitor>
+    void forEachLine(Visitor&& visit);
 
 private:
-    struct PieceRef {
-        uint32_t offset;
-        uint32_t length;  // up to the first NUL
-        bool startsLine;
-    };
+    // The file with carriage returns before line feeds dropped: read into memory once
+    // and scanned from there; an oversized file is streamed from disk at every call.
     void loadCache();
-    // Streams the pieces from disk; stops when emit returns false.
-    template <typename Emit>
-    void streamPieces(Emit&& emit);
+    // Calls take(std::string_view) with the normalised text, chunk by chunk, from the
+    // start of the file; stops when take returns false.
+    template <typename Take>
+    void streamNormalized(Take&& take);
 
     FILE* file_ = nullptr;
     bool readable_ = false;
@@ -108,49 +133,26 @@ private:
     enum class CacheState { Stale, Loaded, Streaming };
     CacheState cacheState_ = CacheState::Stale;
     std::string cacheText_;
-    std::vector<PieceRef> cachePieces_;
 };
 
-// Splits a byte stream into pieces. Fed in chunks; emit(TextPiece) returns false to stop.
+// Cuts normalised text into pieces; fed in chunks. emit(TextPiece) returns false to stop.
 class PieceSplitter {
 public:
     // False when emit asked to stop.
     template <typename Emit>
-    bool feed(const char* data, size_t size, Emit&& emit) {
-        for (size_t i = 0; i < size; ++i) {
-            const char c = data[i];
-            if (pendingCr_) {
-                pendingCr_ = false;
-                if (c == '\n') {
-                    if (!append('\n', emit)) return false;
-                    continue;
-                }
-                if (!append('\r', emit)) return false;
-            }
-            if (c == '\r') {
-                pendingCr_ = true;
-                continue;
-            }
-            if (!append(c, emit)) return false;
+    bool feed(std::string_view data, Emit&& emit) {
+        for (char c : data) {
+            buffer_[length_++] = c;
+            if ((c == '\n' || length_ == TextFile::PieceLength) && !emitPiece(emit)) return false;
         }
         return true;
     }
     template <typename Emit>
     void finish(Emit&& emit) {
-        if (pendingCr_) {
-            pendingCr_ = false;
-            if (!append('\r', emit)) return;
-        }
         if (length_ > 0) emitPiece(emit);
     }
 
 private:
-    template <typename Emit>
-    bool append(char c, Emit& emit) {
-        buffer_[length_++] = c;
-        if (c == '\n' || length_ == TextFile::PieceLength) return emitPiece(emit);
-        return true;
-    }
     template <typename Emit>
     bool emitPiece(Emit& emit) {
         std::string_view raw(buffer_, length_);
@@ -164,35 +166,115 @@ private:
 
     char buffer_[TextFile::PieceLength];
     size_t length_ = 0;
-    bool pendingCr_ = false;
     bool atLineStart_ = true;
 };
 
-template <typename Emit>
-void TextFile::streamPieces(Emit&& emit) {
+// Cuts normalised text into lines; fed in chunks. A line longer than the limit is
+// delivered once, incomplete, with its first `limit` characters.
+class LineSplitter {
+public:
+    explicit LineSplitter(size_t limit) : limit_(limit) {}
+    template <typename Emit>
+    bool feed(std::string_view data, Emit&& emit) {
+        while (!data.empty()) {
+            const size_t lf = data.find('\n');
+            const std::string_view part = data.substr(0, lf == std::string_view::npos ? data.size() : lf + 1);
+            data.remove_prefix(part.size());
+            if (!overlong_) {
+                const size_t room = limit_ - line_.size();
+                line_.append(part.substr(0, room));
+                if (part.size() > room) overlong_ = true;
+            }
+            if (lf != std::string_view::npos && !emitLine(emit)) return false;
+        }
+        return true;
+    }
+    template <typename Emit>
+    void finish(Emit&& emit) {
+        if (!line_.empty() || overlong_) emitLine(emit);
+    }
+
+private:
+    template <typename Emit>
+    bool emitLine(Emit& emit) {
+        std::string_view text(line_);
+        const size_t nul = text.find('\0');
+        if (nul != std::string_view::npos) text = text.substr(0, nul);
+        const bool keep = emit(TextLine{text, !overlong_});
+        line_.clear();
+        overlong_ = false;
+        return keep;
+    }
+
+    size_t limit_;
+    std::string line_;
+    bool overlong_ = false;
+};
+
+template <typename Take>
+void TextFile::streamNormalized(Take&& take) {
     if (file_ == nullptr || !readable_) return;
     if (std::fseek(file_, 0, SEEK_SET) != 0) return;
     lastWasRead_ = true;
-    PieceSplitter splitter;
     char chunk[16384];
+    std::string normal;
+    bool pendingCr = false;
     for (;;) {
         const size_t got = std::fread(chunk, 1, sizeof chunk, file_);
-        if (got > 0 && !splitter.feed(chunk, got, emit)) return;
+        normal.clear();
+        std::string_view rest(chunk, got);
+        if (pendingCr && !rest.empty()) {
+            pendingCr = false;
+            if (rest.front() != '\n') normal += '\r';
+        }
+        // Runs without a carriage return are copied whole.
+        for (size_t cr = rest.find('\r'); cr != std::string_view::npos; cr = rest.find('\r')) {
+            normal.append(rest.substr(0, cr));
+            rest.remove_prefix(cr + 1);
+            if (rest.empty()) {
+                pendingCr = true;
+            } else if (rest.front() != '\n') {
+                normal += '\r';
+            }
+        }
+        normal.append(rest);
+        if (!normal.empty() && !take(std::string_view(normal))) return;
         if (got < sizeof chunk) break;  // end of file or a read error: the rest is lost
     }
-    splitter.finish(emit);
+    if (pendingCr) take(std::string_view("\r", 1));
 }
 
 template <typename Visitor>
 void TextFile::forEachPiece(Visitor&& visit) {
     if (cacheState_ == CacheState::Stale) loadCache();
+    PieceSplitter splitter;
+    bool going = true;
     if (cacheState_ == CacheState::Streaming) {
-        streamPieces(visit);
+        streamNormalized([&](std::string_view data) { return going = splitter.feed(data, visit); });
+    } else {
+        going = splitter.feed(cacheText_, visit);
+    }
+    if (going) splitter.finish(visit);
+}
+
+template <typename Visitor>
+void TextFile::forEachLine(Visitor&& visit) {
+    if (cacheState_ == CacheState::Stale) loadCache();
+    if (cacheState_ == CacheState::Streaming) {
+        LineSplitter splitter(LineLimit);
+        bool going = true;
+        streamNormalized([&](std::string_view data) { return going = splitter.feed(data, visit); });
+        if (going) splitter.finish(visit);
         return;
     }
-    for (const PieceRef& ref : cachePieces_) {
-        const TextPiece piece{std::string_view(cacheText_).substr(ref.offset, ref.length), ref.startsLine};
-        if (!visit(piece)) return;
+    std::string_view rest(cacheText_);
+    while (!rest.empty()) {
+        const size_t lf = rest.find('\n');
+        std::string_view line = rest.substr(0, lf == std::string_view::npos ? rest.size() : lf + 1);
+        rest.remove_prefix(line.size());
+        const size_t nul = line.find('\0');
+        if (nul != std::string_view::npos) line = line.substr(0, nul);
+        if (!visit(TextLine{line, true})) return;
     }
 }
 
@@ -213,8 +295,8 @@ public:
     static bool checkFileExist(const char* path);
 
     // Opens the path for writing (created or emptied); false for a wrong type or
-    // when it cannot be opened.
-    bool setSaveFile(const char* path);
+    // when it cannot be opened. With createNew the file must not exist yet.
+    bool setSaveFile(const char* path, bool createNew = false);
     bool isOpen() const { return file_.isOpen(); }
 
     // Writers; every write is flushed. A failed write (or no file) sets writeFailed().
@@ -238,12 +320,12 @@ public:
     static int32_t getIntValue(const char* text, int64_t* value);
     static int32_t getDoubleValue(const char* text, double* value);
 
-    // Value of the first piece that contains the key anywhere: the second token at
+    // Value of the first line that contains the key anywhere: the second token at
     // "=" and apostrophe. 0, or -8000 with out = "Error".
     int32_t parseKeyFromLine(const char* key, std::string& out);
     // Value of the first line beginning with key "=" inside the section that starts
-    // at the first piece containing the section text and ends before the next line
-    // that begins with "[". 0, or -8000 with out = "Error".
+    // at the line that is the section's name alone and ends before the next line that
+    // begins with "[". Lines are read whole, however long. 0, or -8000 with out = "Error".
     int32_t parseKey(const char* section, const char* key, std::string& out);
     // -1 (value unchanged) when the key is missing or its value contains "Error".
     int32_t parseIntKey(const char* section, const char* key, int32_t* value);
@@ -251,6 +333,16 @@ public:
     int32_t parseIntKey(const char* section, const char* key, int64_t* value);
     int32_t parseDoubleKey(const char* section, const char* key, double* value);
     int32_t parseIntKeyFromHeader(const char* key, int32_t* value);
+
+    // The value of a port's key read exactly: its line must be whole and end with ";"
+    // (blanks after it allowed); value receives what stands between "=" and that ";".
+    // 0; -8000 when the key is missing; -1 when its line is cut, too long to be kept
+    // whole or has other text after the ";".
+    int32_t parseExactValueFromPort(int32_t port, const char* key, std::string& value);
+
+    // Restricts the section lookups to these keys: the others are neither indexed nor
+    // found, so a section of any number of keys costs no more than the keys asked for.
+    void indexOnly(std::vector<std::string> keys);
 
     // -1 for a null key; otherwise as the section forms with portSectionName(port).
     int32_t parseIntKeyFromPort(int32_t port, const char* key, int32_t* value);
@@ -265,14 +357,21 @@ private:
     template <typename T>
     int32_t parseNumberKey(const char* section, const char* key, T* value);
 
-    // The keys of one section, each with the value of its first line: built by one scan
-    // the first time the section is asked for, so a load reads the file once.
-    using SectionIndex = std::map<std::string, std::string, std::less<>>;
+    // The keys of one section, each with the rest of its first line after "=": built by
+    // one scan the first time the section is asked for, so a load reads the file once.
+    struct IndexedValue {
+        std::string text;  // up to and with the line end
+        bool complete;     // false: the line was too long to be kept whole
+    };
+    using SectionIndex = std::map<std::string, IndexedValue, std::less<>>;
     const SectionIndex* sectionIndex(std::string_view section);
 
     TextFile file_;
     FILE* debugLog_;
-    std::map<std::string, SectionIndex, std::less<>> sectionIndexes_;
+    // Null for a section the file lacks, so that it is not looked for again.
+    std::map<std::string, std::unique_ptr<SectionIndex>, std::less<>> sectionIndexes_;
+    bool restricted_ = false;
+    std::set<std::string, std::less<>> wantedKeys_;
 };
 
 }  // namespace korv::wrapper

@@ -1,8 +1,11 @@
 #include "LutFile.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <new>
 #include <string_view>
+#include <vector>
 
 namespace korv::wrapper {
 
@@ -164,6 +167,131 @@ int32_t LutFile::readRgb(const char* path, LutChannel& red, LutChannel& green, L
     if (result == 0) result = readChannel(path, green, "[green]", maxElements);
     if (result == 0) result = readChannel(path, blue, "[blue]", maxElements);
     return result;
+}
+
+namespace {
+
+constexpr const char* KnownSections[] = {"[red]", "[green]", "[blue]", "[gray]"};
+
+std::string_view trimLine(std::string_view text) {
+    while (!text.empty() && isClassicSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isClassicSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// "first<separator>second;" with blanks allowed around both parts.
+bool splitEntry(std::string_view line, char separator, std::string_view& first, std::string_view& second) {
+    if (line.empty() || line.back() != ';') return false;
+    line.remove_suffix(1);
+    const size_t at = line.find(separator);
+    if (at == std::string_view::npos) return false;
+    first = trimLine(line.substr(0, at));
+    second = line.substr(at + 1);
+    return !first.empty();
+}
+
+bool exactInt32(std::string_view text, int32_t& value) {
+    int64_t wide = 0;
+    if (!exactInt64(text, wide) || wide < INT32_MIN || wide > INT32_MAX) return false;
+    value = static_cast<int32_t>(wide);
+    return true;
+}
+
+// One section as it is read.
+struct SectionRead {
+    int32_t keys[4] = {0, 0, 0, 0};  // id, nrOfElements, format, number
+    bool seen[4] = {false, false, false, false};
+    std::vector<int32_t> rows;
+};
+
+constexpr const char* KeyNames[] = {"id", "nrOfElements", "format", "number"};
+
+}  // namespace
+
+int32_t LutFile::readChannelsExactly(const char* path, std::span<LutChannel* const> channels,
+                                     std::span<const char* const> sections, uint32_t maxElements) {
+    for (LutChannel* channel : channels) {
+        if (channel == nullptr) return -2;
+        channel->values.reset();
+        channel->nrOfElements = 0;
+    }
+    if (channels.size() != sections.size()) return -2;
+    if (!openForRead(path, true)) return -1;
+
+    std::map<std::string, SectionRead, std::less<>> read;
+    SectionRead* current = nullptr;
+    bool damaged = false;
+    bool header = false;
+    bool unterminated = false;  // the previous line had no line feed: it ended at a NUL
+    file_.forEachLine([&](const TextLine& line) {
+        if (!line.complete || unterminated) return !(damaged = true);
+        std::string_view text = line.text;
+        if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+        else unterminated = true;
+        text = trimLine(text);
+        if (!header) {
+            header = text == Header;
+            return !(damaged = !header);
+        }
+        if (text.empty()) return true;
+        if (text.front() == '[') {
+            const auto known = std::find_if(std::begin(KnownSections), std::end(KnownSections),
+                                            [&](const char* name) { return text == name; });
+            if (known == std::end(KnownSections) || read.count(text) != 0) return !(damaged = true);
+            current = &read[std::string(text)];
+            return true;
+        }
+        std::string_view first;
+        std::string_view second;
+        if (current == nullptr) return !(damaged = true);
+        if (splitEntry(text, '=', first, second)) {
+            const auto key = std::find(std::begin(KeyNames), std::end(KeyNames), first);
+            if (key == std::end(KeyNames)) return !(damaged = true);
+            const size_t k = static_cast<size_t>(key - std::begin(KeyNames));
+            if (current->seen[k] || !current->rows.empty() || !exactInt32(second, current->keys[k]))
+                return !(damaged = true);
+            current->seen[k] = true;
+            const int32_t count = current->keys[1];
+            if (k == 1 && (count < 1 || static_cast<uint32_t>(count) > maxElements)) return !(damaged = true);
+            if (k == 3 && (current->keys[3] < 0 || current->keys[3] > 255)) return !(damaged = true);
+            return true;
+        }
+        int64_t index = 0;
+        int32_t value = 0;
+        // An index is digits only.
+        if (!splitEntry(text, ',', first, second) || first.find_first_not_of("0123456789") != std::string_view::npos ||
+            !exactInt64(first, index) || !exactInt32(second, value))
+            return !(damaged = true);
+        // Rows come after the count, each index once and in order, none beyond the count.
+        if (!current->seen[1] || index != static_cast<int64_t>(current->rows.size()) ||
+            index >= current->keys[1])
+            return !(damaged = true);
+        current->rows.push_back(value);
+        return true;
+    });
+    if (damaged || !header) return -2;
+    for (const auto& [name, section] : read)
+        if (!section.seen[1] || section.rows.size() != static_cast<size_t>(section.keys[1])) return -2;
+    for (const char* name : sections)
+        if (name == nullptr || read.count(std::string_view(name)) == 0) return -2;
+    for (size_t k = 0; k < channels.size(); ++k) {
+        SectionRead& section = read.find(std::string_view(sections[k]))->second;
+        LutChannel& channel = *channels[k];
+        channel.values.reset(new (std::nothrow) int32_t[section.rows.size()]);
+        if (channel.values == nullptr) {
+            for (LutChannel* filled : channels) {
+                filled->values.reset();
+                filled->nrOfElements = 0;
+            }
+            return -1;
+        }
+        std::copy(section.rows.begin(), section.rows.end(), channel.values.get());
+        channel.nrOfElements = static_cast<uint32_t>(section.rows.size());
+        channel.id = section.keys[0];
+        channel.format = section.keys[2];
+        channel.number = static_cast<uint8_t>(section.keys[3]);
+    }
+    return 0;
 }
 
 void LutFile::writeChannel(const char* section, const LutChannel& channel) {

@@ -4,6 +4,7 @@
 // ("key=value;") and one row "index,value;" per entry; every line ended by CR LF.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "Fg_ConfigFileParser.h"
@@ -60,6 +61,20 @@ public:
     int32_t readChannel(const char* path, LutChannel& channel, const char* section, uint32_t maxElements);
     // The channels "[red]", "[green]", "[blue]"; stops at the first failure.
     int32_t readRgb(const char* path, LutChannel& red, LutChannel& green, LutChannel& blue, uint32_t maxElements);
+
+    // Reads the channels named by `sections` from a file that must be whole and well
+    // formed, into channels[k] for sections[k]:
+    // - the first line is the header "# Lut data file v1.1"; empty lines up to the first
+    //   section line ("[red]", "[green]", "[blue]" or "[gray]", alone on its line);
+    // - each section appears once and holds only empty lines, the keys id, nrOfElements,
+    //   format and number ("key=value;", each at most once, before the rows, decimal;
+    //   nrOfElements from 1 to maxElements, number from 0 to 255) and the rows
+    //   "index,value;" with the indexes 0 to nrOfElements - 1 in order, decimal values;
+    // - every section asked for is there; blanks around keys and numbers are allowed.
+    // 0 with the channels filled; -1 when the file cannot be opened; -2 when it is
+    // damaged. On failure the channels are left empty.
+    int32_t readChannelsExactly(const char* path, std::span<LutChannel* const> channels,
+                                std::span<const char* const> sections, uint32_t maxElements);
 
     // Write a colour or a one-channel ("[gray]") file and close it. 0, or -1 when the
     // file cannot be created, a channel has fewer values than it claims, or any

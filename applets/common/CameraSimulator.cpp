@@ -266,8 +266,11 @@ void applySimulatorTriggerMode(const ParameterAccess& a, const SetValue& v) {
     write(a.applet, a.process, kTriggerValveMode, v.integer == kTriggersLine ? 1 : 2);
 }
 
+// The sizes and rates depend on each other and on the mode; while a configuration load
+// has not settled them, each is held to the bounds of every mode.
 void checkSimulatorWidth(const ParameterAccess& a, const SetValue& v) {
-    if (v.integer < 1 || v.integer > simulatorWidthLimit(a.applet, a.process)) throw err::OutOfRange;
+    const int64_t limit = a.settledRulesOnly ? traitsOf(a.applet).maxLineLength : simulatorWidthLimit(a.applet, a.process);
+    if (v.integer < 1 || v.integer > limit) throw err::OutOfRange;
 }
 
 void applySimulatorWidth(const ParameterAccess& a, const SetValue& v) {
@@ -276,7 +279,9 @@ void applySimulatorWidth(const ParameterAccess& a, const SetValue& v) {
 }
 
 void checkSimulatorLineGap(const ParameterAccess& a, const SetValue& v) {
-    if (v.integer < 0 || v.integer > simulatorLineGapLimit(a.applet, a.process)) throw err::OutOfRange;
+    const int64_t limit =
+        a.settledRulesOnly ? traitsOf(a.applet).maxLineLength : simulatorLineGapLimit(a.applet, a.process);
+    if (v.integer < 0 || v.integer > limit) throw err::OutOfRange;
 }
 
 void applySimulatorLineGap(const ParameterAccess& a, const SetValue& v) {
@@ -284,7 +289,9 @@ void applySimulatorLineGap(const ParameterAccess& a, const SetValue& v) {
 }
 
 void checkSimulatorHeight(const ParameterAccess& a, const SetValue& v) {
-    if (v.integer < 1 || v.integer > simulatorHeightLimit(a.applet, a.process)) throw err::OutOfRange;
+    const int64_t limit =
+        a.settledRulesOnly ? traitsOf(a.applet).maxFrameLength : simulatorHeightLimit(a.applet, a.process);
+    if (v.integer < 1 || v.integer > limit) throw err::OutOfRange;
 }
 
 void applySimulatorHeight(const ParameterAccess& a, const SetValue& v) {
@@ -296,7 +303,9 @@ void applySimulatorHeight(const ParameterAccess& a, const SetValue& v) {
 }
 
 void checkSimulatorFrameGap(const ParameterAccess& a, const SetValue& v) {
-    if (v.integer < 0 || v.integer > simulatorFrameGapLimit(a.applet, a.process)) throw err::OutOfRange;
+    const int64_t limit =
+        a.settledRulesOnly ? traitsOf(a.applet).maxFrameLength : simulatorFrameGapLimit(a.applet, a.process);
+    if (v.integer < 0 || v.integer > limit) throw err::OutOfRange;
 }
 
 void applySimulatorFrameGap(const ParameterAccess& a, const SetValue& v) {
@@ -321,6 +330,11 @@ void applySimulatorPixelFrequency(const ParameterAccess& a, const SetValue& v) {
 
 void checkSimulatorLineRate(const ParameterAccess& a, const SetValue& v) {
     const SimulatorTraits& t = traitsOf(a.applet);
+    if (a.settledRulesOnly) {
+        if (!(v.real >= a.binding.dmin)) throw err::OutOfRange;
+        lineTicks(t, v.real);
+        return;
+    }
     const double line = static_cast<double>(timingWidth(a.applet, a.process)) + t.pixelsPerWord;
     const double limit = a.applet.metadata(a.process).simulatorPixelRateLimit / line;
     if (!(v.real >= a.binding.dmin && v.real <= limit)) throw err::OutOfRange;
@@ -339,6 +353,12 @@ void applySimulatorLineRate(const ParameterAccess& a, const SetValue& v) {
 
 void checkSimulatorFrameRate(const ParameterAccess& a, const SetValue& v) {
     const SimulatorTraits& t = traitsOf(a.applet);
+    // A frame rate reported in pixel-frequency mode may lie below the setter's minimum
+    // (a large frame at a low pixel clock): a saved one only has to be a rate.
+    if (a.settledRulesOnly) {
+        if (!(v.real > 0.0) || !std::isfinite(v.real)) throw err::OutOfRange;
+        return;
+    }
     const uint32_t height = cachedU32(a.applet, a.process, Height);
     const double line = static_cast<double>(timingWidth(a.applet, a.process)) + t.pixelsPerWord;
     const double limit = a.applet.metadata(a.process).simulatorPixelRateLimit / (line * height);

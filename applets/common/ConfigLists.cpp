@@ -1,5 +1,7 @@
 // The applet's share of the configuration file (the port sections) and the start-up
 // defaults, both driven by the definition's tables through the setters and getters.
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <variant>
@@ -100,6 +102,11 @@ void FgGwWrapperImpl::restoreSnapshot(const ParameterSnapshot& snapshot) {
     processValues = snapshot.caches;
     designMetadata = snapshot.metadata;
     boardOutputSelects = snapshot.outputSelects;
+    struct Restoring {
+        bool& flag;
+        explicit Restoring(bool& f) : flag(f) { flag = true; }
+        ~Restoring() { flag = false; }
+    } restoringNow(restoring);
     for (int32_t process = 0; process < definition.portCount; ++process) {
         for (const auto& [key, value] : snapshot.applied[static_cast<size_t>(process)])
             callSetter(key->id, process, toSetValue(value), false);
@@ -129,6 +136,61 @@ bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser& writer) {
     return everyKey && !writer.writeFailed();
 }
 
+namespace {
+
+// A key's value read exactly as the file must hold it: a whole number of the parameter's
+// 32-bit range, a finite double, a text in apostrophes. Empty, cut or trailing text is
+// no value.
+bool readExactly(wrapper::Fg_ConfigFileParser& reader, int32_t port, const ConfigKey& key, const SdkParameter& row,
+                 KeyValue& out) {
+    std::string raw;
+    if (reader.parseExactValueFromPort(port, row.name, raw) != 0) return false;
+    switch (key.type) {
+    case ConfigValueType::Int: {
+        int64_t v = 0;
+        if (!wrapper::exactInt64(raw, v)) return false;
+        // Unsigned parameters are written as their 32-bit pattern; either spelling loads.
+        const int64_t max = row.form == ValueForm::UInt32 ? int64_t{UINT32_MAX} : int64_t{INT32_MAX};
+        if (v < INT32_MIN || v > max) return false;
+        out = static_cast<int32_t>(static_cast<uint32_t>(v));
+        return true;
+    }
+    case ConfigValueType::Double: {
+        double v = 0.0;
+        if (!wrapper::exactDouble(raw, v) || !std::isfinite(v)) return false;
+        out = v;
+        return true;
+    }
+    case ConfigValueType::Text: {
+        std::string v;
+        if (!wrapper::exactText(raw, v)) return false;
+        out = std::move(v);
+        return true;
+    }
+    }
+    return false;
+}
+
+// A value that loading only caches, checked by its parameter's own rule as far as that
+// rule holds before the rest of the file is applied.
+bool acceptableLoadedValue(FgGwWrapperImpl& applet, const SdkParameter& row, int32_t process, const KeyValue& value) {
+    const ParameterBinding* binding = applet.bindingOf(row.id);
+    if (!binding) return true;
+    const SetValue v = toSetValue(value);
+    if (row.form == ValueForm::Text && !storableText(v.text)) return false;
+    if (!binding->check) return true;
+    ParameterAccess access{applet, process, *binding, row};
+    access.settledRulesOnly = true;
+    try {
+        binding->check(access, v);
+    } catch (int32_t) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
     // Every key is read before anything changes: a file that lacks a key changes nothing.
     struct Loaded {
@@ -137,32 +199,21 @@ bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
         KeyValue value;
     };
     std::vector<std::vector<Loaded>> ports(static_cast<size_t>(definition.portCount));
+    // Only the keys read here are indexed, however many keys a section holds.
+    std::vector<std::string> names;
+    for (const ConfigKey& key : definition.configKeys)
+        if (const SdkParameter* row = parameterRow(key.id)) names.emplace_back(row->name);
+    reader.indexOnly(std::move(names));
     for (int32_t port = 0; port < definition.portCount; ++port) {
         for (const ConfigKey& key : definition.configKeys) {
             if (!key.pass1 && !key.pass2) continue;
             const SdkParameter* row = parameterRow(key.id);
             if (!row) return false;
             KeyValue value;
-            switch (key.type) {
-            case ConfigValueType::Int: {
-                int32_t v = 0;
-                if (reader.parseIntKeyFromPort(port, row->name, &v) != 0) return false;
-                value = v;
-                break;
-            }
-            case ConfigValueType::Double: {
-                double v = 0.0;
-                if (reader.parseDoubleKeyFromPort(port, row->name, &v) != 0) return false;
-                value = v;
-                break;
-            }
-            case ConfigValueType::Text: {
-                std::string v;
-                if (reader.parseKeyFromPort(port, row->name, v) != 0) return false;
-                value = std::move(v);
-                break;
-            }
-            }
+            if (!readExactly(reader, port, key, *row, value)) return false;
+            // A value only cached is checked here by its parameter's rule; one handed to
+            // its setter is checked there.
+            if (!key.pass2 && !acceptableLoadedValue(*this, *row, port, value)) return false;
             ports[static_cast<size_t>(port)].push_back(Loaded{&key, row, std::move(value)});
         }
     }

@@ -43,6 +43,14 @@ bool switchedOn(const char* variable) {
     return value && switchedOn(*value);
 }
 
+// Bytes of a register value in the caller's buffer for a type code: 4-byte codes carry
+// registers of up to 32 bits, 8-byte codes any register; 0 for a code that cannot.
+size_t registerValueBytes(int32_t type, int32_t registerWidth) {
+    if (type == TypeInt64 || type == TypeUInt64) return 8;
+    if ((type == TypeInt32 || type == TypeUInt32) && registerWidth <= 32) return 4;
+    return 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------
@@ -413,15 +421,18 @@ int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uin
                 result = err::InvalidParameter;
             } else {
                 const int32_t width = bitrun_registerWidth(getHapHandle(), reg);
+                const size_t bytes = registerValueBytes(type, width);
                 uint64_t v = 0;
-                if (width > 32) {
+                if (bytes == 8) {
                     std::memcpy(&v, value, 8);
-                } else {
+                } else if (bytes == 4) {
                     uint32_t low;
                     std::memcpy(&low, value, 4);
                     v = low;
                 }
-                result = korv_hw_writeRegister(getBoardHandle(), reg, v);
+                if (bytes == 0) result = err::UnsupportedType;
+                else if (width <= 32 && v > UINT32_MAX) result = err::OutOfRange;
+                else result = korv_hw_writeRegister(getBoardHandle(), reg, v);
             }
         } else {
             setStandardParameter(id, value, dma, type);
@@ -447,11 +458,14 @@ int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t 
                 uint64_t cell = 0;
                 result = korv_hw_readRegister(getBoardHandle(), reg, &cell);
                 if (result == 0) {
-                    if (bitrun_registerWidth(getHapHandle(), reg) > 32) {
+                    const size_t bytes = registerValueBytes(type, bitrun_registerWidth(getHapHandle(), reg));
+                    if (bytes == 8) {
                         std::memcpy(value, &cell, 8);
-                    } else {
+                    } else if (bytes == 4) {
                         const uint32_t low = static_cast<uint32_t>(cell);
                         std::memcpy(value, &low, 4);
+                    } else {
+                        result = err::UnsupportedType;
                     }
                 }
             }

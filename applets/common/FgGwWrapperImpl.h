@@ -190,6 +190,11 @@ public:
     // writes its address through `value`.
     void handOutString(const std::string& text, void* value);
 
+    // True while a failed configuration load puts the previous values back: the caches
+    // already hold them, so routines write what is cached instead of reading files or
+    // computing anew.
+    bool restoringAfterFailedLoad() const { return restoring; }
+
 private:
     struct ParameterSnapshot;
     ParameterSnapshot takeSnapshot();
@@ -250,6 +255,7 @@ private:
     RememberedDesignIds rememberedIds;  // beside the id table: the ids of the names routines used
     std::vector<std::unique_ptr<FamilyState>> familyStates;  // by family key
     std::set<int32_t> savedKeys;  // parameters the configuration file holds
+    bool restoring = false;
     std::set<int32_t> directRegisterIds;
     std::set<int32_t> directDesignIds;
 };

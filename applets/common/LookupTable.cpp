@@ -94,6 +94,13 @@ uint32_t valueAt(const FieldParameterRange& range, uint32_t k) {
     return value;
 }
 
+// The cached tables back to the design, as they are.
+void writeCachedTables(FgGwWrapperImpl& applet, int32_t process) {
+    writeChannels(applet, process, [&](size_t channel) {
+        return std::span<const uint32_t>(applet.lutChannel(process, static_cast<int32_t>(channel)));
+    });
+}
+
 }  // namespace
 
 void computeGammaLut(std::span<uint32_t> table, int32_t inBits, int32_t outBits, double gain, double gamma,
@@ -121,6 +128,12 @@ void computeGammaLut(std::span<uint32_t> table, int32_t inBits, int32_t outBits,
 void writeLut(FgGwWrapperImpl& applet, int32_t process) {
     const LookupTableTraits& traits = traitsOf(applet);
     if (applet.cachedInteger(process, traits.ids.type) != kLutTypeProcessing) return;
+    // After a failed load the cache holds the tables the load replaced, whatever edits
+    // they carry: those go back, not a table computed anew.
+    if (applet.restoringAfterFailedLoad()) {
+        writeCachedTables(applet, process);
+        return;
+    }
     const size_t count = channelCount(applet, process);
     // The channels are identical: one table computed, written to each channel.
     std::vector<uint32_t>& scratch = applet.familyState<LookupTableState>().scratch;
@@ -138,24 +151,38 @@ void writeLut(FgGwWrapperImpl& applet, int32_t process) {
 void loadLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName) {
     const LookupTableTraits& traits = traitsOf(applet);
     if (applet.cachedInteger(process, traits.ids.type) != kLutTypeCustom) return;
+    // After a failed load the file on disk may have changed or gone: the tables it once
+    // gave are in the cache again.
+    if (applet.restoringAfterFailedLoad()) {
+        writeCachedTables(applet, process);
+        return;
+    }
     if (!fileName || !*fileName) return;
     if (!LutFile::fileExists(fileName)) throw err::FileType;
     const size_t count = channelCount(applet, process);
     const size_t size = applet.lutChannel(process, 0).size();
     const uint32_t maxValue = lutMaxValue(traits.outBits);
 
-    // The file defines each channel completely: entries it does not give are 0.
-    std::vector<std::vector<uint32_t>> tables(count, std::vector<uint32_t>(size, 0));
+    // Only a whole, well-formed file is taken: every section of the process's channels,
+    // each with its count and every row of it. A file of fewer entries than the table
+    // (its own count) changes those entries; the others keep their values.
+    std::vector<std::vector<uint32_t>> tables;
+    for (size_t channel = 0; channel < count; ++channel)
+        tables.push_back(applet.lutChannel(process, static_cast<int32_t>(channel)));
     {
-        LutFile file;
+        std::vector<LutChannel> read(count);
+        std::vector<LutChannel*> targets;
+        std::vector<const char*> sections;
         for (size_t channel = 0; channel < count; ++channel) {
-            LutChannel read;
-            read.id = traits.channels[channel].fileId;
-            read.nrOfElements = static_cast<uint32_t>(size);
-            if (file.readChannel(fileName, read, traits.channels[channel].section, static_cast<uint32_t>(size)) != 0)
-                throw err::FileAccess;
-            for (uint32_t k = 0; k < read.nrOfElements; ++k) {
-                const int32_t value = read.values[k];
+            targets.push_back(&read[channel]);
+            sections.push_back(traits.channels[channel].section);
+        }
+        LutFile file;
+        if (file.readChannelsExactly(fileName, targets, sections, static_cast<uint32_t>(size)) != 0)
+            throw err::FileAccess;
+        for (size_t channel = 0; channel < count; ++channel) {
+            for (uint32_t k = 0; k < read[channel].nrOfElements; ++k) {
+                const int32_t value = read[channel].values[k];
                 // A value the table cannot hold makes the file unusable, not a clipped table.
                 if (value < 0 || static_cast<uint32_t>(value) > maxValue) throw err::FileAccess;
                 tables[channel][k] = static_cast<uint32_t>(value);

@@ -63,10 +63,11 @@ void computeGammaLut(std::span<uint32_t> table, int32_t inBits, int32_t outBits,
 // keeps the tables it had and the channels already written get them back.
 void writeLut(FgGwWrapperImpl& applet, int32_t process);
 // The process's tables from a lookup-table file, when its LUT type is custom and the
-// name is not empty: -2076 for a missing file, -5001 for one that cannot be read or
-// holds a value outside the entry range; the file defines every entry (entries it does
-// not give are 0). Written as writeLut writes; the cache changes only when every
-// channel reached the design.
+// name is not empty: -2076 for a missing file, -5001 for one that cannot be read, is
+// not whole and well formed (LutFile::readChannelsExactly) or holds a value outside the
+// entry range. A file of n entries per channel sets entries 0 to n - 1, the others keep
+// their values. Written as writeLut writes; the cache changes only when every channel
+// reached the design.
 void loadLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName);
 // Writes the process's cached tables to a file (nothing for an empty name); -5001 when
 // it cannot be written.

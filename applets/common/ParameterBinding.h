@@ -34,6 +34,9 @@ struct ParameterAccess {
     const SdkParameter& row;
     // For `apply`: the cached value the new one replaced (the cache already holds the new one).
     const CachedValue* previous = nullptr;
+    // For `check` during a configuration load, before the values the file brings are
+    // settled: check only what holds whatever the other parameters are.
+    bool settledRulesOnly = false;
 };
 
 // Raise failures as integer codes (throw int32_t).
@@ -47,6 +50,9 @@ using UpdateFn = void (*)(FgGwWrapperImpl&, int32_t process);
 
 // Standard routines of the engine.
 void checkLimits(const ParameterAccess&, const SetValue&);   // range, step and entry list of the row
+// A text that a configuration file carries unchanged: no control characters and none of
+// the file's separators (apostrophe, ";", "=").
+bool storableText(const char* text);
 void applyNothing(const ParameterAccess&, const SetValue&);  // cached only
 void applyDesignValue(const ParameterAccess&, const SetValue&);  // the value to `design`, type code 2
 void getCached(const ParameterAccess&, void* out, bool range);

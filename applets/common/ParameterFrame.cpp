@@ -25,6 +25,24 @@ bool isInteger(ValueForm form) {
     return form == ValueForm::Int32 || form == ValueForm::UInt32 || form == ValueForm::Int64;
 }
 
+// Whether the caller's type code can carry a value of the parameter's form: integers in
+// 4 or 8 bytes, doubles in 8, texts in the caller's buffer or handed out, tables as
+// records. Checked before the caller's buffer is read or written: a buffer sized for
+// another code must not be overrun.
+bool typeFits(ValueForm form, int32_t type) {
+    switch (form) {
+    case ValueForm::Int32: case ValueForm::UInt32: case ValueForm::Int64:
+        return type == TypeInt32 || type == TypeUInt32 || type == TypeInt64 || type == TypeUInt64;
+    case ValueForm::Double:
+        return type == TypeDouble;
+    case ValueForm::Text:
+        return type == TypeText || type == TypeStringHandout;
+    case ValueForm::Field:
+        return type == TypeFieldRange || type == TypeFieldElement;
+    }
+    return false;
+}
+
 // The caller's value in the parameter's form. The type code must name a value of the
 // parameter's kind: 4 and 8 bytes for integers, 8 for doubles; anything else is refused
 // rather than read with the wrong width.
@@ -67,6 +85,7 @@ SetValue readValue(const SdkParameter& row, const void* value, int32_t type) {
         v.text = static_cast<const char*>(value);
         return v;
     case ValueForm::Field:
+        if (!typeFits(row.form, type)) throw err::UnsupportedType;
         v.record = value;
         v.range = type == TypeFieldRange;
         return v;
@@ -172,6 +191,7 @@ void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma
         return;
     }
     if (id == kParamDescription) {
+        if (type != TypeText && type != TypeStringHandout) throw err::UnsupportedType;
         // The caller's buffer holds the name; a name longer than any parameter's is no name.
         const char* name = static_cast<const char*>(value);
         const std::string key(name, strnlen(name, kDescriptionBufferSize));
@@ -189,6 +209,7 @@ void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma
         });
         throw err::InvalidParameter;
     }
+    if (!typeFits(row->form, type)) throw err::UnsupportedType;
     switch (row->form) {
     case ValueForm::Text: {
         char* scratch = stringResultBuffer.get();
@@ -224,7 +245,6 @@ const EntryList* FgGwWrapperImpl::entriesOf(const ParameterBinding& binding, int
     return process == 1 && binding.entriesPort1 ? binding.entriesPort1 : binding.entries;
 }
 
-namespace {
 // A text that the configuration file stores must read back the same: no line breaks or
 // other control characters, and none of the file's separators.
 bool storableText(const char* text) {
@@ -235,7 +255,6 @@ bool storableText(const char* text) {
     }
     return true;
 }
-}  // namespace
 
 void FgGwWrapperImpl::callSetter(int32_t id, int32_t process, const SetValue& value, bool throwOnError) {
     const SdkParameter* row = parameterRow(id);

@@ -1,5 +1,6 @@
 // Stand-in design runtime: loads simulated designs and answers the applet's nine
 // imports plus the stand-in host's questions about design parameters.
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -44,6 +45,12 @@ KORV_EXPORT korv::DesignHandle bitrun_loadFile(const char* fileName, int32_t, in
         setLoadError("no file name");
         return nullptr;
     }
+    // Only a plain file: a directory reads as nothing, a pipe or device would block.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error)) {
+        setLoadError(std::string("not a file: ") + fileName);
+        return nullptr;
+    }
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
         setLoadError(std::string("cannot open ") + fileName);
@@ -51,7 +58,16 @@ KORV_EXPORT korv::DesignHandle bitrun_loadFile(const char* fileName, int32_t, in
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return load(text.str());
+    korv::DesignHandle handle = load(text.str());
+    // A design file is named after the design it holds: one that names another design
+    // is another applet's image.
+    const std::string stem = std::filesystem::path(fileName).stem().string();
+    if (handle && !image(handle)->designName.empty() && image(handle)->designName != stem) {
+        setLoadError("design '" + image(handle)->designName + "' in " + fileName);
+        delete image(handle);
+        return nullptr;
+    }
+    return handle;
 }
 
 KORV_EXPORT korv::DesignHandle bitrun_loadMemory(const void* data, uint64_t size, int32_t) {

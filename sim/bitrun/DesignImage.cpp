@@ -158,6 +158,12 @@ std::unique_ptr<DesignImage> parseDesign(std::string_view text, std::string& err
             return fail("unknown item '" + std::string(kind) + "'");
         }
     }
+    // An empty or comment-only text is no design: an applet opened on it would find none
+    // of its parameters.
+    if (image->parameters.empty()) {
+        error = "no design parameters";
+        return nullptr;
+    }
     return image;
 }
 

@@ -120,7 +120,9 @@ struct PluginExports {
 struct Fg_Struct {
     enum class Kind { Application, Slave } kind;
     SimBoard* board = nullptr;
-    // Application handles: the applet library, its exports and the slot of its object.
+    // Application handles: the board they own, the applet library, its exports and the
+    // slot of its object.
+    uint32_t boardIndex = 0;
     std::unique_ptr<korv::platform::DynamicLibrary> applet;
     void* slot = nullptr;
     PluginExports exports;
@@ -154,6 +156,8 @@ struct HostState {
     // Open slave handles: an applet whose host lacks Fg_FreeGrabber never closes its
     // handle; the host still owns it.
     std::set<Fg_Struct*> slaves;
+    // Boards an application handle is open on: a board has one owner at a time.
+    std::set<uint32_t> ownedBoards;
 };
 
 // Never destroyed: applets may still call in while the process ends.
@@ -163,6 +167,19 @@ HostState& state() {
 }
 
 std::atomic<int32_t> gNullHandleError{0};
+
+// Takes the board for a new application handle; false when another handle has it.
+bool claimBoard(uint32_t index) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.ownedBoards.insert(index).second;
+}
+
+void releaseBoard(uint32_t index) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.ownedBoards.erase(index);
+}
 std::atomic<uint64_t> gSlaveCalls{0};
 std::atomic<int32_t> gLastInitKind{0};
 std::atomic<uint32_t> gLastInitFlags{0};
@@ -590,30 +607,33 @@ static Fg_Struct* impl_Fg_InitEx(const char* appletName, uint32_t boardIndex, in
         gNullHandleError = err::InvalidParameter;
         return nullptr;
     }
+    // A second applet object on a board in use would share its design and its texts
+    // with the first, and freeing either would pull them from under the other.
+    if (!claimBoard(boardIndex)) {
+        gNullHandleError = err::BoardInUse;
+        return nullptr;
+    }
+    auto refuse = [&](int32_t code) -> Fg_Struct* {
+        releaseBoard(boardIndex);
+        gNullHandleError = code;
+        return nullptr;
+    };
     auto dir = korv::platform::getEnv("KORV_SIM_APPLET_DIR");
     const std::string path = (dir && !dir->empty() ? *dir : libraryDirectory()) + korv::platform::pathSeparator() +
                              korv::platform::pluginFileName(appletName);
     auto fg = std::make_unique<Fg_Struct>();
     fg->kind = Fg_Struct::Kind::Application;
+    fg->boardIndex = boardIndex;
     fg->applet = std::make_unique<korv::platform::DynamicLibrary>(path, true, true);
-    if (!fg->applet->isLoaded()) {
-        gNullHandleError = err::NotAvailable;
-        return nullptr;
-    }
+    if (!fg->applet->isLoaded()) return refuse(err::NotAvailable);
     for (const char* name : kPluginExports)
         if (void* fn = fg->applet->symbol(name)) fg->exports[name] = fn;
     auto stdEntry = fg->exported<korv::plugin::FnStdEntry>("Std_entry");
-    if (!stdEntry) {
-        gNullHandleError = err::NotAvailable;
-        return nullptr;
-    }
+    if (!stdEntry) return refuse(err::NotAvailable);
     fg->board = boardByIndex(boardIndex);
     int32_t error = 0;
     fg->slot = stdEntry(fg->board, &error, static_cast<uint32_t>(flags));
-    if (!fg->slot) {
-        gNullHandleError = error ? error : err::InitFailed;
-        return nullptr;
-    }
+    if (!fg->slot) return refuse(error ? error : err::InitFailed);
     gNullHandleError = 0;
     return fg.release();
 }
@@ -629,7 +649,9 @@ static int32_t impl_Fg_FreeGrabber(Fg_Struct* fg) {
     int32_t result = 0;
     if (isApp(fg)) {
         result = callApplet<korv::plugin::FnFreeGrabber>(fg, Px_Fg_FreeGrabber, err::NotSupported);
+        const uint32_t board = fg->boardIndex;
         delete fg;
+        releaseBoard(board);
     } else {
         {
             std::lock_guard lock(fg->board->mutex);

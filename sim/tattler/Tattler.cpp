@@ -1,6 +1,11 @@
 // Stand-in log relay. Every library that carries the framework attaches once; ids are
 // given per logger name and shared by all clients. Messages are kept in memory for
-// tests and, when TATTLER_FILE is set, appended to that file.
+// tests and, when TATTLER_FILE names a plain file, appended to it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +53,7 @@ struct Relay {
     std::deque<Message> messages;
     std::string fileName;
     std::FILE* file = nullptr;
+    bool refused = false;  // fileName is no plain file
 
     // Caller holds mutex.
     uint64_t idFor(const std::string& name) {
@@ -69,9 +75,12 @@ struct Relay {
             return;
         }
         if (file == nullptr || fileName != wanted) {
+            if (file == nullptr && fileName == wanted && refused) {
+                return;
+            }
             closeFile();
             fileName = wanted;
-            file = std::fopen(wanted, "a");
+            file = openRegularFile(wanted, refused);
             if (file == nullptr) {
                 return;
             }
@@ -86,6 +95,34 @@ struct Relay {
             file = nullptr;
         }
         fileName.clear();
+        refused = false;
+    }
+
+    // Opens a plain file for appending, never waiting: a pipe without a reader, a device
+    // or a directory would block the logging thread or swallow the messages. A name that
+    // is no plain file is remembered as refused until TATTLER_FILE changes.
+    static std::FILE* openRegularFile(const char* name, bool& refusedName) {
+        refusedName = false;
+        const int fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            refusedName = errno == ENXIO || errno == EISDIR;
+            return nullptr;
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            refusedName = true;
+            return nullptr;
+        }
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) {
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        }
+        std::FILE* stream = ::fdopen(fd, "a");
+        if (stream == nullptr) {
+            ::close(fd);
+        }
+        return stream;
     }
 };
 

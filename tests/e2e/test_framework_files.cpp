@@ -140,9 +140,10 @@ TEST_F(Applet, LoadRefusesBadFiles) {
             writeFile(path, text);
         }
         EXPECT_EQ(host().Fg_loadConfig(fg, path.c_str()), c.result) << c.name;
-        EXPECT_EQ(host().Fg_getLastErrorNumber(fg), err::ConfigRejected) << c.name;
+        EXPECT_EQ(host().Fg_getLastErrorNumber(fg), c.result) << c.name;
     }
     EXPECT_EQ(host().Fg_loadConfig(fg, nullptr), err::FileType);
+    EXPECT_EQ(host().Fg_getLastErrorNumber(fg), err::FileType);
 }
 
 TEST_F(Applet, SaveRefusesBadNames) {

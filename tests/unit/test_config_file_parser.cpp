@@ -392,7 +392,7 @@ TEST(ConfigFileParserRead, LookupRules) {
         {0, "FG_CRLF", 0, "3"},
         {0, "FG_LONE", 0, "5\r"},           // a lone CR is kept
         {0, "FG_NUL", 0, "1"},              // the piece ends at a NUL byte
-        {0, "FG_LONG", 0, std::string(255 - 9, 'x')},  // first piece of the long line
+        {0, "FG_LONG", 0, std::string(300, 'x')},  // a long line is read whole
         {0, "FG_AFTER_LONG", 0, "4"},
         {0, "FG_EMPTY", 0, ""},
         {0, "FG_BLANKVAL", 0, " 8 "},
@@ -482,16 +482,16 @@ TEST(ConfigFileParserRead, HostileFilesGiveMissingKeys) {
     }
 }
 
-TEST(ConfigFileParserRead, LongLinesAreReadInPieces) {
-    // A continuation piece counts as a line of its own: a key that starts exactly at
-    // character 256 of a line is found (the file format's contract).
+TEST(ConfigFileParserRead, LongLinesAreNeverSplitIntoLines) {
+    // The part of a long line after 255 characters is no line of its own: a key that
+    // starts exactly at character 256 of a line is not found.
     TempDir dir;
     const std::string path = dir.file("long.mcf");
     writeAll(path, "[Port A]\n" + std::string(255, 'y') + "FG_X=6;\n");
     Fg_ConfigFileParser reader(nullptr, path.c_str(), true);
     int32_t value = 0;
-    EXPECT_EQ(reader.parseIntKeyFromPort(0, "FG_X", &value), 0);
-    EXPECT_EQ(value, 6);
+    EXPECT_EQ(reader.parseIntKeyFromPort(0, "FG_X", &value), -1);
+    EXPECT_EQ(value, 0);
 }
 
 TEST(ConfigFileParserRead, OversizedFileIsStreamed) {

@@ -1,0 +1,34 @@
+#include "AppletDefinitions.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "HeronDefinition.h"
+
+// A definition refers to the icon its library embeds; the tables alone need a stand-in.
+extern const unsigned char korvEmbeddedIcon[] = {'P', '5', '\n'};
+extern const std::size_t korvEmbeddedIconSize = sizeof korvEmbeddedIcon;
+
+namespace korv::test {
+
+namespace {
+
+struct Row {
+    const char* name;
+    const applet::AppletDefinition& (*definition)();
+};
+
+// One row per applet; a new applet adds its definition here.
+constexpr Row kRows[] = {
+    {"heron", &heron::definition},
+};
+
+}  // namespace
+
+const applet::AppletDefinition* appletDefinition(const char* name) {
+    for (const Row& row : kRows)
+        if (std::strcmp(row.name, name) == 0) return &row.definition();
+    return nullptr;
+}
+
+}  // namespace korv::test

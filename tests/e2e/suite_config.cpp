@@ -1,0 +1,322 @@
+// Configuration files and start-up defaults of every applet, end to end.
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AppletSandbox.h"
+#include "AppletSuite.h"
+
+namespace korv::test {
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            out.push_back(text.substr(start));
+            break;
+        }
+        out.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+std::string replaceOnce(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string portSection(int32_t port) { return std::string("[Port ") + static_cast<char>('A' + port) + "]"; }
+
+// Two boards, each with the applet opened with its start-up defaults.
+class Configuration : public AppletTest {
+protected:
+    static constexpr uint32_t kFirstBoard = 20;
+
+    void SetUp() override {
+        AppletTest::SetUp();
+        for (uint32_t b = 0; b < 2; ++b) {
+            boards[b] = host().Fg_Init(applet(), kFirstBoard + b);
+            ASSERT_NE(boards[b], nullptr);
+        }
+        fg = boards[0];  // name lookups
+    }
+    void TearDown() override {
+        fg = nullptr;
+        for (Fg_Struct* h : boards)
+            if (h) host().Fg_FreeGrabber(h);
+        AppletTest::TearDown();
+    }
+    const ConfigFacts& cfg() const { return *facts().config; }
+    const GeometryFacts& geometry() const { return *facts().geometry; }
+
+    uint32_t getU32On(Fg_Struct* h, const char* name, uint32_t dma) {
+        uint32_t v = 0;
+        EXPECT_EQ(host().Fg_getParameterWithType(h, id(name), &v, dma, TypeUInt32), 0) << name;
+        return v;
+    }
+    double getDoubleOn(Fg_Struct* h, const char* name, uint32_t dma) {
+        double v = 0;
+        EXPECT_EQ(host().Fg_getParameterWithType(h, id(name), &v, dma, TypeDouble), 0) << name;
+        return v;
+    }
+    std::string getTextOn(Fg_Struct* h, const char* name, uint32_t dma) {
+        char buffer[256] = {};
+        EXPECT_EQ(host().Fg_getParameterWithType(h, id(name), buffer, dma, TypeText), 0) << name;
+        return buffer;
+    }
+    // The settings that apply to this applet's ports, one per port.
+    std::vector<std::pair<const Setting*, uint32_t>> edits() const {
+        std::vector<std::pair<const Setting*, uint32_t>> out;
+        for (const Setting& s : cfg().edits)
+            for (uint32_t port : ports())
+                if ((s.port < 0 || s.port == static_cast<int32_t>(port)) &&
+                    (s.readPort < facts().ports))
+                    out.push_back({&s, port});
+        return out;
+    }
+    // Values that differ from the start-up ones on every port.
+    void setNonDefaults(Fg_Struct* h) {
+        for (auto [s, port] : edits()) {
+            int32_t code = 0;
+            if (s->text) {
+                code = host().Fg_setParameterWithType(h, id(s->name), s->text, port, TypeText);
+            } else if (s->real) {
+                const double v = s->value;
+                code = host().Fg_setParameterWithType(h, id(s->name), &v, port, TypeDouble);
+            } else {
+                const uint32_t v = static_cast<uint32_t>(s->value);
+                code = host().Fg_setParameterWithType(h, id(s->name), &v, port, TypeUInt32);
+            }
+            ASSERT_EQ(code, 0) << s->name << " on port " << port;
+        }
+    }
+    std::string save(Fg_Struct* h, const std::string& stem) {
+        const std::string path = tempPath(std::string(applet()) + "-" + stem) + ".mcf";
+        EXPECT_EQ(host().Fg_saveConfig(h, path.c_str()), 0);
+        return path;
+    }
+    // The width a setting gives a port, or the start width.
+    uint32_t widthOf(uint32_t port) const {
+        uint32_t width = geometry().start;
+        for (const Setting& s : cfg().edits)
+            if (std::string(s.name) == "FG_WIDTH" && (s.port < 0 || s.port == static_cast<int32_t>(port)))
+                width = static_cast<uint32_t>(s.value);
+        return width;
+    }
+    std::string xLength(uint32_t board, uint32_t process) const {
+        return host().designValue(board, processPrefix(static_cast<int32_t>(process)) + geometry().design.xLength);
+    }
+    Fg_Struct* boards[2] = {nullptr, nullptr};
+};
+
+TEST_P(Configuration, SavedFileHasTheLayout) {
+    const std::string text = readFile(save(boards[0], "layout"));
+    const std::vector<std::string> l = lines(text);
+    ASSERT_EQ(text.substr(text.size() - 2), "\r\n");  // every line ends with CR LF
+    const auto& keys = cfg().keys;
+    ASSERT_EQ(l.size(), 8u + facts().ports * (2 + keys.size()));
+    const std::vector<std::string> header = {"[Kamerasektion]",
+                                             "",
+                                             "ConfigFileVersion=2.0;",
+                                             "Hersteller='" + std::string(cfg().vendor) + "';",
+                                             "Typ='" + std::string(applet()) + "';",
+                                             "Version='" + std::string(cfg().version) + "';",
+                                             "LoadAppletId=" + std::to_string(cfg().loadAppletId) + ";",
+                                             "AktivePort=0;"};
+    for (size_t i = 0; i < header.size(); ++i) EXPECT_EQ(l[i], header[i]);
+    size_t at = header.size();
+    for (int32_t port = 0; port < facts().ports; ++port) {
+        const std::string section = portSection(port);
+        EXPECT_EQ(l[at++], "");
+        EXPECT_EQ(l[at++], section);
+        for (const std::string key : keys) {
+            EXPECT_EQ(l[at].substr(0, key.size() + 1), key + "=") << section;
+            ++at;
+        }
+    }
+    // Start-up values written in the file's number forms.
+    for (const char* line : cfg().startLines)
+        EXPECT_NE(text.find(std::string("\r\n") + line + "\r\n"), std::string::npos) << line;
+}
+
+TEST_P(Configuration, RoundTripOntoAnotherBoard) {
+    setNonDefaults(boards[0]);
+    const std::string first = save(boards[0], "first");
+    host().simhost_clearLog();
+    ASSERT_EQ(host().Fg_loadConfig(boards[1], first.c_str()), 0);
+    EXPECT_EQ(host().Fg_getLastErrorNumber(boards[1]), 0);
+    // Every key reads back equal: the second board saves the same file.
+    const std::string second = save(boards[1], "second");
+    EXPECT_EQ(readFile(second), readFile(first));
+    for (auto [s, port] : edits()) {
+        const uint32_t readPort = s->readPort < 0 ? port : static_cast<uint32_t>(s->readPort);
+        if (s->text) {
+            EXPECT_EQ(getTextOn(boards[1], s->name, readPort), s->text) << s->name;
+        } else if (s->real) {
+            EXPECT_EQ(getDoubleOn(boards[1], s->name, readPort), s->value) << s->name;
+        } else {
+            EXPECT_EQ(getU32On(boards[1], s->name, readPort), static_cast<uint32_t>(s->value)) << s->name;
+        }
+    }
+    // The load reached the second board's design, not the first's.
+    for (const SimLogEntry& e : host().log(SimAccessSet)) EXPECT_EQ(e.board, static_cast<int32_t>(kFirstBoard + 1)) << e.name;
+    EXPECT_EQ(xLength(kFirstBoard + 1, lastPort()), std::to_string(widthOf(lastPort())));
+}
+
+TEST_P(Configuration, HandEditedValueIsApplied) {
+    const std::string path = save(boards[0], "edited");
+    std::string text = readFile(path);
+    const std::string section = portSection(static_cast<int32_t>(lastPort()));
+    const std::string startWidth = "FG_WIDTH=" + std::to_string(geometry().start) + ";";
+    const size_t at = text.find(startWidth, text.find(section));
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, startWidth.size(), "FG_WIDTH=800;");
+    writeFile(path, text);
+    ASSERT_EQ(host().Fg_loadConfig(boards[1], path.c_str()), 0);
+    EXPECT_EQ(getU32On(boards[1], "FG_WIDTH", lastPort()), 800u);
+    for (uint32_t port : ports())
+        if (port != lastPort()) {
+            EXPECT_EQ(getU32On(boards[1], "FG_WIDTH", port), geometry().start);
+        }
+    EXPECT_EQ(xLength(kFirstBoard + 1, lastPort()), "800");
+}
+
+TEST_P(Configuration, BadFilesLeaveTheObjectUnchanged) {
+    setNonDefaults(boards[1]);
+    const std::string good = readFile(save(boards[0], "good"));
+    auto variant = [&](const std::string& from, const std::string& to) {
+        const std::string path = tempPath("bad") + ".mcf";
+        writeFile(path, replaceOnce(good, from, to));
+        return path;
+    };
+    const std::string plain = tempPath("plain") + ".cfg";
+    writeFile(plain, good);
+    const auto& keys = cfg().keys;
+    // A whole line of a key of the first section.
+    const std::string dropped = keys[keys.size() / 2];
+    const size_t lineStart = good.find("\r\n" + dropped + "=") + 2;
+    const std::string droppedLine = good.substr(lineStart, good.find("\r\n", lineStart) + 2 - lineStart);
+    const std::string truncated = keys[keys.size() - 2];
+    const std::string s = std::to_string(geometry().start);
+    const std::string startFormat = std::to_string(facts().outputFormat->formats[0].format);
+    const std::string otherApplet = std::string(applet()) == "egret" ? "heron" : "egret";
+    struct Case {
+        const char* name;
+        std::string path;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"missing file", tempPath("missing") + ".mcf", err::FileType},
+        {"name without .mcf", plain, err::FileType},
+        {"missing key", variant(droppedLine, ""), err::ConfigRejected},
+        {"value out of range", variant("FG_WIDTH=" + s + ";",
+                                       "FG_WIDTH=" + std::to_string(geometry().horizontalLimit + geometry().widthStep) + ";"),
+         err::ConfigRejected},
+        {"value off its step", variant("FG_XOFFSET=0;", "FG_XOFFSET=3;"), err::ConfigRejected},
+        {"non-numeric text", variant("FG_HEIGHT=" + s + ";", "FG_HEIGHT=abc;"), err::ConfigRejected},
+        {"enumeration outside its list",
+         variant("FG_FORMAT=" + startFormat + ";", "FG_FORMAT=" + std::to_string(facts().outputFormat->refused[0]) + ";"),
+         err::ConfigRejected},
+        {"truncated", variant(truncated, truncated.substr(0, truncated.size() - 10)), err::ConfigRejected},
+        {"other applet", variant("Typ='" + std::string(applet()) + "';", "Typ='" + otherApplet + "';"),
+         err::ConfigRejected},
+    };
+    const std::string before = readFile(save(boards[1], "before"));
+    const std::string designBefore = xLength(kFirstBoard + 1, 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(host().Fg_loadConfig(boards[1], c.path.c_str()), c.code) << c.name;
+        EXPECT_EQ(host().Fg_getLastErrorNumber(boards[1]), c.code) << c.name;
+        EXPECT_EQ(readFile(save(boards[1], "after")), before) << c.name;
+        EXPECT_EQ(xLength(kFirstBoard + 1, 0), designBefore) << c.name;
+    }
+}
+
+TEST_P(Configuration, TextsTheFileCannotCarryAreRefused) {
+    const int32_t debugFile = id("FG_DEBUGFILE");
+    for (const char* text : {"a\nb", "it's", "a;b", "k=v", "tab\there"})
+        EXPECT_EQ(host().Fg_setParameterWithType(boards[0], debugFile, text, 0, TypeText), err::OutOfRange) << text;
+    ASSERT_EQ(host().Fg_setParameterWithType(boards[0], debugFile, "C:\\debug\\in put.raw", 0, TypeText), 0);
+    const std::string path = save(boards[0], "texts");
+    ASSERT_EQ(host().Fg_loadConfig(boards[1], path.c_str()), 0);
+    EXPECT_EQ(getTextOn(boards[1], "FG_DEBUGFILE", 0), "C:\\debug\\in put.raw");
+}
+
+TEST_P(Configuration, SaveReportsAKeyItCannotRead) {
+    const std::string path = tempPath("unreadable") + ".mcf";
+    writeFile(path, "an older file\r\n");
+    host().simhost_failAccess(cfg().unreadableKey, SimAccessGet, -4242, -1);
+    EXPECT_EQ(host().Fg_saveConfig(boards[0], path.c_str()), err::FileAccess);
+    EXPECT_EQ(host().Fg_getLastErrorNumber(boards[0]), err::FileAccess);
+    // Nothing that would fail to load is left behind, and the old file is untouched.
+    EXPECT_EQ(readFile(path), "an older file\r\n");
+}
+
+TEST_P(Configuration, DefaultsReachCachesAndDesign) {
+    for (uint32_t dma : ports()) {
+        for (const StartValue& v : cfg().startValues) {
+            if (v.real) {
+                EXPECT_NEAR(getDoubleOn(boards[0], v.name, dma), v.value, 1e-12) << v.name;
+            } else {
+                EXPECT_EQ(getU32On(boards[0], v.name, dma), static_cast<uint32_t>(v.value)) << v.name;
+            }
+        }
+    }
+    // The design received the writes: geometry, pixel depth, the sensor height of a top
+    // vantage point.
+    const BufferDesign& d = geometry().design;
+    EXPECT_EQ(xLength(kFirstBoard, lastPort()), std::to_string(geometry().start));
+    EXPECT_EQ(host().designValue(kFirstBoard, processPrefix(0) + d.pixelFormat), geometry().pixelFormats[0].bits);
+    EXPECT_EQ(host().designValue(kFirstBoard, processPrefix(0) + d.sensorHeight), "1");
+}
+
+TEST_P(Configuration, FlagBitZeroSkipsTheDefaults) {
+    host().simhost_clearLog();
+    Fg_Struct* quiet = host().Fg_InitEx(applet(), kFirstBoard + 2, 1);
+    ASSERT_NE(quiet, nullptr);
+    const std::string triggerBlock = processPrefix(facts().triggerProcess) + "Trigger_";
+    for (const SimLogEntry& e : host().log(SimAccessSet)) {
+        // Only the start-up step that leaves the trigger generators idle writes.
+        EXPECT_EQ(std::string(e.name).rfind(triggerBlock, 0), 0u) << e.name;
+    }
+    EXPECT_EQ(getU32On(quiet, "FG_WIDTH", 0), geometry().start);
+    EXPECT_EQ(getU32On(quiet, "FG_PIXELFORMAT", lastPort()), static_cast<uint32_t>(geometry().startPixelFormat));
+    host().Fg_FreeGrabber(quiet);
+}
+
+TEST_P(Configuration, TwoBoardsOnTwoThreadsStayIndependent) {
+    const int32_t width = id("FG_WIDTH");
+    std::vector<std::thread> threads;
+    int failures[2] = {0, 0};
+    for (int b = 0; b < 2; ++b) {
+        threads.emplace_back([&, b] {
+            for (int i = 0; i < 50; ++i) {
+                const uint32_t value = 256 + 8 * static_cast<uint32_t>(i) + 512 * static_cast<uint32_t>(b);
+                if (host().Fg_setParameterWithType(boards[b], width, &value, 0, TypeUInt32) != 0) ++failures[b];
+                uint32_t back = 0;
+                host().Fg_getParameterWithType(boards[b], width, &back, 0, TypeUInt32);
+                if (back != value) ++failures[b];
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(failures[0], 0);
+    EXPECT_EQ(failures[1], 0);
+    EXPECT_EQ(getU32On(boards[0], "FG_WIDTH", 0), 256u + 8 * 49);
+    EXPECT_EQ(getU32On(boards[1], "FG_WIDTH", 0), 768u + 8 * 49);
+    EXPECT_EQ(xLength(kFirstBoard, 0), std::to_string(256 + 8 * 49));
+    EXPECT_EQ(xLength(kFirstBoard + 1, 0), std::to_string(768 + 8 * 49));
+}
+
+KORV_APPLET_SUITE(Configuration, appletsWhere([](const AppletFacts& f) {
+                      return f.config && f.geometry && f.outputFormat;
+                  }));
+
+}  // namespace
+}  // namespace korv::test

@@ -1,0 +1,189 @@
+// Lookup-table files read exactly: a file that is not whole and well formed is refused
+// as a whole; what the writers produce is read back unchanged.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LutFile.h"
+
+namespace fs = std::filesystem;
+using korv::wrapper::LutChannel;
+using korv::wrapper::LutFile;
+
+namespace {
+
+std::string scratchPath() {
+    static std::atomic<int> counter{0};
+    const char* base = std::getenv("KORV_TEST_TMP");
+    const fs::path dir = base != nullptr && *base != '\0' ? base : "/tmp";
+    fs::create_directories(dir);
+    return (dir / ("korv_lutdamage_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".lut")).string();
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+LutChannel channel(int32_t id, std::vector<int32_t> values) {
+    LutChannel c;
+    c.id = id;
+    c.nrOfElements = static_cast<uint32_t>(values.size());
+    c.values = std::make_unique<int32_t[]>(values.size());
+    std::copy(values.begin(), values.end(), c.values.get());
+    return c;
+}
+
+std::vector<int32_t> valuesOf(const LutChannel& c) {
+    return c.values ? std::vector<int32_t>(c.values.get(), c.values.get() + c.nrOfElements) : std::vector<int32_t>{};
+}
+
+const char* const kRgb[] = {"[red]", "[green]", "[blue]"};
+
+// Reads the three colour channels of a file written with `content`.
+int32_t readRgb(const std::string& content, LutChannel (&out)[3], uint32_t maxElements = 16) {
+    const std::string path = scratchPath();
+    std::ofstream(path, std::ios::binary) << content;
+    LutChannel* targets[] = {&out[0], &out[1], &out[2]};
+    LutFile file;
+    const int32_t result = file.readChannelsExactly(path.c_str(), targets, kRgb, maxElements);
+    fs::remove(path);
+    return result;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+TEST(LutFileDamage, WrittenFilesReadBackExactly) {
+    const std::string path = scratchPath();
+    LutChannel red = channel(0, {0, 5, 16383, 7});
+    LutChannel green = channel(1, {1, 2, 3, 4});
+    LutChannel blue = channel(2, {-1, 9, 8, 2147483647});
+    {
+        LutFile file;
+        ASSERT_EQ(file.writeRgb(path.c_str(), red, green, blue), 0);
+    }
+    const std::string crlf = readAll(path);
+    fs::remove(path);
+    std::string lf;
+    for (char c : crlf)
+        if (c != '\r') lf += c;
+    for (const std::string& content : {crlf, lf, replaced(lf, "5;\n", "  5 ;\n"), lf.substr(0, lf.size() - 1)}) {
+        LutChannel read[3];
+        ASSERT_EQ(readRgb(content, read), 0) << content.substr(0, 60);
+        EXPECT_EQ(valuesOf(read[0]), valuesOf(red));
+        EXPECT_EQ(valuesOf(read[1]), valuesOf(green));
+        EXPECT_EQ(valuesOf(read[2]), valuesOf(blue));
+        EXPECT_EQ(read[2].id, 2);
+    }
+    // A one-channel file reads as its gray section.
+    const std::string grayPath = scratchPath();
+    LutChannel gray = channel(3, {4, 3});
+    {
+        LutFile file;
+        ASSERT_EQ(file.writeGray(grayPath.c_str(), gray), 0);
+    }
+    LutChannel read;
+    LutChannel* target[] = {&read};
+    const char* const section[] = {"[gray]"};
+    LutFile file;
+    EXPECT_EQ(file.readChannelsExactly(grayPath.c_str(), target, section, 16), 0);
+    EXPECT_EQ(valuesOf(read), (std::vector<int32_t>{4, 3}));
+    fs::remove(grayPath);
+}
+
+TEST(LutFileDamage, DamagedFilesAreRefusedWhole) {
+    const std::string header = "# Lut data file v1.1\n\n";
+    auto section = [](const std::string& name, const std::string& body) { return name + "\n\n" + body + "\n\n"; };
+    const std::string keys = "id=0;\nnrOfElements=3;\nformat=0;\nnumber=0;\n";
+    const std::string rows = "0,10;\n1,11;\n2,12;\n";
+    const std::string good =
+        header + section("[red]", keys + rows) + section("[green]", keys + rows) + section("[blue]", keys + rows);
+    LutChannel check[3];
+    ASSERT_EQ(readRgb(good, check), 0);
+    const std::string random = [] {
+        std::mt19937 generator(5);
+        std::string bytes;
+        for (int i = 0; i < 3000; ++i) bytes += static_cast<char>(generator() & 0xFF);
+        return bytes;
+    }();
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"random bytes", random},
+        {"random bytes after the header", header + random},
+        {"cut in a row", good.substr(0, good.size() - 6)},
+        {"cut after a section", good.substr(0, good.find("[blue]"))},
+        {"cut inside the header", good.substr(0, 10)},
+        {"no header", good.substr(header.size())},
+        {"other header", replaced(good, "v1.1", "v1.0")},
+        {"text before the header", "x\n" + good},
+        {"text before the first section", replaced(good, "\n\n[red]", "\nstray\n[red]")},
+        {"section missing", replaced(good, "[green]", "[gray]")},
+        {"section repeated", good + section("[red]", keys + rows)},
+        {"unknown section", good + section("[alpha]", keys + rows)},
+        {"section name with text", replaced(good, "[red]\n", "[red] x\n")},
+        {"count missing", replaced(good, "nrOfElements=3;\n", "")},
+        {"count too small", replaced(good, "nrOfElements=3;", "nrOfElements=2;")},
+        {"count too large", replaced(good, "nrOfElements=3;", "nrOfElements=4;")},
+        {"count zero", replaced(good, "nrOfElements=3;", "nrOfElements=0;")},
+        {"count negative", replaced(good, "nrOfElements=3;", "nrOfElements=-3;")},
+        {"count above the table", replaced(good, "nrOfElements=3;", "nrOfElements=99999;")},
+        {"count not a number", replaced(good, "nrOfElements=3;", "nrOfElements=three;")},
+        {"count with trailing text", replaced(good, "nrOfElements=3;", "nrOfElements=3x;")},
+        {"count twice", replaced(good, "format=0;", "nrOfElements=3;")},
+        {"key after the rows", replaced(good, "2,12;\n", "2,12;\nformat=0;\n")},
+        {"unknown key", replaced(good, "format=0;", "colour=0;")},
+        {"number too large", replaced(good, "number=0;", "number=300;")},
+        {"row missing", replaced(good, "1,11;\n", "")},
+        {"row repeated", replaced(good, "1,11;\n", "1,11;\n1,11;\n")},
+        {"rows out of order", replaced(good, "0,10;\n1,11;\n", "1,11;\n0,10;\n")},
+        {"row beyond the count", replaced(good, "2,12;\n", "2,12;\n3,13;\n")},
+        {"row value not a number", replaced(good, "1,11;", "1,abc;")},
+        {"row value empty", replaced(good, "1,11;", "1,;")},
+        {"row value with a comma", replaced(good, "1,11;", "1,1,1;")},
+        {"row without its end", replaced(good, "1,11;", "1,11")},
+        {"row with trailing text", replaced(good, "1,11;", "1,11;x")},
+        {"row value too large", replaced(good, "1,11;", "1,4294967296;")},
+        {"row index negative", replaced(good, "0,10;", "-0,10;\n")},
+        {"row index 11 for 1", replaced(good, "1,11;", "11,11;")},
+        {"garbage line in a section", replaced(good, "1,11;\n", "1,11;\nwhat\n")},
+        {"NUL inside a row", replaced(good, "1,11;", std::string("1,1\0" "1;", 6))},
+        {"NUL after a row", replaced(good, "1,11;\n", std::string("1,11;\0junk\n", 11))},
+        {"rows before the count", replaced(good, "nrOfElements=3;\nformat=0;\nnumber=0;\n0,10;",
+                                           "0,10;\nnrOfElements=3;\nformat=0;\nnumber=0;")},
+    };
+    for (const Case& c : cases) {
+        LutChannel read[3];
+        read[0] = channel(0, {99});
+        EXPECT_EQ(readRgb(c.content, read), -2) << c.what;
+        for (const LutChannel& r : read) {
+            EXPECT_EQ(r.values, nullptr) << c.what;
+            EXPECT_EQ(r.nrOfElements, 0u) << c.what;
+        }
+    }
+    LutChannel read[3];
+    LutChannel* targets[] = {&read[0], &read[1], &read[2]};
+    LutFile file;
+    EXPECT_EQ(file.readChannelsExactly((scratchPath() + "-none").c_str(), targets, kRgb, 16), -1);
+}
