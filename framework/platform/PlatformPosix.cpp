@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -177,6 +178,14 @@ std::string ownModulePath() {
     std::string path(resolved);
     std::free(resolved);
     return path;
+}
+
+std::FILE* createNewFile(const char* path) {
+    return path != nullptr ? std::fopen(path, "wbx") : nullptr;
+}
+
+bool replaceFile(const char* from, const char* to) {
+    return from != nullptr && to != nullptr && std::rename(from, to) == 0;
 }
 
 std::optional<std::string> getEnv(const char* name) {

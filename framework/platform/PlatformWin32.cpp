@@ -6,6 +6,9 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include <string>
@@ -182,6 +185,42 @@ std::string ownModulePath() {
         return std::string();  // the name did not fit
     }
     return std::string(buffer, length);
+}
+
+std::FILE* createNewFile(const char* path) {
+    if (path == nullptr) {
+        return nullptr;
+    }
+    // The C runtime of the system knows no "x" in a mode; the exclusive create is the
+    // open flag's.
+    const int fd = _open(path, _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(fd, "wb");
+    if (file == nullptr) {
+        _close(fd);
+    }
+    return file;
+}
+
+bool replaceFile(const char* from, const char* to) {
+    if (from == nullptr || to == nullptr) {
+        return false;
+    }
+    // Another process or thread replacing or opening the target at this moment makes the
+    // move fail for a short while: a few tries before giving up.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) {
+            return false;
+        }
+        Sleep(1);
+    }
+    return false;
 }
 
 std::optional<std::string> getEnv(const char* name) {
