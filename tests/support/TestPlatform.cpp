@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -18,8 +19,12 @@
 #include <cstring>
 #else
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 namespace korv::test {
@@ -76,8 +81,10 @@ void linkFile(const std::string& target, const std::string& link) {
 #if defined(_WIN32)
 
 namespace {
+// The file name made unique, its extension kept last.
 std::string pipeName(const std::string& path) {
-    return "\\\\.\\pipe\\" + uniqueName(std::filesystem::path(path).filename().string());
+    const std::filesystem::path file = std::filesystem::path(path).filename();
+    return "\\\\.\\pipe\\" + uniqueName(file.stem().string()) + file.extension().string();
 }
 }  // namespace
 
@@ -92,6 +99,35 @@ PipeFile::PipeFile(const std::string& path) : path_(pipeName(path)) {
 
 PipeFile::~PipeFile() {
     if (handle_ != nullptr) CloseHandle(handle_);
+}
+
+void PipeFile::releaseWaiters() const {}
+
+bool PipeFile::openReader() { return handle_ != nullptr; }
+
+bool PipeFile::hasData() {
+    DWORD available = 0;
+    return handle_ != nullptr && PeekNamedPipe(handle_, nullptr, 0, nullptr, &available, nullptr) && available > 0;
+}
+
+bool pipesLiveInDirectories() { return false; }
+
+void ignoreBrokenPipes() {}
+
+ProgramRun runProgram(const std::string& program, const std::string& arguments) {
+    ProgramRun run;
+    std::string command = program + ".exe";
+    for (char& c : command) {
+        if (c == '/') c = '\\';
+    }
+    command += " " + arguments + " 2>&1";
+    FILE* pipe = _popen(command.c_str(), "rt");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    run.status = _pclose(pipe);
+    return run;
 }
 
 FailingWriteTarget::FailingWriteTarget(const std::string& path) : path_(pipeName(path)) {
@@ -243,7 +279,42 @@ const char* deviceFileName() { return "/dev/zero"; }
 PipeFile::PipeFile(const std::string& path) : path_(path) { created_ = ::mkfifo(path.c_str(), 0600) == 0; }
 
 PipeFile::~PipeFile() {
+    if (reader_ >= 0) ::close(reader_);
     if (created_) ::unlink(path_.c_str());
+}
+
+void PipeFile::releaseWaiters() const {
+    const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    if (reader >= 0) ::close(reader);
+}
+
+bool PipeFile::openReader() {
+    if (reader_ < 0) reader_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    return reader_ >= 0;
+}
+
+bool PipeFile::hasData() {
+    char byte = 0;
+    return reader_ >= 0 && ::read(reader_, &byte, 1) > 0;
+}
+
+bool pipesLiveInDirectories() { return true; }
+
+void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+ProgramRun runProgram(const std::string& program, const std::string& arguments) {
+    ProgramRun run;
+    const std::string command = program + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 FailingWriteTarget::FailingWriteTarget(const std::string& path) : path_(path) {

@@ -41,7 +41,8 @@ void linkFile(const std::string& target, const std::string& link);
 const char* deviceFileName();
 
 // A pipe with a file name, there while the object lives: a FIFO at `path`; on Windows,
-// where pipes have names of their own, a named pipe of that file name (made unique).
+// where pipes have names of their own (\\.\pipe\...), a named pipe of that file name
+// made unique.
 class PipeFile {
 public:
     explicit PipeFile(const std::string& path);
@@ -50,12 +51,35 @@ public:
     PipeFile& operator=(const PipeFile&) = delete;
     bool created() const { return created_; }
     const std::string& path() const { return path_; }
+    // A FIFO's open waits for the other end: opens it once from both ends, without
+    // waiting, so that such an open goes on. A named pipe's open never waits.
+    void releaseWaiters() const;
+    // This object becomes the reading end (a named pipe's own end already is).
+    bool openReader();
+    // Whether anything was written to the pipe since the reader opened (takes a byte).
+    bool hasData();
 
 private:
     std::string path_;
     bool created_ = false;
     void* handle_ = nullptr;
+    int reader_ = -1;
 };
+
+// Whether a pipe can have its name in a directory (a FIFO). Windows pipes cannot.
+bool pipesLiveInDirectories();
+
+// A write to a pipe whose reader is gone raises SIGPIPE on POSIX, ignored from here on.
+// Windows has no such signal: the write fails.
+void ignoreBrokenPipes();
+
+// Runs a program of this build (its path without the ".exe" of Windows) with the
+// arguments, stderr joined to stdout. The output comes as text, lines ending in LF.
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+ProgramRun runProgram(const std::string& program, const std::string& arguments);
 
 // A file name whose writes fail, as on a full disk: a link at `path` to /dev/full; on
 // Windows a named pipe of that file name whose other end hangs up on every writer.
