@@ -10,7 +10,9 @@
 
 #include "ErrorCodes.h"
 #include "AreaTrigger.h"
+#include "CameraSimulator.h"
 #include "FgGwWrapperImpl.h"
+#include "OutputFormat.h"
 
 namespace korv::applet {
 
@@ -35,16 +37,7 @@ constexpr size_t kTextField = sizeof(DebugEntry::path);
 constexpr int32_t kMaxBitsLimit = 64;
 
 // Working state before the defaults run.
-constexpr int32_t kBayerOrderCode = 2;                      // RG
-constexpr double kSimulatorPixelRateLimit = 999999999.9999999;  // Hz
-constexpr double kSimulatorPixelFrequencyMax = 999.9999999999999;  // MHz, the largest double below 1000
-// The board-wide output selects start as the caches of their parameters do.
-constexpr const char* kOutputSelectParameters[] = {
-    "FG_TRIGGEROUT_SELECT_GPO_0", "FG_TRIGGEROUT_SELECT_GPO_1",       "FG_TRIGGEROUT_SELECT_GPO_2",
-    "FG_TRIGGEROUT_SELECT_GPO_3", "FG_TRIGGEROUT_SELECT_GPO_4",       "FG_TRIGGEROUT_SELECT_GPO_5",
-    "FG_TRIGGEROUT_SELECT_GPO_6", "FG_TRIGGEROUT_SELECT_GPO_7",       "FG_TRIGGEROUT_SELECT_FRONT_GPO_0",
-    "FG_TRIGGEROUT_SELECT_FRONT_GPO_1",
-};
+constexpr int32_t kBayerOrderCode = 2;  // RG
 
 const SdkParameter* parameterNamed(const AppletDefinition& definition, std::string_view name) {
     for (const SdkParameter& row : definition.parameters)
@@ -74,10 +67,11 @@ public:
         return "Device1_Process" + std::to_string(process) + "_" + suffix;
     }
 
-    std::string text(const std::string& suffix) {
+    std::string text(const std::string& suffix, int32_t dma = -1) {
         const std::string full = name(suffix);
         try {
-            return applet.designGetText(applet.resolveDesignName(full.c_str()), static_cast<uint32_t>(process), 0);
+            return applet.designGetText(applet.resolveDesignName(full.c_str()),
+                                        static_cast<uint32_t>(dma < 0 ? process : dma), 0);
         } catch (int32_t) {
             fail(full);
         }
@@ -141,7 +135,9 @@ void readOutputFormatInputs(MetadataReader& reader, DesignMetadata& metadata) {
         if (!known) reader.fail(reader.name("OutputFormat_FG_FORMAT_Input" + digit));
         input.format = known->format;
         input.bits = known->bits;
-        const std::string flag = reader.text("OutputFormat_FG_FORMAT_InputFlag" + digit);
+        const FormatTraits* formatTraits = reader.applet.getDefinition().format;
+        const std::string flag =
+            reader.text("OutputFormat_FG_FORMAT_InputFlag" + digit, formatTraits ? formatTraits->inputDma : -1);
         input.hasConverter = !flag.empty() && flag[0] == '1';
         // The host's answer as it comes: a name it does not know leaves 0 or below.
         input.trashEnableId =
@@ -175,19 +171,19 @@ void FgGwWrapperImpl::readDesignMetadata() {
         m.simulatorLineGap = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_LINE_GAP"));
         m.simulatorHeight = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_HEIGHT"));
         m.simulatorFrameGap = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_FRAME_GAP"));
-        m.simulatorPixelRateLimit = kSimulatorPixelRateLimit;
         m.simulatorFrameRate = initialOf(definition, "FG_CAMERASIMULATOR_FRAMERATE");
         m.bayerPhase = kBayerOrderCode;
+        // The simulator's clock bounds its rates; the pixel-frequency node shows the
+        // published maximum instead of the setter's wider range.
+        const SimulatorTraits* simulator = definition.simulator;
+        if (!simulator) continue;
+        m.simulatorPixelRateLimit = simulator->pixelClock;
         if (const SdkParameter* row = parameterNamed(definition, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")) {
             wrapper::ParameterInfoNode* frequency = node(process, row->id);
             if (frequency && frequency->type == wrapper::NodeTypeDouble)
-                frequency->doubleLimits.max = kSimulatorPixelFrequencyMax;
+                frequency->doubleLimits.max = simulator->maxPixelFrequency;
         }
     }
-    static_assert(std::size(kOutputSelectParameters) == std::tuple_size_v<decltype(boardOutputSelects)>);
-    for (size_t i = 0; i < boardOutputSelects.size(); ++i)
-        boardOutputSelects[i] = static_cast<int32_t>(initialOf(definition, kOutputSelectParameters[i]));
-
     for (int32_t process = 0; process < definition.portCount; ++process) {
         MetadataReader reader(*this, process);
         runBlock([&] { readDebugEntries(reader, metadata(process)); });

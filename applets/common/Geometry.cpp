@@ -51,15 +51,18 @@ const GeometryTraits& traitsOf(FgGwWrapperImpl& applet) {
 enum GeometryName : size_t {
     SensorWidth, SensorHeight, XMirror, YMirror, PixelFormat, XLength, XOffset, YLength, YOffset,
     BayerWhiteInit, BayerBayerInit, RamAddressWidth, RamDataWidth, Parallelism, OverflowOccurred,
-    FillLevelBank0, FillLevelBank1, kGeometryNameCount
+    // The fill levels of the frame buffer's banks come last: an applet reads as many as it has.
+    FillLevelBank0, FillLevelBank1, FillLevelBank2, FillLevelBank3, kGeometryNameCount
 };
+constexpr size_t kMaxDramBanks = kGeometryNameCount - FillLevelBank0;
 
 constexpr const char* kGeometryNames[kGeometryNameCount] = {
     "Buffer_0_SensorWidth", "Buffer_0_SensorHeight", "Buffer_0_XMirror", "Buffer_0_YMirror",
     "Buffer_0_PixelFormat", "Buffer_0_XLength", "Buffer_0_XOffset", "Buffer_0_YLength", "Buffer_0_YOffset",
     "Bayer_White_BayerInit", "Bayer_Bayer_BayerInit", "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
     "Buffer_0_DRAM_DRAM_A_0_RamDataWidth", "Buffer_0_LinkPixelSpace_Parallelism", "Overflow_OverflowOccurred",
-    "Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel",
+    "Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel", "Buffer_0_DRAM_DRAM_A_2_FillLevel",
+    "Buffer_0_DRAM_DRAM_A_3_FillLevel",
 };
 
 using GeometryParameters = std::array<DesignParameter, kGeometryNameCount>;
@@ -78,6 +81,14 @@ struct GeometryState : FamilyState {
     RoiGeometry limitGeometry;
 };
 
+// Banks of the applet's frame buffer; a count the family cannot read is no frame buffer
+// it knows.
+size_t dramBanksOf(FgGwWrapperImpl& applet) {
+    const uint32_t banks = traitsOf(applet).dramBankCount;
+    if (banks == 0 || banks > kMaxDramBanks) throw err::NotAvailable;
+    return banks;
+}
+
 const GeometryParameters& parametersOf(FgGwWrapperImpl& applet, int32_t process) {
     GeometryState& state = applet.familyState<GeometryState>();
     if (process < 0) throw err::InvalidParameter;
@@ -87,7 +98,9 @@ const GeometryParameters& parametersOf(FgGwWrapperImpl& applet, int32_t process)
         state.resolved.resize(p + 1, false);
     }
     if (!state.resolved[p]) {
-        for (size_t name = 0; name < kGeometryNameCount; ++name)
+        // Banks the frame buffer lacks are not asked for.
+        const size_t names = FillLevelBank0 + dramBanksOf(applet);
+        for (size_t name = 0; name < names; ++name)
             state.parameters[p][name] = applet.processParameter(process, kGeometryNames[name]);
         state.resolved[p] = true;
     }
@@ -119,6 +132,16 @@ uint32_t toU32(uint64_t value) {
     return static_cast<uint32_t>(std::min<uint64_t>(value, std::numeric_limits<uint32_t>::max()));
 }
 
+bool lineScan(const GeometryTraits& traits) { return traits.verticalRule == VerticalRule::LineScan; }
+
+// The order key of the buffer writes for the setter in progress.
+uint32_t orderKeyOf(const ParameterAccess& a, uint32_t areaKey) {
+    if (!lineScan(traitsOf(a.applet))) return areaKey;
+    const int64_t replaced = a.previous->integer;
+    return replaced < 0 ? std::numeric_limits<uint32_t>::max() : toU32(static_cast<uint64_t>(replaced));
+}
+
+
 // Puts the design back to the geometry the cache held before the failed setter,
 // as far as the host lets it; the setter's own code is what the caller gets.
 void restoreDesign(FgGwWrapperImpl& applet, int32_t process, const GeometrySnapshot& before,
@@ -138,7 +161,8 @@ void restoreDesign(FgGwWrapperImpl& applet, int32_t process, const GeometrySnaps
 // Writes the cached geometry and its Bayer phase; a refused write restores the design.
 void rewriteGeometry(const ParameterAccess& a, const RoiGeometry& geometry, uint32_t previousVantagePoint) {
     try {
-        writeRoiGeometry(a.applet, a.process, geometry, previousVantagePoint, bitsPerComponent(geometry.pixelFormat));
+        writeRoiGeometry(a.applet, a.process, geometry, orderKeyOf(a, previousVantagePoint),
+                         bitsPerComponent(geometry.pixelFormat));
         if (traitsOf(a.applet).bayerStage)
             updateBayerPhase(a.applet, a.process, a.applet.metadata(a.process).bayerPhase, geometry);
     } catch (int32_t) {
@@ -239,11 +263,11 @@ uint32_t bitsPerPixel(int32_t pixelFormat) {
 uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t otherExtent, uint32_t bitsPerPixel) {
     const uint32_t addressWidth = readU32(applet, process, RamAddressWidth);
     const uint32_t dataWidth = readU32(applet, process, RamDataWidth);
-    // Words of the buffer are 2^addressWidth / 2 pairs of dataWidth bits.
+    // Each bank holds 2^addressWidth / 2 words of dataWidth bits.
     const uint64_t halfWords = addressWidth == 0   ? 0
                                : addressWidth > 64 ? std::numeric_limits<uint64_t>::max()
                                                    : uint64_t{1} << (addressWidth - 1);
-    const uint64_t capacityBits = saturatingProduct(saturatingProduct(halfWords, dataWidth), 2);
+    const uint64_t capacityBits = saturatingProduct(saturatingProduct(halfWords, dataWidth), dramBanksOf(applet));
     // Divided by otherExtent + dataWidth - 1, formed without wrap-around.
     const uint64_t divisorPlusOne = uint64_t{otherExtent} + dataWidth;
     if (bitsPerPixel == 0 || divisorPlusOne <= 1) throw err::OutOfRange;
@@ -264,9 +288,12 @@ uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeo
 
 uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
     const GeometryTraits& traits = traitsOf(applet);
+    // A line-scan design asks its frame buffer at every vantage point: a buffer that
+    // cannot be read refuses every sensor height.
+    if (!bottomVantagePoint(g.vantagePoint) && !lineScan(traits)) return traits.verticalLimit;
+    const uint32_t buffer = maxExtentForDram(applet, process, g.sensorWidth, bitsPerPixel(g.pixelFormat));
     if (!bottomVantagePoint(g.vantagePoint)) return traits.verticalLimit;
-    return std::min(traits.verticalLimit,
-                    maxExtentForDram(applet, process, g.sensorWidth, bitsPerPixel(g.pixelFormat)));
+    return std::min(traits.verticalLimit, buffer);
 }
 
 uint32_t widthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
@@ -295,12 +322,14 @@ uint32_t checkWidth(const GeometryTraits& traits, uint32_t vantagePoint, uint32_
 
 uint32_t checkHeight(const GeometryTraits& traits, uint32_t vantagePoint, uint32_t sensorHeight, uint32_t yOffset,
                      uint32_t height) {
+    // Line scan: the top vantage points leave offset and height free of each other.
+    if (lineScan(traits) && !bottomVantagePoint(vantagePoint)) return height;
     const uint32_t limit = bottomVantagePoint(vantagePoint) ? sensorHeight : traits.verticalLimit;
     if (uint64_t{yOffset} + height > limit) throw err::OutOfRange;
     return height;
 }
 
-void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint32_t previousVantagePoint,
+void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint32_t orderKey,
                       uint32_t bitsPerComponent) {
     const bool right = rightVantagePoint(g.vantagePoint);
     const bool bottom = bottomVantagePoint(g.vantagePoint);
@@ -312,7 +341,7 @@ void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometr
         writeI32(applet, process, p[YMirror], bottom ? 1 : 0);
     };
     // Coming from a top vantage point the sensor height goes first.
-    if (previousVantagePoint == 0 || previousVantagePoint == 1) {
+    if (orderKey == 0 || orderKey == 1) {
         sensorHeight();
         mirrors();
     } else {
@@ -323,7 +352,8 @@ void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometr
     writeU32(applet, process, p[XLength], g.width);
     writeU32(applet, process, p[XOffset], g.xOffset);
     writeU32(applet, process, p[YLength], g.height);
-    writeU32(applet, process, p[YOffset], g.yOffset);
+    // A line-scan buffer has no offset: the image trigger's window takes it.
+    if (!lineScan(traitsOf(applet))) writeU32(applet, process, p[YOffset], g.yOffset);
 }
 
 void updateBayerPhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCode, const RoiGeometry& g) {
@@ -378,15 +408,20 @@ void checkXOffsetBounds(const ParameterAccess& a, const SetValue& v) {
 }
 
 void checkHeightBounds(const ParameterAccess& a, const SetValue& v) {
+    const GeometryTraits& traits = traitsOf(a.applet);
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
-    if (v.integer < traitsOf(a.applet).minHeight) throw err::OutOfRange;
-    if (g.yOffset + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    if (v.integer < traits.minHeight) throw err::OutOfRange;
+    // The offset takes no part at the top vantage points of a line-scan design.
+    const int64_t offset = lineScan(traits) && !bottomVantagePoint(g.vantagePoint) ? 0 : g.yOffset;
+    if (offset + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
 }
 
 void checkYOffsetBounds(const ParameterAccess& a, const SetValue& v) {
+    const GeometryTraits& traits = traitsOf(a.applet);
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < 0) throw err::OutOfRange;
-    if (g.height + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    const int64_t height = lineScan(traits) && !bottomVantagePoint(g.vantagePoint) ? 0 : g.height;
+    if (height + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
 }
 
 void applyVantagePoint(const ParameterAccess& a, const SetValue&) {
@@ -437,11 +472,17 @@ void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
     try {
         writeU32(a.applet, a.process, parametersOf(a.applet, a.process)[PixelFormat], bits);
         if (bayer) updateBayerPhase(a.applet, a.process, orderCode, g);
-        writeRoiGeometry(a.applet, a.process, g, g.vantagePoint, bits);
+        writeRoiGeometry(a.applet, a.process, g, orderKeyOf(a, g.vantagePoint), bits);
     } catch (int32_t) {
         restoreDesign(a.applet, a.process, before, g.vantagePoint);
         throw;
     }
+}
+
+RoiGeometry replacedGeometry(const ParameterAccess& a) { return snapshotBefore(a).geometry; }
+
+void restoreReplacedGeometry(const ParameterAccess& a) {
+    restoreDesign(a.applet, a.process, snapshotBefore(a), cachedGeometry(a.applet, a.process).vantagePoint);
 }
 
 // ---------------------------------------------------------------------------------
@@ -450,9 +491,9 @@ void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
 void getFillLevel(const ParameterAccess& a, void* out, bool) {
     uint32_t level = 100;
     if (readU32(a.applet, a.process, OverflowOccurred) != 1) {
-        const uint32_t bank0 = readU32(a.applet, a.process, FillLevelBank0);
-        const uint32_t bank1 = readU32(a.applet, a.process, FillLevelBank1);
-        level = std::max(bank0, bank1);
+        level = 0;
+        for (size_t bank = 0; bank < dramBanksOf(a.applet); ++bank)
+            level = std::max(level, readU32(a.applet, a.process, static_cast<GeometryName>(FillLevelBank0 + bank)));
     }
     std::memcpy(out, &level, 4);
 }
@@ -485,7 +526,9 @@ void updateLimits_FG_WIDTH(FgGwWrapperImpl& applet, int32_t process) {
 void updateLimits_FG_HEIGHT(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly([&] {
         const RoiGeometry g = limitGeometry(applet, process);
-        setNodeMaximum(applet, process, kIdHeight, clampedDifference(heightLimit(applet, process, g), g.yOffset));
+        const bool free = lineScan(traitsOf(applet)) && !bottomVantagePoint(g.vantagePoint);
+        setNodeMaximum(applet, process, kIdHeight,
+                       clampedDifference(heightLimit(applet, process, g), free ? 0 : g.yOffset));
     });
 }
 
@@ -499,7 +542,9 @@ void updateLimits_FG_XOFFSET(FgGwWrapperImpl& applet, int32_t process) {
 void updateLimits_FG_YOFFSET(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly([&] {
         const RoiGeometry g = limitGeometry(applet, process);
-        setNodeMaximum(applet, process, kIdYOffset, clampedDifference(heightLimit(applet, process, g), g.height));
+        const bool free = lineScan(traitsOf(applet)) && !bottomVantagePoint(g.vantagePoint);
+        setNodeMaximum(applet, process, kIdYOffset,
+                       clampedDifference(heightLimit(applet, process, g), free ? 0 : g.height));
     });
 }
 

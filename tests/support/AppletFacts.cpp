@@ -7,11 +7,15 @@ namespace korv::test {
 // One row per applet, each in facts/<Name>Facts.cpp. A new applet adds its row here.
 extern const AppletFacts heronFacts;
 extern const AppletFacts egretFacts;
+extern const AppletFacts ploverFacts;
+extern const AppletFacts storkFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
         &heronFacts,
         &egretFacts,
+        &ploverFacts,
+        &storkFacts,
     };
     return rows;
 }
