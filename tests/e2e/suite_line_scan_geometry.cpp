@@ -152,6 +152,31 @@ TEST_P(LineScanGeometry, BufferWritesWithoutOffsetInTheReplacedValuesOrder) {
     }
 }
 
+// The sensor width asks the link and the frame buffer at every vantage point as well; at
+// the top ones they bound nothing, and a link without groups divides nothing there.
+TEST_P(LineScanGeometry, SensorWidthAsksTheBufferAtEveryVantagePoint) {
+    const uint32_t p = lastProcess();
+    const auto& fb = *facts().geometry->frameBuffer;
+    const int32_t wide = static_cast<int32_t>(facts().geometry->rightSensorWidthMax);
+    ASSERT_GT(static_cast<uint32_t>(wide), fb.line);
+    for (int32_t vantage : {TOP_LEFT, TOP_RIGHT}) {
+        SCOPED_TRACE(vantage);
+        ASSERT_EQ(setInt("FG_VANTAGEPOINT", vantage, p), 0);
+        ASSERT_EQ(setInt("FG_SENSORWIDTH", wide, p), 0);  // beyond what the buffer holds
+        for (const char* leaf : {fb.parallelism, fb.dataWidth, fb.addressWidth}) {
+            SCOPED_TRACE(leaf);
+            host().simhost_failAccess(processName(p, leaf).c_str(), SimAccessGet, -2031, 1);
+            clearLog();
+            EXPECT_EQ(setInt("FG_SENSORWIDTH", 2048, p), -2031);
+            EXPECT_EQ(getSigned("FG_SENSORWIDTH", p), wide);
+            EXPECT_TRUE(writes(p).empty());
+        }
+        setDesign(processName(p, fb.parallelism), "0");
+        EXPECT_EQ(setInt("FG_SENSORWIDTH", 2048, p), 0);
+        setDesign(processName(p, fb.parallelism), designFile().value(processName(p, fb.parallelism)));
+    }
+}
+
 TEST_P(LineScanGeometry, RefusedBufferWriteLeavesTheRegion) {
     const uint32_t p = 0;
     ASSERT_EQ(setInt("FG_YOFFSET", 30, p), 0);
