@@ -16,13 +16,13 @@ constexpr DescriptionFact kDescriptions[] = {
     {"FG_SIGNAL_ANALYZER_CLEAR", "Clear all measurement results. ", 0},
     {"FG_TRANSFER_LEN", "", 0},
     {"FG_LUT_VALUE", "Field with LUT Values.", 0},
-    {"FG_SIGNAL_ANALYZER_1_SOURCE", "Select the signal source analyzer module 0", 0},
+    {"FG_SIGNAL_ANALYZER_1_SOURCE", "Select the signal source analyzer module 0", 0},  // says module 0, as written
     {"FG_SENDSOFTWARETRIGGER",
      "Generates a software trigger pulse when applied (=1). Setting this parameter to 1 will generate a software "
      "trigger. This is only relevant if the TriggerMode is set to an external trigger mode and Image Trigger Source "
      "is set to SoftwareTrigger.",
      0},
-    {"FG_SCALINGFACTOR_RED", "-", 0},
+    {"FG_SCALINGFACTOR_RED", "-", 0},  // no white balance
 };
 
 constexpr EventMask kEventMasks[] = {
@@ -87,8 +87,8 @@ constexpr CategoryFact kTopLevel[] = {
     {"CoaXPress", 2},        {"Sensor Geometry", 3},        {"ROI", 4},
     {"Digital I/O", 28},     {"Line Trigger / ExSync", 17}, {"Image Trigger / Flash", 13},
     {"Signal Analyzer", 14}, {"Overflow", 2},               {"Image Selector", 2},
-    {"Lookup Table", 8},     {"Processing", 4},
-    {"Output Format", 4},    {"Camera Simulator", 15},      {"Miscellaneous", 37},
+    {"Lookup Table", 8},     {"Processing", 4},             {"Output Format", 4},
+    {"Camera Simulator", 15}, {"Miscellaneous", 37},
 };
 
 // --- Sensor geometry ---------------------------------------------------------------------
