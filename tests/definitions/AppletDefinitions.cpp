@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "EgretDefinition.h"
+#include "GodwitDefinition.h"
 #include "HeronDefinition.h"
 #include "PloverDefinition.h"
 #include "StorkDefinition.h"
@@ -27,6 +28,7 @@ constexpr Row kRows[] = {
     {"egret", &egret::definition},
     {"plover", &plover::definition},
     {"stork", &stork::definition},
+    {"godwit", &godwit::definition},
 };
 
 }  // namespace
