@@ -74,6 +74,9 @@ constexpr InfoSymbol kInfoSymbols[] = {
     {"HIGH_ON_ZERO_LOW", 1}, {"RGB16", 1029}, {"FG_SIGNAL_FRONT_GPI_3", 1111}, {"FG_COL48", 6},
 };
 
+// One camera: no second camera's signals; colour only.
+constexpr const char* kAbsentSymbols[] = {"FG_SIGNAL_CAM1_EXSYNC", "FG_SIGNAL_CAM1_FRAME_END", "FG_GRAY", "Mono8"};
+
 // --- Parameter-information tree --------------------------------------------------------
 
 constexpr CategoryFact kTopLevel[] = {
@@ -398,7 +401,8 @@ const AppletFacts godwitFacts{
              .texts = kInfoTexts,
              .descriptionStart = "GrabSuite with support of RapidDMA technology, 16 bit image processing",
              .perIndex = kInfoPerIndex,
-             .symbols = kInfoSymbols},
+             .symbols = kInfoSymbols,
+             .absentSymbols = kAbsentSymbols},
     .tree = {.topLevel = kTopLevel, .nodes = 158, .published = 149},
     .geometry = &kGeometry,
     .outputFormat = &kOutputFormat,
