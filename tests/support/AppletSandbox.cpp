@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "HostApi.h"
 
@@ -22,6 +23,14 @@ AppletSandbox::AppletSandbox(const std::string& applet, bool withHost, bool with
     if (withRelay) links.push_back("libtattler.so");
     for (const auto& name : links) fs::create_symlink(bin / name, fs::path(dir) / name);
 }
+
+AppletSandbox::~AppletSandbox() {
+    if (dir.empty()) return;
+    std::error_code ignored;
+    fs::remove_all(fs::path(dir).parent_path(), ignored);
+}
+
+AppletSandbox::AppletSandbox(AppletSandbox&& other) noexcept : dir(std::move(other.dir)) { other.dir.clear(); }
 
 void AppletSandbox::write(const std::string& name, const std::string& text) const {
     std::ofstream(fs::path(dir) / name, std::ios::binary) << text;
