@@ -10,8 +10,9 @@ namespace korv::test {
 struct AppletSandbox {
     // withHost: also link the host library; withRelay: also link the log relay.
     explicit AppletSandbox(const std::string& applet, bool withHost = true, bool withRelay = true);
-    // The installation goes with the object (a library still loaded from it stays
-    // usable: its file is only unlinked).
+    // The installation goes with the object, as far as the system lets it (a library
+    // still loaded from it stays usable where its file can be unlinked, and stays behind
+    // where it cannot).
     ~AppletSandbox();
     AppletSandbox(AppletSandbox&& other) noexcept;
     AppletSandbox(const AppletSandbox&) = delete;
