@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "AvocetDefinition.h"
 #include "EgretDefinition.h"
 #include "HeronDefinition.h"
 #include "PloverDefinition.h"
@@ -25,6 +26,7 @@ constexpr Row kRows[] = {
     {"heron", &heron::definition},
     {"egret", &egret::definition},
     {"plover", &plover::definition},
+    {"avocet", &avocet::definition},
 };
 
 }  // namespace
