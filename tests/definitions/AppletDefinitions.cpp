@@ -7,6 +7,7 @@
 #include "EgretDefinition.h"
 #include "HeronDefinition.h"
 #include "PloverDefinition.h"
+#include "StorkDefinition.h"
 
 // A definition refers to the icon its library embeds; the tables alone need a stand-in.
 extern const unsigned char korvEmbeddedIcon[] = {'P', '5', '\n'};
@@ -27,6 +28,7 @@ constexpr Row kRows[] = {
     {"egret", &egret::definition},
     {"plover", &plover::definition},
     {"avocet", &avocet::definition},
+    {"stork", &stork::definition},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@ extern const AppletFacts heronFacts;
 extern const AppletFacts egretFacts;
 extern const AppletFacts ploverFacts;
 extern const AppletFacts avocetFacts;
+extern const AppletFacts storkFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
@@ -16,6 +17,7 @@ const std::vector<const AppletFacts*>& applets() {
         &egretFacts,
         &ploverFacts,
         &avocetFacts,
+        &storkFacts,
     };
     return rows;
 }
