@@ -6,6 +6,7 @@
 #include "AvocetDefinition.h"
 #include "EgretDefinition.h"
 #include "HeronDefinition.h"
+#include "IbisDefinition.h"
 #include "PloverDefinition.h"
 #include "StorkDefinition.h"
 
@@ -26,6 +27,7 @@ struct Row {
 constexpr Row kRows[] = {
     {"heron", &heron::definition},
     {"egret", &egret::definition},
+    {"ibis", &ibis::definition},
     {"plover", &plover::definition},
     {"avocet", &avocet::definition},
     {"stork", &stork::definition},

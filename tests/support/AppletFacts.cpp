@@ -7,6 +7,7 @@ namespace korv::test {
 // One row per applet, each in facts/<Name>Facts.cpp. A new applet adds its row here.
 extern const AppletFacts heronFacts;
 extern const AppletFacts egretFacts;
+extern const AppletFacts ibisFacts;
 extern const AppletFacts ploverFacts;
 extern const AppletFacts avocetFacts;
 extern const AppletFacts storkFacts;
@@ -15,6 +16,7 @@ const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
         &heronFacts,
         &egretFacts,
+        &ibisFacts,
         &ploverFacts,
         &avocetFacts,
         &storkFacts,
