@@ -14,10 +14,15 @@ struct Mux {
 };
 
 const Mux kCameraTrigger{"FG_TRIGGERCAMERA_OUT_SELECT", "CameraControl0_SelectTrigger_"};
-Mux cameraGpo(int n) { return {"FG_TRIGGERCAMERA_GPO" + std::to_string(n), "CameraControl0_Select" + std::to_string(n) + "_"}; }
-Mux gpo(int n) { return {"FG_TRIGGEROUT_SELECT_GPO_" + std::to_string(n), "SelectOutput_Select" + std::to_string(n) + "_"}; }
+Mux cameraGpo(int n) {
+    return {"FG_TRIGGERCAMERA_GPO" + std::to_string(n), "CameraControl0_Select" + std::to_string(n) + "_"};
+}
+Mux gpo(int n) {
+    return {"FG_TRIGGEROUT_SELECT_GPO_" + std::to_string(n), "SelectOutput_Select" + std::to_string(n) + "_"};
+}
 Mux frontGpo(int n) {
-    return {"FG_TRIGGEROUT_SELECT_FRONT_GPO_" + std::to_string(n), "SelectFrontOutput_Select" + std::to_string(n) + "_"};
+    return {"FG_TRIGGEROUT_SELECT_FRONT_GPO_" + std::to_string(n),
+            "SelectFrontOutput_Select" + std::to_string(n) + "_"};
 }
 
 class OneCameraTrigger : public AreaTrigger {
