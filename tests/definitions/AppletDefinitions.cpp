@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "AvocetDefinition.h"
 #include "EgretDefinition.h"
 #include "GodwitDefinition.h"
 #include "HeronDefinition.h"
@@ -29,6 +30,7 @@ constexpr Row kRows[] = {
     {"egret", &egret::definition},
     {"ibis", &ibis::definition},
     {"plover", &plover::definition},
+    {"avocet", &avocet::definition},
     {"stork", &stork::definition},
     {"godwit", &godwit::definition},
 };

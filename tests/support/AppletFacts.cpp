@@ -9,6 +9,7 @@ extern const AppletFacts heronFacts;
 extern const AppletFacts egretFacts;
 extern const AppletFacts ibisFacts;
 extern const AppletFacts ploverFacts;
+extern const AppletFacts avocetFacts;
 extern const AppletFacts storkFacts;
 extern const AppletFacts godwitFacts;
 
@@ -18,6 +19,7 @@ const std::vector<const AppletFacts*>& applets() {
         &egretFacts,
         &ibisFacts,
         &ploverFacts,
+        &avocetFacts,
         &storkFacts,
         &godwitFacts,
     };
