@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstring>
 
+#include "AvocetDefinition.h"
 #include "CraneDefinition.h"
 #include "EgretDefinition.h"
+#include "GodwitDefinition.h"
 #include "HeronDefinition.h"
 #include "IbisDefinition.h"
 #include "PloverDefinition.h"
@@ -29,8 +31,10 @@ constexpr Row kRows[] = {
     {"egret", &egret::definition},
     {"ibis", &ibis::definition},
     {"plover", &plover::definition},
+    {"avocet", &avocet::definition},
     {"stork", &stork::definition},
     {"crane", &crane::definition},
+    {"godwit", &godwit::definition},
 };
 
 }  // namespace

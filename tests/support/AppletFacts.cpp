@@ -9,8 +9,10 @@ extern const AppletFacts heronFacts;
 extern const AppletFacts egretFacts;
 extern const AppletFacts ibisFacts;
 extern const AppletFacts ploverFacts;
+extern const AppletFacts avocetFacts;
 extern const AppletFacts storkFacts;
 extern const AppletFacts craneFacts;
+extern const AppletFacts godwitFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
@@ -18,8 +20,10 @@ const std::vector<const AppletFacts*>& applets() {
         &egretFacts,
         &ibisFacts,
         &ploverFacts,
+        &avocetFacts,
         &storkFacts,
         &craneFacts,
+        &godwitFacts,
     };
     return rows;
 }
