@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AvocetDefinition.h"
+#include "CurlewDefinition.h"
 #include "EgretDefinition.h"
 #include "HeronDefinition.h"
 #include "IbisDefinition.h"
@@ -31,6 +32,7 @@ constexpr Row kRows[] = {
     {"plover", &plover::definition},
     {"avocet", &avocet::definition},
     {"stork", &stork::definition},
+    {"curlew", &curlew::definition},
 };
 
 }  // namespace

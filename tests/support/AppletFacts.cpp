@@ -11,6 +11,7 @@ extern const AppletFacts ibisFacts;
 extern const AppletFacts ploverFacts;
 extern const AppletFacts avocetFacts;
 extern const AppletFacts storkFacts;
+extern const AppletFacts curlewFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
@@ -20,6 +21,7 @@ const std::vector<const AppletFacts*>& applets() {
         &ploverFacts,
         &avocetFacts,
         &storkFacts,
+        &curlewFacts,
     };
     return rows;
 }
