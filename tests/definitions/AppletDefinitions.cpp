@@ -6,6 +6,7 @@
 #include "AvocetDefinition.h"
 #include "CurlewDefinition.h"
 #include "EgretDefinition.h"
+#include "GodwitDefinition.h"
 #include "HeronDefinition.h"
 #include "IbisDefinition.h"
 #include "PloverDefinition.h"
@@ -32,6 +33,7 @@ constexpr Row kRows[] = {
     {"plover", &plover::definition},
     {"avocet", &avocet::definition},
     {"stork", &stork::definition},
+    {"godwit", &godwit::definition},
     {"curlew", &curlew::definition},
 };
 

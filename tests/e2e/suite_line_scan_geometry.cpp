@@ -67,11 +67,12 @@ TEST_P(LineScanGeometry, BottomVantagePointsKeepTheRegionInTheSensor) {
 
 TEST_P(LineScanGeometry, FrameBufferBoundsTheSensorHeightAtTheBottom) {
     const uint32_t p = 0;
-    // 2^A / 2 words of D bits twice over, 24-bit pixels of the start format, lines of
+    // 2^A / 2 words of D bits in every bank, 24-bit pixels of the start format, lines of
     // 1024 pixels and D - 1 more.
     const uint64_t a = std::stoull(designFile().value(buffer(p, "DRAM_DRAM_A_0_RamAddressWidth")));
     const uint64_t d = std::stoull(designFile().value(buffer(p, "DRAM_DRAM_A_0_RamDataWidth")));
-    const int32_t lines = static_cast<int32_t>((uint64_t{1} << (a - 1)) * d * 2 / 24 / (1024 + d - 1));
+    const uint64_t banks = facts().geometry->frameBuffer->fillLevels.size();
+    const int32_t lines = static_cast<int32_t>((uint64_t{1} << (a - 1)) * d * banks / 24 / (1024 + d - 1));
     ASSERT_EQ(setInt("FG_VANTAGEPOINT", BOTTOM_LEFT, p), 0);
     EXPECT_EQ(nodeMax(p, "FG_SENSORHEIGHT"), static_cast<uint32_t>(lines));
     EXPECT_EQ(setInt("FG_SENSORHEIGHT", lines + 1, p), err::OutOfRange);

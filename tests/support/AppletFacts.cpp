@@ -11,6 +11,7 @@ extern const AppletFacts ibisFacts;
 extern const AppletFacts ploverFacts;
 extern const AppletFacts avocetFacts;
 extern const AppletFacts storkFacts;
+extern const AppletFacts godwitFacts;
 extern const AppletFacts curlewFacts;
 
 const std::vector<const AppletFacts*>& applets() {
@@ -21,6 +22,7 @@ const std::vector<const AppletFacts*>& applets() {
         &ploverFacts,
         &avocetFacts,
         &storkFacts,
+        &godwitFacts,
         &curlewFacts,
     };
     return rows;
