@@ -5,6 +5,7 @@
 
 #include "AvocetDefinition.h"
 #include "CraneDefinition.h"
+#include "CurlewDefinition.h"
 #include "EgretDefinition.h"
 #include "GodwitDefinition.h"
 #include "HeronDefinition.h"
@@ -35,6 +36,7 @@ constexpr Row kRows[] = {
     {"stork", &stork::definition},
     {"crane", &crane::definition},
     {"godwit", &godwit::definition},
+    {"curlew", &curlew::definition},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ extern const AppletFacts avocetFacts;
 extern const AppletFacts storkFacts;
 extern const AppletFacts craneFacts;
 extern const AppletFacts godwitFacts;
+extern const AppletFacts curlewFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
@@ -24,6 +25,7 @@ const std::vector<const AppletFacts*>& applets() {
         &storkFacts,
         &craneFacts,
         &godwitFacts,
+        &curlewFacts,
     };
     return rows;
 }
