@@ -12,23 +12,15 @@ using T = ConfigValueType;
 constexpr ConfigKey lutEnableKeys[] = {
     {12030, T::Int, true, true},  // FG_LUT_ENABLE
 };
+constexpr DefaultValue lutEnableDefaults[] = {
+    {.id = 12030, .value = 0},  // FG_LUT_ENABLE
+};
 
 // The save writes every key; the keys that no pass reads are written for information only.
 constexpr auto kConfigKeys = joinRows(linescan::imageConfigKeys,
                                       lutEnableKeys,
                                       linescan::lutAndTriggerConfigKeys);
 
-constexpr DefaultValue firstDefaults[] = {
-    {.id = 600, .value = 1000000},  // FG_TIMEOUT
-    {.id = 900000, .value = 0, .text = ""},  // FG_DEBUGFILE
-    {.id = 200368, .value = 257},  // FG_PIXELFORMAT
-};
-constexpr DefaultValue formatDefault[] = {
-    {.id = 700, .value = 3},  // FG_FORMAT
-};
-constexpr DefaultValue lutEnableDefaults[] = {
-    {.id = 12030, .value = 0},  // FG_LUT_ENABLE
-};
 constexpr DefaultValue cameraTriggerDefaults[] = {
     {.id = 200338, .value = 2000, .process = 0},  // FG_TRIGGERCAMERA_SOURCE
     {.id = 200338, .value = 2010, .process = 1},  // FG_TRIGGERCAMERA_SOURCE
@@ -36,10 +28,7 @@ constexpr DefaultValue cameraTriggerDefaults[] = {
 
 // Process 0, then process 1, in this order: later setters check against earlier values.
 // The camera trigger starts on each camera's own ExSync.
-constexpr auto kDefaults = joinRows(firstDefaults,
-                                    linescan::geometryDefaults,
-                                    formatDefault,
-                                    linescan::outputAndSimulatorDefaults,
+constexpr auto kDefaults = joinRows(linescan::imageDefaults<linescan::grayImageFormats>,
                                     lutEnableDefaults,
                                     linescan::lutAndTriggerDefaults,
                                     cameraTriggerDefaults,

@@ -10,13 +10,6 @@ namespace {
 
 using namespace applet::linescan::parameter_columns;
 
-constexpr SdkParameter pixelFormatRow[] = {
-    {200368, "FG_PIXELFORMAT", I32, RW, true, 257,
-        "Camera pixel format according to Pixel Format Naming Convention (PFNC)."},
-};
-constexpr SdkParameter formatRow[] = {
-    {700, "FG_FORMAT", I32, RW, true, 3, "Pixel format of the output image."},
-};
 constexpr SdkParameter lutEnableRow[] = {
     {12030, "FG_LUT_ENABLE", I32, RW, true, 0, "Switch the LUT and processing functionality on or off."},
 };
@@ -29,10 +22,7 @@ constexpr linescan::LineTriggerParameterTraits kTriggerTraits{
 // The initial values are those of both process caches; process 1's camera trigger starts
 // at 2010 (FG_SIGNAL_CAM1_EXSYNC) through the defaults.
 constexpr auto rows = joinRows(linescan::boardParameterRows,
-                               pixelFormatRow,
-                               linescan::geometryParameterRows,
-                               formatRow,
-                               linescan::outputAndSimulatorParameterRows,
+                               linescan::imageParameterRows<linescan::grayImageFormats>,
                                lutEnableRow,
                                linescan::grayLookupTableParameterRows,
                                linescan::lutProcessingParameterRows,

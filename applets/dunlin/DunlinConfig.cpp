@@ -12,23 +12,12 @@ namespace {
 constexpr auto kConfigKeys = joinRows(linescan::imageConfigKeys,
                                       linescan::lutAndTriggerConfigKeys);
 
-constexpr DefaultValue firstDefaults[] = {
-    {.id = 600, .value = 1000000},  // FG_TIMEOUT
-    {.id = 900000, .value = 0, .text = ""},  // FG_DEBUGFILE
-    {.id = 200368, .value = 257},  // FG_PIXELFORMAT
-};
-constexpr DefaultValue formatDefault[] = {
-    {.id = 700, .value = 3},  // FG_FORMAT
-};
 constexpr DefaultValue cameraTriggerDefaults[] = {
     {.id = 200338, .value = 2000},  // FG_TRIGGERCAMERA_SOURCE
 };
 
 // The setter calls of the start-up, in call order.
-constexpr auto kDefaults = joinRows(firstDefaults,
-                                    linescan::geometryDefaults,
-                                    formatDefault,
-                                    linescan::outputAndSimulatorDefaults,
+constexpr auto kDefaults = joinRows(linescan::imageDefaults<linescan::grayImageFormats>,
                                     linescan::lutAndTriggerDefaults,
                                     cameraTriggerDefaults,
                                     linescan::signalRoutingDefaults<linescan::oneCameraGpoSources>);

@@ -9,22 +9,9 @@ namespace korv::dunlin {
 
 namespace {
 
-using namespace applet::linescan::parameter_columns;
-
-constexpr SdkParameter pixelFormatRow[] = {
-    {200368, "FG_PIXELFORMAT", I32, RW, true, 257,
-        "Camera pixel format according to Pixel Format Naming Convention (PFNC)."},
-};
-constexpr SdkParameter formatRow[] = {
-    {700, "FG_FORMAT", I32, RW, true, 3, "Pixel format of the output image."},
-};
-
 // The initial values are those of the process-0 cache after construction.
 constexpr auto rows = joinRows(linescan::boardParameterRows,
-                               pixelFormatRow,
-                               linescan::geometryParameterRows,
-                               formatRow,
-                               linescan::outputAndSimulatorParameterRows,
+                               linescan::imageParameterRows<linescan::grayImageFormats>,
                                linescan::grayLookupTableParameterRows,
                                linescan::lutProcessingParameterRows,
                                linescan::lineTriggerParameterRows<linescan_single::triggerParameterTraits>);

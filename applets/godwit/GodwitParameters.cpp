@@ -9,22 +9,9 @@ namespace korv::godwit {
 
 namespace {
 
-using namespace applet::linescan::parameter_columns;
-
-constexpr SdkParameter pixelFormatRow[] = {
-    {200368, "FG_PIXELFORMAT", I32, RW, true, 1025,
-        "Camera pixel format according to Pixel Format Naming Convention (PFNC)."},
-};
-constexpr SdkParameter formatRow[] = {
-    {700, "FG_FORMAT", I32, RW, true, 2, "Pixel format of the output image."},
-};
-
 // The initial values are those of the process-0 cache after construction.
 constexpr auto rows = joinRows(linescan::boardParameterRows,
-                               pixelFormatRow,
-                               linescan::geometryParameterRows,
-                               formatRow,
-                               linescan::outputAndSimulatorParameterRows,
+                               linescan::imageParameterRows<linescan::rgbImageFormats>,
                                linescan::rgbLookupTableParameterRows,
                                linescan::lutProcessingParameterRows,
                                linescan::lineTriggerParameterRows<linescan_single::triggerParameterTraits>);

@@ -17,8 +17,8 @@ using T = ConfigValueType;
 
 using namespace config_columns;
 
-// From FG_TIMEOUT to the image selector; the white balance and the LUT enable follow
-// where the applet has them.
+// From FG_TIMEOUT to the image selector; the white balance and the lookup-table switch
+// follow where the applet has them.
 inline constexpr ConfigKey imageConfigKeys[] = {
     {600, T::Int, true, true},  // FG_TIMEOUT
     {900001, T::Int, false, false},  // FG_DEBUGSOURCE
@@ -54,6 +54,14 @@ inline constexpr ConfigKey imageConfigKeys[] = {
     {30100, T::Int, false, false},  // FG_CAMERASIMULATOR_PASSIVE, read from the design
     {25110, T::Int, true, true},  // FG_IMG_SELECT_PERIOD
     {25111, T::Int, true, true},  // FG_IMG_SELECT
+};
+
+// The colour applets' white balance and lookup-table switch.
+inline constexpr ConfigKey rgbLookupTableConfigKeys[] = {
+    {13000, T::Double, true, true},  // FG_SCALINGFACTOR_RED
+    {13010, T::Double, true, true},  // FG_SCALINGFACTOR_BLUE
+    {13030, T::Double, true, true},  // FG_SCALINGFACTOR_GREEN
+    {12030, T::Int, true, true},  // FG_LUT_ENABLE
 };
 
 // From FG_LUT_TYPE to the custom signal events.
@@ -137,8 +145,12 @@ inline constexpr ConfigKey lutAndTriggerConfigKeys[] = {
     {200443, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, board-wide pair
 };
 
-// Start-up defaults after FG_PIXELFORMAT: packet mode, sensor geometry and ROI.
-inline constexpr DefaultValue geometryDefaults[] = {
+// Start-up defaults from FG_TIMEOUT to the image selector, in call order.
+template <const ImageFormats& formats>
+inline constexpr DefaultValue imageDefaults[] = {
+    {.id = 600, .value = 1000000},  // FG_TIMEOUT
+    {.id = 900000, .value = 0, .text = ""},  // FG_DEBUGFILE
+    {.id = 200368, .value = formats.pixelFormat},  // FG_PIXELFORMAT
     {.id = 200369, .value = 0},  // FG_CXP_TRIGGER_PACKET_MODE
     {.id = 300112, .value = 0},  // FG_VANTAGEPOINT
     {.id = 200220, .value = 1024},  // FG_SENSORWIDTH
@@ -147,11 +159,7 @@ inline constexpr DefaultValue geometryDefaults[] = {
     {.id = 200, .value = 1024},  // FG_HEIGHT
     {.id = 300, .value = 0},  // FG_XOFFSET
     {.id = 400, .value = 0},  // FG_YOFFSET
-};
-
-// After FG_FORMAT: the rest of the output format, the camera simulator and the image
-// selector.
-inline constexpr DefaultValue outputAndSimulatorDefaults[] = {
+    {.id = 700, .value = formats.format},  // FG_FORMAT
     {.id = 4010, .value = 1},  // FG_BITALIGNMENT
     {.id = 200396, .value = 0},  // FG_CUSTOM_BIT_SHIFT_RIGHT
     {.id = 30099, .value = 0},  // FG_CAMERASIMULATOR_ENABLE
@@ -162,6 +170,14 @@ inline constexpr DefaultValue outputAndSimulatorDefaults[] = {
     {.id = 200355, .value = 0},  // FG_CAMERASIMULATOR_TRIGGER_MODE
     {.id = 25110, .value = 1},  // FG_IMG_SELECT_PERIOD
     {.id = 25111, .value = 0},  // FG_IMG_SELECT
+};
+
+// The colour applets' white balance and lookup-table switch.
+inline constexpr DefaultValue rgbLookupTableDefaults[] = {
+    {.id = 13000, .value = 1.0},  // FG_SCALINGFACTOR_RED
+    {.id = 13010, .value = 1.0},  // FG_SCALINGFACTOR_BLUE
+    {.id = 13030, .value = 1.0},  // FG_SCALINGFACTOR_GREEN
+    {.id = 12030, .value = 0},  // FG_LUT_ENABLE
 };
 
 // From FG_LUT_TYPE to the software trigger; the camera trigger source follows, per

@@ -86,8 +86,21 @@ inline constexpr SdkParameter boardParameterRows[] = {
     {900013, "FG_DEBUGSAVECONFIG", TXT, RW, true, 0, kDebug},
 };
 
-// After FG_PIXELFORMAT: packet mode, sensor geometry, ROI and buffer state.
-inline constexpr SdkParameter geometryParameterRows[] = {
+// The pixel format and output format the colour and the gray designs start with.
+struct ImageFormats {
+    double pixelFormat;  // FG_PIXELFORMAT
+    double format;       // FG_FORMAT
+};
+
+inline constexpr ImageFormats rgbImageFormats{1025, 2};   // RGB8, FG_COL24
+inline constexpr ImageFormats grayImageFormats{257, 3};   // Mono8, FG_GRAY
+
+// The image path after the debug interface: pixel format, packet mode, sensor geometry,
+// ROI, buffer state, output format, camera simulator and image selector.
+template <const ImageFormats& formats>
+inline constexpr SdkParameter imageParameterRows[] = {
+    {200368, "FG_PIXELFORMAT", I32, RW, true, formats.pixelFormat,
+        "Camera pixel format according to Pixel Format Naming Convention (PFNC)."},
     {200369, "FG_CXP_TRIGGER_PACKET_MODE", I32, RW, true, 0,
         "Allows to send trigger rising edges only. Used for extreme trigger rates. This parameter can violate the "
         "CXP standard."},
@@ -115,11 +128,7 @@ inline constexpr SdkParameter geometryParameterRows[] = {
         "must be smaller than the SensorHeight."},
     {110086, "FG_FILLLEVEL", U32, RO, true, 0, "Fill level of the buffers."},
     {110087, "FG_OVERFLOW", U32, RO, true, 0, "Signals if the image buffer is in overflow state."},
-};
-
-// After FG_FORMAT: the rest of the output format, the camera simulator and the image
-// selector.
-inline constexpr SdkParameter outputAndSimulatorParameterRows[] = {
+    {700, "FG_FORMAT", I32, RW, true, formats.format, "Pixel format of the output image."},
     {4010, "FG_BITALIGNMENT", I32, RW, true, 1, "Defines if the output data are right aligned or left aligned."},
     {4000, "FG_PIXELDEPTH", U32, RO, true, 0, "Internal processing bit depth of the applet."},
     {200396, "FG_CUSTOM_BIT_SHIFT_RIGHT", U32, RW, true, 0,

@@ -76,6 +76,40 @@ inline constexpr EntryList imageTriggerBusyList{"imageTriggerBusyTable", imageTr
 inline constexpr EntryList lineOutputSourceList{"lineOutputSourceTable_single", lineOutputSourceTable_single};
 inline constexpr EntryList lineAnalyzerSourceList{"lineAnalyzerSourceTable_single", lineAnalyzerSourceTable_single};
 
+// Every list once, in the order of the enum symbol table of Info, with the applet's pixel
+// and output formats in their places: 26 lists, 128 records. A repeated symbol (the trigger
+// input sources, ASYNC_TRIGGER, ASYNC_GATED, the signal sources) always carries the same
+// value.
+template <const EntryList& pixelFormats, const EntryList& formats>
+inline constexpr EntryList entryListsInOrder[] = {
+    yesNoList,
+    onOffList,
+    applyList,
+    debugWriteFlagList,
+    pixelFormats,
+    cxpTriggerPacketModeList,
+    vantagePointList,
+    formats,
+    bitAlignmentList,
+    simulatorSourceList,
+    simulatorPatternList,
+    simulatorSelectModeList,
+    simulatorTriggerModeList,
+    lutTypeList,
+    lutImplementationList,
+    lineTriggerModeList,
+    triggerInputSourceList,
+    inputPolarityList,
+    shaftEncoderModeList,
+    shaftEncoderLeadingList,
+    signalPolarityList,
+    imageTriggerModeList,
+    imageTriggerBusyList,
+    imageTriggerInputSourceList,
+    lineOutputSourceList,
+    lineAnalyzerSourceList,
+};
+
 // Standard event names bound to the design events, in the order the registry processes
 // them. Trigger inputs and camera events belong to the trigger block (process 1).
 inline constexpr EventAlias cameraEvents[] = {

@@ -10,14 +10,6 @@ namespace {
 
 using namespace applet::linescan::parameter_columns;
 
-constexpr SdkParameter pixelFormatRow[] = {
-    {200368, "FG_PIXELFORMAT", I32, RW, true, 1025,
-        "Camera pixel format according to Pixel Format Naming Convention (PFNC)."},
-};
-constexpr SdkParameter formatRow[] = {
-    {700, "FG_FORMAT", I32, RW, true, 2, "Pixel format of the output image."},
-};
-
 // How this design declares the trigger counters and delays.
 constexpr linescan::LineTriggerParameterTraits kTriggerTraits{
     .downscale = I32, .compensationCount = U32, .asyncHeight = I32, .lineDelays = U32, .digitalInput = I32,
@@ -26,10 +18,7 @@ constexpr linescan::LineTriggerParameterTraits kTriggerTraits{
 // The initial values are those of the process caches; process 1's camera trigger starts
 // at 2010 (FG_SIGNAL_CAM1_EXSYNC) through the defaults.
 constexpr auto rows = joinRows(linescan::boardParameterRows,
-                               pixelFormatRow,
-                               linescan::geometryParameterRows,
-                               formatRow,
-                               linescan::outputAndSimulatorParameterRows,
+                               linescan::imageParameterRows<linescan::rgbImageFormats>,
                                linescan::rgbLookupTableParameterRows,
                                linescan::lutProcessingParameterRows,
                                linescan::lineTriggerParameterRows<kTriggerTraits>);
