@@ -23,7 +23,7 @@ constexpr linescan::LineScanTreeTraits kTree{
     .imageTriggerBusy = &busyFlagList,
     .outputSource = &lineOutputSourceList,
     .analyzerSource = &signalSourceList,
-    .minWidth = 8, .widthStep = 8, .simulatorMaxWidth = 131088, .processingGainMax = 16384};
+    .limits = {.minWidth = 8, .widthStep = 8, .simulatorMaxWidth = 131088, .processingGainMax = 16384}};
 
 // The lookup table's switch, type and the one gray table.
 constexpr TreeRow lookupTableRows[] = {

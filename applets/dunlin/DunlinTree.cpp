@@ -1,4 +1,3 @@
-
 #include "DunlinEntryLists.h"
 #include "DunlinTables.h"
 #include "LineScanTreeRows.h"
@@ -10,20 +9,10 @@ namespace {
 
 using enum TreeNodeKind;
 
-// The lists, the ROI's granularity and the limits dunlin's rows show.
-constexpr linescan::LineScanTreeTraits kTree{
-    .pixelFormat = &pixelFormatList,
-    .cxpTriggerPacketMode = &cxpTriggerPacketModeList,
-    .format = &formatList,
-    .debugWriteFlag = &debugWriteFlagList,
-    .simulatorSource = &simulatorSourceList,
-    .simulatorSelectMode = &simulatorSelectModeList,
-    .inputPolarity = &inputPolarityList,
-    .signalPolarity = &signalPolarityList,
-    .imageTriggerBusy = &imageTriggerBusyList,
-    .outputSource = &lineOutputSourceList,
-    .analyzerSource = &lineAnalyzerSourceList,
-    .minWidth = 16, .widthStep = 16, .simulatorMaxWidth = 131088, .processingGainMax = 65536};
+// The one-camera lists with dunlin's pixel and output formats, and its limits.
+constexpr linescan::LineScanTreeTraits kTree = linescan_single::treeTraits(
+    pixelFormatList, formatList,
+    {.minWidth = 16, .widthStep = 16, .simulatorMaxWidth = 131088, .processingGainMax = 65536});
 
 // The lookup table's type and the one gray table; there is no switch.
 constexpr TreeRow lookupTableRows[] = {

@@ -8,6 +8,7 @@
 
 #include "AppletDefinition.h"
 #include "LineScanEntryTables.h"
+#include "RowBlocks.h"
 
 namespace korv::applet::linescan {
 
@@ -20,6 +21,14 @@ inline constexpr double step52 = 0x1p-52;
 inline constexpr const char* microseconds = "\xB5" "s";  // Latin-1 micro sign
 
 }  // namespace tree_columns
+
+// The ROI's granularity and a few limits of the design.
+struct LineScanTreeLimits {
+    uint64_t minWidth;           // sensor width, ROI width, debug output X position
+    uint64_t widthStep;          // ROI width and X offset
+    uint64_t simulatorMaxWidth;  // camera simulator width and line gap
+    double processingGainMax;
+};
 
 // What the applets' trees differ in: the lists of their own names or of their camera
 // count, the ROI's granularity and a few limits of the design.
@@ -35,10 +44,7 @@ struct LineScanTreeTraits {
     const EntryList* imageTriggerBusy;
     const EntryList* outputSource;    // camera trigger, GPOs, front GPOs
     const EntryList* analyzerSource;  // signal analyzers, custom signal events
-    uint64_t minWidth;                // sensor width, ROI width, debug output X position
-    uint64_t widthStep;               // ROI width and X offset
-    uint64_t simulatorMaxWidth;       // camera simulator width and line gap
-    double processingGainMax;
+    LineScanTreeLimits limits;
 };
 
 using namespace tree_columns;
@@ -52,13 +58,13 @@ inline constexpr TreeRow imageTreeRows[] = {
 
     {.kind = Category, .path = "", .displayName = "Sensor Geometry"},
     {.kind = Enum, .path = "Sensor Geometry", .displayName = "Vantage Point", .parameterName = "FG_VANTAGEPOINT", .id = 300112, .entries = &vantagePointList, .access = 3, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Sensor Geometry", .displayName = "Sensor Width", .parameterName = "FG_SENSORWIDTH", .id = 200220, .imin = t.minWidth, .imax = 65536, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "Sensor Geometry", .displayName = "Sensor Width", .parameterName = "FG_SENSORWIDTH", .id = 200220, .imin = t.limits.minWidth, .imax = 65536, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
     {.kind = Int32, .path = "Sensor Geometry", .displayName = "Sensor Height", .parameterName = "FG_SENSORHEIGHT", .id = 200221, .imin = 1, .imax = 8388607, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
 
     {.kind = Category, .path = "", .displayName = "ROI"},
-    {.kind = Int32, .path = "ROI", .displayName = "Width", .parameterName = "FG_WIDTH", .id = 100, .imin = t.minWidth, .imax = 65536, .iinc = t.widthStep, .access = 3, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "ROI", .displayName = "Width", .parameterName = "FG_WIDTH", .id = 100, .imin = t.limits.minWidth, .imax = 65536, .iinc = t.limits.widthStep, .access = 3, .level = 2, .unit = "pixel"},
     {.kind = Int32, .path = "ROI", .displayName = "Height", .parameterName = "FG_HEIGHT", .id = 200, .imin = 1, .imax = 8388607, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
-    {.kind = Int32, .path = "ROI", .displayName = "XOffset", .parameterName = "FG_XOFFSET", .id = 300, .imin = 0, .imax = 65536 - t.minWidth, .iinc = t.widthStep, .access = 3, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "ROI", .displayName = "XOffset", .parameterName = "FG_XOFFSET", .id = 300, .imin = 0, .imax = 65536 - t.limits.minWidth, .iinc = t.limits.widthStep, .access = 3, .level = 2, .unit = "pixel"},
     {.kind = Int32, .path = "ROI", .displayName = "YOffset", .parameterName = "FG_YOFFSET", .id = 400, .imin = 0, .imax = 8388606, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
 };
 
@@ -184,6 +190,19 @@ inline constexpr TreeRow lookupTablePropertiesTreeRows[] = {
     {.kind = Int32, .path = "Lookup Table/Applet Properties", .displayName = "LUT Out Bits", .parameterName = "FG_LUT_OUT_BITS", .id = 300008, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = "bit"},
 };
 
+// The colour applets' lookup-table switch, type and one table per colour.
+inline constexpr TreeRow rgbLookupTableTreeRows[] = {
+    {.kind = Enum, .path = "Lookup Table", .displayName = "Enabled", .parameterName = "FG_LUT_ENABLE", .id = 12030, .entries = &onOffList, .access = 7, .level = 1, .unit = ""},
+    {.kind = Enum, .path = "Lookup Table", .displayName = "Type", .parameterName = "FG_LUT_TYPE", .id = 110017, .entries = &lutTypeList, .access = 7, .level = 1, .unit = ""},
+    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Red LUT Values", .parameterName = "FG_LUT_VALUE_RED", .id = 300009, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
+    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Green LUT Values", .parameterName = "FG_LUT_VALUE_GREEN", .id = 300010, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
+    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Blue LUT Values", .parameterName = "FG_LUT_VALUE_BLUE", .id = 300011, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
+};
+
+// The colour applets' white balance and lookup tables.
+inline constexpr auto colourLookupTableTreeRows =
+    joinRows(whiteBalanceTreeRows, lookupTablePropertiesTreeRows, rgbLookupTableTreeRows);
+
 // The lookup-table files, processing, output format, camera simulator and miscellaneous:
 // debug interface, board identity and status.
 template <const LineScanTreeTraits& t>
@@ -193,7 +212,7 @@ inline constexpr TreeRow processingAndMiscellaneousTreeRows[] = {
 
     {.kind = Category, .path = "", .displayName = "Processing"},
     {.kind = Double, .path = "Processing", .displayName = "Offset", .parameterName = "FG_PROCESSING_OFFSET", .id = 300004, .dmin = -1, .dmax = 1, .dinc = step52, .access = 7, .level = 1, .unit = ""},
-    {.kind = Double, .path = "Processing", .displayName = "Gain", .parameterName = "FG_PROCESSING_GAIN", .id = 300002, .dmin = 0, .dmax = t.processingGainMax, .dinc = step52, .access = 7, .level = 1, .unit = ""},
+    {.kind = Double, .path = "Processing", .displayName = "Gain", .parameterName = "FG_PROCESSING_GAIN", .id = 300002, .dmin = 0, .dmax = t.limits.processingGainMax, .dinc = step52, .access = 7, .level = 1, .unit = ""},
     {.kind = Double, .path = "Processing", .displayName = "Gamma", .parameterName = "FG_PROCESSING_GAMMA", .id = 300003, .dmin = -1000, .dmax = 1000, .dinc = step52, .access = 7, .level = 1, .unit = ""},
     {.kind = Enum, .path = "Processing", .displayName = "Invert", .parameterName = "FG_PROCESSING_INVERT", .id = 300005, .entries = &onOffList, .access = 7, .level = 1, .unit = ""},
 
@@ -205,8 +224,8 @@ inline constexpr TreeRow processingAndMiscellaneousTreeRows[] = {
 
     {.kind = Category, .path = "", .displayName = "Camera Simulator"},
     {.kind = Enum, .path = "Camera Simulator", .displayName = "Image Source", .parameterName = "FG_CAMERASIMULATOR_ENABLE", .id = 30099, .entries = t.simulatorSource, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Width", .parameterName = "FG_CAMERASIMULATOR_WIDTH", .id = 30102, .imin = 1, .imax = t.simulatorMaxWidth, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Line Gap", .parameterName = "FG_CAMERASIMULATOR_LINE_GAP", .id = 30105, .imin = 0, .imax = t.simulatorMaxWidth, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "Camera Simulator", .displayName = "Width", .parameterName = "FG_CAMERASIMULATOR_WIDTH", .id = 30102, .imin = 1, .imax = t.limits.simulatorMaxWidth, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "Camera Simulator", .displayName = "Line Gap", .parameterName = "FG_CAMERASIMULATOR_LINE_GAP", .id = 30105, .imin = 0, .imax = t.limits.simulatorMaxWidth, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
     {.kind = Int32, .path = "Camera Simulator", .displayName = "Height", .parameterName = "FG_CAMERASIMULATOR_HEIGHT", .id = 200322, .imin = 1, .imax = 65536, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
     {.kind = Int32, .path = "Camera Simulator", .displayName = "Frame Gap", .parameterName = "FG_CAMERASIMULATOR_FRAME_GAP", .id = 200325, .imin = 0, .imax = 65536, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
     {.kind = Enum, .path = "Camera Simulator", .displayName = "Pattern", .parameterName = "FG_CAMERASIMULATOR_PATTERN", .id = 200326, .entries = &simulatorPatternList, .access = 7, .level = 1, .unit = ""},
@@ -231,7 +250,7 @@ inline constexpr TreeRow processingAndMiscellaneousTreeRows[] = {
     {.kind = Enum, .path = "Miscellaneous/Debug/Input", .displayName = "Debug Write Ready", .parameterName = "FG_DEBUGREADY", .id = 900012, .entries = &yesNoList, .access = 1, .level = 1, .unit = ""},
     {.kind = Category, .path = "Miscellaneous/Debug", .displayName = "Output"},
     {.kind = Enum, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output Mode", .parameterName = "FG_DEBUGOUTENABLE", .id = 900004, .entries = &onOffList, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output XPosition", .parameterName = "FG_DEBUGOUTXPOS", .id = 900007, .imin = t.minWidth, .imax = 65536, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
+    {.kind = Int32, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output XPosition", .parameterName = "FG_DEBUGOUTXPOS", .id = 900007, .imin = t.limits.minWidth, .imax = 65536, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
     {.kind = Int32, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output YPosition", .parameterName = "FG_DEBUGOUTYPOS", .id = 900008, .imin = 1, .imax = 8388607, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
     {.kind = Int32, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output Pixel", .parameterName = "FG_DEBUGOUTPIXEL", .id = 900009, .imin = 0, .imax = 4294967295, .iinc = 1, .access = 1, .level = 2, .unit = "pixel"},
     {.kind = Int32, .path = "Miscellaneous/Debug", .displayName = "Debug Source", .parameterName = "FG_DEBUGSOURCE", .id = 900001, .imin = 0, .imax = 10, .iinc = 1, .access = 7, .level = 2, .unit = ""},

@@ -8,6 +8,7 @@
 #include "AppletDefinition.h"
 #include "LineScanEntryTables.h"
 #include "LineScanParameterRows.h"
+#include "LineScanTreeRows.h"
 
 namespace korv::applet::linescan_single {
 
@@ -109,6 +110,24 @@ inline constexpr EntryList entryListsInOrder[] = {
     lineOutputSourceList,
     lineAnalyzerSourceList,
 };
+
+// The lists the one-camera applets' tree rows show, with the applet's pixel and output
+// formats and limits.
+consteval linescan::LineScanTreeTraits treeTraits(const EntryList& pixelFormats, const EntryList& formats,
+                                                  linescan::LineScanTreeLimits limits) {
+    return {.pixelFormat = &pixelFormats,
+            .cxpTriggerPacketMode = &cxpTriggerPacketModeList,
+            .format = &formats,
+            .debugWriteFlag = &debugWriteFlagList,
+            .simulatorSource = &simulatorSourceList,
+            .simulatorSelectMode = &simulatorSelectModeList,
+            .inputPolarity = &inputPolarityList,
+            .signalPolarity = &signalPolarityList,
+            .imageTriggerBusy = &imageTriggerBusyList,
+            .outputSource = &lineOutputSourceList,
+            .analyzerSource = &lineAnalyzerSourceList,
+            .limits = limits};
+}
 
 // Standard event names bound to the design events, in the order the registry processes
 // them. Trigger inputs and camera events belong to the trigger block (process 1).
