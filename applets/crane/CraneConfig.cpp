@@ -21,17 +21,12 @@ constexpr auto kConfigKeys = joinRows(linescan::imageConfigKeys,
                                       lutEnableKeys,
                                       linescan::lutAndTriggerConfigKeys);
 
-constexpr DefaultValue cameraTriggerDefaults[] = {
-    {.id = 200338, .value = 2000, .process = 0},  // FG_TRIGGERCAMERA_SOURCE
-    {.id = 200338, .value = 2010, .process = 1},  // FG_TRIGGERCAMERA_SOURCE
-};
-
 // Process 0, then process 1, in this order: later setters check against earlier values.
 // The camera trigger starts on each camera's own ExSync.
 constexpr auto kDefaults = joinRows(linescan::imageDefaults<linescan::grayImageFormats>,
                                     lutEnableDefaults,
                                     linescan::lutAndTriggerDefaults,
-                                    cameraTriggerDefaults,
+                                    linescan::twoCameraTriggerDefaults,
                                     linescan::signalRoutingDefaults<linescan::twoCameraGpoSources>);
 
 }  // namespace

@@ -3,13 +3,13 @@
 // formats, the gray output formats and both cameras' signal sources. A node lists its
 // whole array in array order, and a setter accepts exactly the values of the same array.
 #include "AppletDefinition.h"
-#include "LineScanEntryTables.h"
+#include "TwoCameraTables.h"
 
 namespace korv::crane {
 
 using applet::EntryList;
 using applet::EnumEntry;
-using namespace applet::linescan_entries;
+using namespace applet::linescan_two;
 
 // Signal sources of the camera triggers and the GPOs.
 inline constexpr const auto& lineOutputSourceTable = twoCameraOutputSourceTable;

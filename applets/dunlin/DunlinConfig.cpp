@@ -12,14 +12,10 @@ namespace {
 constexpr auto kConfigKeys = joinRows(linescan::imageConfigKeys,
                                       linescan::lutAndTriggerConfigKeys);
 
-constexpr DefaultValue cameraTriggerDefaults[] = {
-    {.id = 200338, .value = 2000},  // FG_TRIGGERCAMERA_SOURCE
-};
-
 // The setter calls of the start-up, in call order.
 constexpr auto kDefaults = joinRows(linescan::imageDefaults<linescan::grayImageFormats>,
                                     linescan::lutAndTriggerDefaults,
-                                    cameraTriggerDefaults,
+                                    linescan::oneCameraTriggerDefaults,
                                     linescan::signalRoutingDefaults<linescan::oneCameraGpoSources>);
 
 }  // namespace

@@ -13,15 +13,11 @@ constexpr auto kConfigKeys = joinRows(linescan::imageConfigKeys,
                                       linescan::rgbLookupTableConfigKeys,
                                       linescan::lutAndTriggerConfigKeys);
 
-constexpr DefaultValue cameraTriggerDefaults[] = {
-    {.id = 200338, .value = 2000},  // FG_TRIGGERCAMERA_SOURCE
-};
-
 // The setter calls of the start-up, in call order.
 constexpr auto kDefaults = joinRows(linescan::imageDefaults<linescan::rgbImageFormats>,
                                     linescan::rgbLookupTableDefaults,
                                     linescan::lutAndTriggerDefaults,
-                                    cameraTriggerDefaults,
+                                    linescan::oneCameraTriggerDefaults,
                                     linescan::signalRoutingDefaults<linescan::oneCameraGpoSources>);
 
 }  // namespace

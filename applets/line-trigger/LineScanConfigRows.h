@@ -214,6 +214,16 @@ inline constexpr DefaultValue lutAndTriggerDefaults[] = {
     {.id = 8801, .value = 0},  // FG_SETSOFTWARETRIGGER
 };
 
+// The camera trigger source: on a two-camera applet each camera's trigger starts on its
+// own ExSync, process 0 then process 1.
+inline constexpr DefaultValue twoCameraTriggerDefaults[] = {
+    {.id = 200338, .value = 2000, .process = 0},  // FG_TRIGGERCAMERA_SOURCE
+    {.id = 200338, .value = 2010, .process = 1},  // FG_TRIGGERCAMERA_SOURCE
+};
+inline constexpr DefaultValue oneCameraTriggerDefaults[] = {
+    {.id = 200338, .value = 2000},  // FG_TRIGGERCAMERA_SOURCE
+};
+
 // The signal routing, analyzers and custom signal events after the camera trigger source.
 template <const GpoStartSources& gpo>
 inline constexpr DefaultValue signalRoutingDefaults[] = {

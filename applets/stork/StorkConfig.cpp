@@ -13,16 +13,11 @@ constexpr auto kConfigKeys = joinRows(linescan::imageConfigKeys,
                                       linescan::rgbLookupTableConfigKeys,
                                       linescan::lutAndTriggerConfigKeys);
 
-constexpr DefaultValue cameraTriggerDefaults[] = {
-    {.id = 200338, .value = 2000, .process = 0},  // FG_TRIGGERCAMERA_SOURCE
-    {.id = 200338, .value = 2010, .process = 1},  // FG_TRIGGERCAMERA_SOURCE
-};
-
 // The setter calls of the start-up, in call order, for each process.
 constexpr auto kDefaults = joinRows(linescan::imageDefaults<linescan::rgbImageFormats>,
                                     linescan::rgbLookupTableDefaults,
                                     linescan::lutAndTriggerDefaults,
-                                    cameraTriggerDefaults,
+                                    linescan::twoCameraTriggerDefaults,
                                     linescan::signalRoutingDefaults<linescan::twoCameraGpoSources>);
 
 }  // namespace
