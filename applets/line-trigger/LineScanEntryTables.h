@@ -4,6 +4,7 @@
 // a setter accepts exactly the values of the same array. Texts are 8-bit Latin-1. An
 // applet whose list carries another name makes its own list object of the same array.
 #include "AppletDefinition.h"
+#include "RowBlocks.h"
 
 namespace korv::applet::linescan_entries {
 
@@ -108,21 +109,10 @@ inline constexpr EnumEntry triggerInputSourceTable[] = {
 };
 
 // The trigger inputs, then the software trigger: a separate array.
-inline constexpr EnumEntry imageTriggerInputSourceTable[] = {
-    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
-    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
-    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
-    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
-    {"GPI Trigger Source 4 (not available on Tessel)", 4, "TRGINSRC_GPI_4"},
-    {"GPI Trigger Source 5 (not available on Tessel)", 5, "TRGINSRC_GPI_5"},
-    {"GPI Trigger Source 6 (not available on Tessel)", 6, "TRGINSRC_GPI_6"},
-    {"GPI Trigger Source 7 (not available on Tessel)", 7, "TRGINSRC_GPI_7"},
-    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
-    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
-    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
-    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
+inline constexpr EnumEntry softwareTriggerSource[] = {
     {"Software Trigger", -1, "TRGINSOFTWARE"},
 };
+inline constexpr auto imageTriggerInputSourceTable = joinRows(triggerInputSourceTable, softwareTriggerSource);
 
 // Input polarity: the value says whether a zero level is the active one.
 inline constexpr EnumEntry inputPolarityTable[] = {
