@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AvocetDefinition.h"
+#include "DunlinDefinition.h"
 #include "EgretDefinition.h"
 #include "GodwitDefinition.h"
 #include "HeronDefinition.h"
@@ -33,6 +34,7 @@ constexpr Row kRows[] = {
     {"avocet", &avocet::definition},
     {"stork", &stork::definition},
     {"godwit", &godwit::definition},
+    {"dunlin", &dunlin::definition},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The line-scan rule of the geometry family: frames of up to 8388607 lines, tied to the
 // sensor height only at the bottom vantage points, and the buffer writes without an
 // offset in the order the replaced value selects.
+#include <algorithm>
 #include <string>
 
 #include "LineTriggerSuite.h"
@@ -67,12 +68,10 @@ TEST_P(LineScanGeometry, BottomVantagePointsKeepTheRegionInTheSensor) {
 
 TEST_P(LineScanGeometry, FrameBufferBoundsTheSensorHeightAtTheBottom) {
     const uint32_t p = 0;
-    // 2^A / 2 words of D bits in every bank, 24-bit pixels of the start format, lines of
-    // 1024 pixels and D - 1 more.
-    const uint64_t a = std::stoull(designFile().value(buffer(p, "DRAM_DRAM_A_0_RamAddressWidth")));
-    const uint64_t d = std::stoull(designFile().value(buffer(p, "DRAM_DRAM_A_0_RamDataWidth")));
-    const uint64_t banks = facts().geometry->frameBuffer->fillLevels.size();
-    const int32_t lines = static_cast<int32_t>((uint64_t{1} << (a - 1)) * d * banks / 24 / (1024 + d - 1));
+    // A sensor width of 1024 leaves as many lines as a sensor height of 1024 leaves pixels
+    // of a line (2^A / 2 words of D bits in every bank, pixels of the start format, lines
+    // of 1024 pixels and D - 1 more).
+    const int32_t lines = static_cast<int32_t>(facts().geometry->frameBuffer->line);
     ASSERT_EQ(setInt("FG_VANTAGEPOINT", BOTTOM_LEFT, p), 0);
     EXPECT_EQ(nodeMax(p, "FG_SENSORHEIGHT"), static_cast<uint32_t>(lines));
     EXPECT_EQ(setInt("FG_SENSORHEIGHT", lines + 1, p), err::OutOfRange);
@@ -102,6 +101,8 @@ TEST_P(LineScanGeometry, FrameBufferBoundsTheSensorHeightAtTheBottom) {
 
 TEST_P(LineScanGeometry, BufferWritesWithoutOffsetInTheReplacedValuesOrder) {
     const uint32_t p = lastProcess();
+    // An offset on every applet's step.
+    const int32_t step = static_cast<int32_t>(std::max(8u, facts().geometry->widthStep));
     ASSERT_EQ(setInt("FG_SENSORWIDTH", 2048, p), 0);
     ASSERT_EQ(setInt("FG_SENSORHEIGHT", 4096, p), 0);
     ASSERT_EQ(setInt("FG_HEIGHT", 100, p), 0);
@@ -137,9 +138,9 @@ TEST_P(LineScanGeometry, BufferWritesWithoutOffsetInTheReplacedValuesOrder) {
         {"FG_XOFFSET", 0,
          join({"Buffer_0_SensorWidth=2048", "Buffer_0_XMirror=1", "Buffer_0_YMirror=1", "Buffer_0_SensorHeight=4096"},
               tail(0))},
-        {"FG_XOFFSET", 8,
+        {"FG_XOFFSET", step,
          join({"Buffer_0_SensorWidth=2048", "Buffer_0_SensorHeight=4096", "Buffer_0_XMirror=1", "Buffer_0_YMirror=1"},
-              tail(8))},
+              tail(step))},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.name) + " = " + std::to_string(s.value));

@@ -177,6 +177,7 @@ TEST_P(LookupTable, RangeSet) {
         {"one past the end", 2, size() - 384, 385, 1, err::OutOfRange},
         {"first past the end", 2, size(), 0, 0, err::OutOfRange},
         {"count above the table", 2, 0, size() + 1, 1, err::OutOfRange},
+        {"first and count that wrap past the index space", 2, 0xffffffffu, 2, 1, err::OutOfRange},
         {"last value too large", 2, 0, size(), outMax() + 1, err::OutOfRange},
         {"64-bit integers", 3, 0, 4, 1, err::InvalidParameter},
         {"unsigned 64-bit", 4, 0, 4, 1, err::InvalidParameter},

@@ -12,6 +12,7 @@ extern const AppletFacts ploverFacts;
 extern const AppletFacts avocetFacts;
 extern const AppletFacts storkFacts;
 extern const AppletFacts godwitFacts;
+extern const AppletFacts dunlinFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
@@ -22,6 +23,7 @@ const std::vector<const AppletFacts*>& applets() {
         &avocetFacts,
         &storkFacts,
         &godwitFacts,
+        &dunlinFacts,
     };
     return rows;
 }
