@@ -50,7 +50,9 @@ const AppletRow kApplets[] = {
     {"plover", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1016}},
     {"avocet", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1020}},
     {"stork", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1020}},
+    {"crane", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1016}},
     {"godwit", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1020}},
+    {"curlew", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1008}},
     {"dunlin", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1008}},
 };
 

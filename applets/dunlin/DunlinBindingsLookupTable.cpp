@@ -1,5 +1,5 @@
-// dunlin's lookup table: one gray table of 65536 entries, 16 bits in and out, without
-// the FG_LUT_ENABLE switch, and its processing. No white balance.
+// dunlin's lookup table: one gray table of 65536 entries, 16 bits in and 16 out, without
+// the FG_LUT_ENABLE switch, and the processing that computes it. No white balance.
 #include "DunlinEntryLists.h"
 #include "DunlinTables.h"
 #include "LookupTableBindings.h"
@@ -7,21 +7,10 @@
 namespace korv::dunlin {
 
 namespace {
-
-constexpr LookupTableTraits kTraits{
-    .channels = grayLutChannels,
-    .inBits = 16,
-    .outBits = 16,
-    .implementationType = 0,
-    .ids = lutParameterIds,
-    .processingNodes = lutProcessingNodes,
-};
-
-constexpr LookupTableRowConstants kRows{.traits = kTraits, .onOff = &onOffList, .lutType = &lutTypeList};
-
+constexpr LookupTableRowConstants kRows{.traits = gray64kLookupTable, .onOff = &onOffList, .lutType = &lutTypeList};
 }  // namespace
 
 const std::span<const ParameterBinding> lookupTableBindings = lookupTableRows<kRows>;
-const LookupTableTraits lookupTableTraits = kTraits;
+const LookupTableTraits lookupTableTraits = gray64kLookupTable;
 
 }  // namespace korv::dunlin

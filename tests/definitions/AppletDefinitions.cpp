@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "AvocetDefinition.h"
+#include "CraneDefinition.h"
+#include "CurlewDefinition.h"
 #include "DunlinDefinition.h"
 #include "EgretDefinition.h"
 #include "GodwitDefinition.h"
@@ -33,7 +35,9 @@ constexpr Row kRows[] = {
     {"plover", &plover::definition},
     {"avocet", &avocet::definition},
     {"stork", &stork::definition},
+    {"crane", &crane::definition},
     {"godwit", &godwit::definition},
+    {"curlew", &curlew::definition},
     {"dunlin", &dunlin::definition},
 };
 

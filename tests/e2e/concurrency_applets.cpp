@@ -17,10 +17,10 @@ TEST_P(Concurrency, SetsGetsAndXmlFromManyThreads) {
     ASSERT_NE(open(9, 1), nullptr);
     const int32_t width = id("FG_WIDTH");
     const int32_t hapFile = id("FG_HAP_FILE");
-    // Widths on every applet's step.
-    const uint32_t step = std::max(8u, facts().geometry ? facts().geometry->widthStep : 8u);
     // A double every applet has: a white-balance factor where there is one.
     const bool whiteBalance = facts().whiteBalance != nullptr;
+    // Widths on every applet's step (64 is a multiple of each).
+    const uint32_t step = std::max<uint32_t>(8, facts().geometry ? facts().geometry->widthStep : 8);
     const int32_t factor = whiteBalance ? id(facts().whiteBalance->coefficients[0].parameter) : 0;
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;

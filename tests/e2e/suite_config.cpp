@@ -293,8 +293,8 @@ TEST_P(Configuration, FlagBitZeroSkipsTheDefaults) {
 
 TEST_P(Configuration, TwoBoardsOnTwoThreadsStayIndependent) {
     const int32_t width = id("FG_WIDTH");
-    // Widths on every applet's step.
-    const uint32_t step = std::max(8u, geometry().widthStep);
+    // Widths on the applet's step (512 is a multiple of each).
+    const uint32_t step = std::max<uint32_t>(8, geometry().widthStep);
     std::vector<std::thread> threads;
     int failures[2] = {0, 0};
     for (int b = 0; b < 2; ++b) {

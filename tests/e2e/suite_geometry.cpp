@@ -258,7 +258,7 @@ TEST_P(Geometry, VantagePointSwitchesMirrorsAndOrder) {
 
 TEST_P(Geometry, VantagePointRefusedWhenTheRegionLeavesTheSensor) {
     applyDefaults();
-    setAll({{kXOffset, std::max(8u, g().widthStep)}});
+    setAll({{kXOffset, std::max<uint32_t>(8, g().widthStep)}});
     for (uint32_t to : {1u, 3u}) {
         host().simhost_clearLog();
         EXPECT_EQ(set(kVantagePoint, to), err::OutOfRange) << to;

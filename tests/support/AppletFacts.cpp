@@ -11,7 +11,9 @@ extern const AppletFacts ibisFacts;
 extern const AppletFacts ploverFacts;
 extern const AppletFacts avocetFacts;
 extern const AppletFacts storkFacts;
+extern const AppletFacts craneFacts;
 extern const AppletFacts godwitFacts;
+extern const AppletFacts curlewFacts;
 extern const AppletFacts dunlinFacts;
 
 const std::vector<const AppletFacts*>& applets() {
@@ -22,7 +24,9 @@ const std::vector<const AppletFacts*>& applets() {
         &ploverFacts,
         &avocetFacts,
         &storkFacts,
+        &craneFacts,
         &godwitFacts,
+        &curlewFacts,
         &dunlinFacts,
     };
     return rows;
