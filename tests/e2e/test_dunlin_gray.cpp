@@ -2,6 +2,7 @@
 // with godwit and the other applets is tested by the shared suites over its facts): the
 // gray object without white balance or table switch, its one 65536-entry table written in
 // runs, and configuration files of its colour sibling.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -96,45 +97,127 @@ TEST_P(Dunlin, ColourAndSwitchParametersAreUnknown) {
     EXPECT_TRUE(host().log(SimAccessSet).empty());
 }
 
-// Runs of the one table: the whole table is one host call, and a run that would wrap
-// past the end of the index space is refused before anything is cached or written.
-TEST_P(Dunlin, TableRunsOfTheWholeIndexSpace) {
+// Runs of the one table. A run is checked whole (place, value type, every value, in that
+// order) before anything is cached or written, and its place cannot wrap past the index
+// space; an accepted run reaches the design in one host call; a run the design refuses
+// leaves the cache as it was and is written back with its old entries.
+TEST_P(Dunlin, TableRuns) {
     ASSERT_NE(open(kBoard, 1), nullptr);
-    std::vector<uint32_t> ramp(kEntries);
-    for (uint32_t i = 0; i < kEntries; ++i) ramp[i] = kEntries - 1 - i;
+    constexpr uint32_t kKeep = 0xffffffffu;  // the run's own last value
     struct Case {
         const char* what;
-        uint32_t first, count;
+        uint32_t valueType, first, count;
+        uint32_t lastValue;  // replaces the run's last value unless kKeep
+        int32_t failures;    // design writes the host refuses with -97
         int32_t code;
+        size_t writes;  // design writes seen
     };
     const Case cases[] = {
-        {"whole table", 0, kEntries, 0},
-        {"last entry", kEntries - 1, 1, 0},
-        {"last entry and one more", kEntries - 1, 2, err::OutOfRange},
-        {"first index that wraps with the count", 0xffffffffu, 2, err::OutOfRange},
-        {"count that wraps with the first index", 2, 0xffffffffu, err::OutOfRange},
-        {"both at the top", 0xffffffffu, 0xffffffffu, err::OutOfRange},
+        {"whole table", TypeUInt32, 0, kEntries, kKeep, 0, 0, 1},
+        {"last entry at the top value", TypeUInt32, kEntries - 1, 1, 0xffff, 0, 0, 1},
+        {"signed values", TypeInt32, 100, 3, 7, 0, 0, 1},
+        {"empty run still written", TypeUInt32, 0, 0, kKeep, 0, 0, 1},
+        {"last entry and one more", TypeUInt32, kEntries - 1, 2, kKeep, 0, err::OutOfRange, 0},
+        {"first index past the table", TypeUInt32, kEntries, 1, kKeep, 0, err::OutOfRange, 0},
+        {"count above the table", TypeUInt32, 0, kEntries + 1, kKeep, 0, err::OutOfRange, 0},
+        {"first index that wraps with the count", TypeUInt32, 0xffffffffu, 2, kKeep, 0, err::OutOfRange, 0},
+        {"count that wraps with the first index", TypeUInt32, 2, 0xffffffffu, kKeep, 0, err::OutOfRange, 0},
+        {"both at the top", TypeUInt32, 0xffffffffu, 0xffffffffu, kKeep, 0, err::OutOfRange, 0},
+        {"last value above 0xFFFF", TypeUInt32, 10, 20, 0x10000, 0, err::OutOfRange, 0},
+        {"a negative signed value", TypeInt32, 0, kEntries, 0xfffffffeu, 0, err::OutOfRange, 0},
+        {"64-bit values", TypeInt64, 0, 4, kKeep, 0, err::InvalidParameter, 0},
+        {"doubles", TypeDouble, 0, 4, kKeep, 0, err::InvalidParameter, 0},
+        {"the range code as value type", TypeFieldRange, 0, 4, kKeep, 0, err::InvalidParameter, 0},
+        // The first failing check decides.
+        {"bad place before bad value type", TypeInt64, kEntries - 1, 2, kKeep, 0, err::OutOfRange, 0},
+        {"bad value type before bad value", TypeDouble, 0, 4, 0x10000, 0, err::InvalidParameter, 0},
+        // Refused by the design: the old entries go back to the cache and the design.
+        {"design refuses", TypeUInt32, 1000, 500, kKeep, 1, -97, 2},
+        {"design refuses the whole table", TypeUInt32, 0, kEntries, kKeep, 1, -97, 2},
+        {"design refuses the old entries too", TypeUInt32, kEntries - 8, 8, kKeep, 2, -97, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto before = table();
+        // Every value of a run differs from the entry it replaces. The array holds one
+        // table: a refused run must not read past it.
+        std::vector<uint32_t> values(kEntries);
+        for (uint32_t k = 0; k < kEntries; ++k) {
+            const uint64_t i = uint64_t{c.first} + k;
+            values[k] = i < kEntries ? (before[i] + 1) & 0xffff : k;
+        }
+        if (c.lastValue != kKeep && c.count > 0) values[std::min(c.count, kEntries) - 1] = c.lastValue;
+        if (c.failures) host().simhost_failAccess(kTable, SimAccessSet, -97, c.failures);
         host().simhost_clearLog();
-        // The values array holds the whole table: a refused run must not read it at all.
-        EXPECT_EQ(setRun(TypeUInt32, c.first, c.count, ramp.data()), c.code);
+        EXPECT_EQ(setRun(c.valueType, c.first, c.count, values.data()), c.code);
+        host().simhost_failAccess(kTable, SimAccessSet, 0, 0);
         const auto writes = host().log(SimAccessSet);
+        const auto after = table();
+        ASSERT_EQ(writes.size(), c.writes);
+        const std::string run = "[" + std::to_string(c.first) + ".." + std::to_string(c.first + c.count) + ")";
+        for (const SimLogEntry& w : writes) {
+            EXPECT_EQ(w.name, std::string(kTable));
+            EXPECT_EQ(std::string(w.value), run);
+            EXPECT_EQ(w.type, TypeFieldRange);
+            EXPECT_EQ(w.dma, 0u);
+        }
         if (c.code != 0) {
-            EXPECT_TRUE(writes.empty());
-            EXPECT_EQ(table(), before);
+            EXPECT_EQ(after, before);
+            if (c.writes) {
+                EXPECT_EQ(writes[0].result, c.code);
+                EXPECT_EQ(writes[1].result, c.failures > 1 ? c.code : 0);
+                for (uint32_t i : {c.first, c.first + c.count - 1})
+                    EXPECT_EQ(host().designValue(kBoard, kTable, i), std::to_string(before[i])) << i;
+            }
             continue;
         }
-        ASSERT_EQ(writes.size(), 1u);
-        EXPECT_EQ(writes[0].name, std::string(kTable));
-        EXPECT_EQ(std::string(writes[0].value),
-                  "[" + std::to_string(c.first) + ".." + std::to_string(c.first + c.count) + ")");
-        const auto after = table();
-        for (uint32_t k = 0; k < c.count; ++k) ASSERT_EQ(after[c.first + k], ramp[k]) << k;
-        EXPECT_EQ(host().designValue(kBoard, kTable, c.first + c.count - 1), std::to_string(ramp[c.count - 1]));
+        for (uint32_t i = 0; i < kEntries; ++i) {
+            const bool inRun = i >= c.first && i - c.first < c.count;
+            ASSERT_EQ(after[i], inRun ? values[i - c.first] : before[i]) << i;
+        }
+        if (c.count) {
+            EXPECT_EQ(host().designValue(kBoard, kTable, c.first), std::to_string(values[0]));
+            EXPECT_EQ(host().designValue(kBoard, kTable, c.first + c.count - 1), std::to_string(values[c.count - 1]));
+        }
     }
+    // A null array with entries is no run; without entries it is an empty one.
+    host().simhost_clearLog();
+    EXPECT_EQ(setRun(TypeUInt32, 0, 4, nullptr), err::OutOfRange);
+    EXPECT_TRUE(host().log(SimAccessSet).empty());
+}
+
+// A whole table written in one run saves to a file of 65536 rows; a configuration that
+// names that file brings the table to another board's cache and design in one write.
+TEST_P(Dunlin, WholeTableThroughFiles) {
+    ASSERT_NE(open(kBoard, 1), nullptr);
+    std::vector<uint32_t> values(kEntries);
+    for (uint32_t i = 0; i < kEntries; ++i) values[i] = (i * 7919u) & 0xffff;
+    ASSERT_EQ(setRun(TypeUInt32, 0, kEntries, values.data()), 0);
+    files.push_back(tempPath("dunlin-table") + ".lut");
+    const std::string lutFile = files.back();
+    ASSERT_EQ(setText("FG_LUT_SAVE_FILE", lutFile), 0);
+    const std::string text = readFile(lutFile);
+    EXPECT_NE(text.find("[gray]\r\n\r\nid=3;\r\nnrOfElements=65536;\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n1,7919;\r\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\r\n65535," + std::to_string(values.back()) + ";\r\n"));
+    ASSERT_EQ(setText("FG_LUT_CUSTOM_FILE", lutFile), 0);
+    ASSERT_EQ(setInt("FG_LUT_TYPE", 0), 0);  // LUT_TYPE_CUSTOM
+    files.push_back(tempPath("dunlin-table") + ".mcf");
+    const std::string config = files.back();
+    ASSERT_EQ(host().Fg_saveConfig(fg, config.c_str()), 0);
+
+    ASSERT_NE(openWithDefaults(kBoard + 1), nullptr);
+    ASSERT_NE(table(), values);
+    host().simhost_clearLog();
+    ASSERT_EQ(host().Fg_loadConfig(fg, config.c_str()), 0);
+    std::vector<std::string> tableWrites;
+    for (const SimLogEntry& e : host().log(SimAccessSet))
+        if (std::string(e.name) == kTable) tableWrites.push_back(e.value);
+    EXPECT_EQ(tableWrites, std::vector<std::string>{"[0..65536)"});
+    EXPECT_EQ(table(), values);
+    for (uint32_t i : {0u, 1u, 4096u, 65534u, 65535u})
+        EXPECT_EQ(host().designValue(kBoard + 1, kTable, i), std::to_string(values[i])) << i;
+    EXPECT_EQ(getI32("FG_LUT_TYPE"), 0);
 }
 
 // A file saved by the colour sibling (or edited by hand) may carry keys dunlin does not
