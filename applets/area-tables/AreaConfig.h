@@ -1,8 +1,10 @@
 #pragma once
-// Configuration keys and start-up defaults that several area applets list alike, each run once.
-// An applet's tables join them with its own rows in file and call order (see joinRows).
+// Configuration keys and start-up defaults that the area applets list alike, each run once. An
+// applet's tables join them in file and call order (see joinRows).
 #include "AppletDefinition.h"
+#include "AreaImageDefaults.h"
 #include "AreaOutputSources.h"
+#include "RowBlocks.h"
 
 namespace korv::area {
 
@@ -46,7 +48,12 @@ inline constexpr applet::ConfigKey imagePathConfigKeys[] = {
     {25111, ConfigType::Int, true, true},  // FG_IMG_SELECT
 };
 
-// Every area applet's lookup-table type, file and processing keys (after its lookup-table switch, if any).
+// The lookup-table switch (RGB applets and the two-camera gray one), ahead of its type.
+inline constexpr applet::ConfigKey lutSwitchConfigKeys[] = {
+    {12030, ConfigType::Int, true, true},  // FG_LUT_ENABLE
+};
+
+// Lookup-table type, file and processing.
 inline constexpr applet::ConfigKey lutProcessingConfigKeys[] = {
     {110017, ConfigType::Int, true, true},  // FG_LUT_TYPE
     {300000, ConfigType::Text, true, false},  // FG_LUT_CUSTOM_FILE
@@ -54,6 +61,20 @@ inline constexpr applet::ConfigKey lutProcessingConfigKeys[] = {
     {300002, ConfigType::Double, true, false},  // FG_PROCESSING_GAIN
     {300003, ConfigType::Double, true, false},  // FG_PROCESSING_GAMMA
     {300005, ConfigType::Int, true, false},  // FG_PROCESSING_INVERT
+};
+
+// White balance of the Bayer applets, green first.
+inline constexpr applet::ConfigKey bayerWhiteBalanceConfigKeys[] = {
+    {13030, ConfigType::Double, true, true},  // FG_SCALINGFACTOR_GREEN
+    {13000, ConfigType::Double, true, true},  // FG_SCALINGFACTOR_RED
+    {13010, ConfigType::Double, true, true},  // FG_SCALINGFACTOR_BLUE
+};
+
+// White balance of the RGB applets, red first.
+inline constexpr applet::ConfigKey rgbWhiteBalanceConfigKeys[] = {
+    {13000, ConfigType::Double, true, true},  // FG_SCALINGFACTOR_RED
+    {13010, ConfigType::Double, true, true},  // FG_SCALINGFACTOR_BLUE
+    {13030, ConfigType::Double, true, true},  // FG_SCALINGFACTOR_GREEN
 };
 
 // Every area applet's trigger keys, last in the port section.
@@ -111,8 +132,20 @@ inline constexpr applet::ConfigKey areaTriggerConfigKeys[] = {
     {300242, ConfigType::Int, true, true},  // FG_TRIGGER_OUTPUT_EVENT_SELECT
 };
 
-// Every area applet's trigger packets, vantage point, sensor and region of interest at start-up.
-inline constexpr applet::DefaultValue sensorGeometryDefaults[] = {
+// Lookup table, processing and white balance of every Bayer area applet.
+inline constexpr auto bayerLutConfigKeys = applet::joinRows(lutProcessingConfigKeys, bayerWhiteBalanceConfigKeys);
+
+// Lookup-table switch, lookup table, processing and white balance of every RGB area applet.
+inline constexpr auto rgbLutConfigKeys = applet::joinRows(lutSwitchConfigKeys, lutProcessingConfigKeys,
+                                                          rgbWhiteBalanceConfigKeys);
+
+// Every area applet's timeout, debug file and image path at start-up, up to the image selector; the
+// pixel and output formats follow the camera's colour.
+template <const ImageDefaults& d>
+inline constexpr applet::DefaultValue imagePathDefaults[] = {
+    {.id = 600, .value = 1000000},  // FG_TIMEOUT
+    {.id = 900000, .value = 0, .text = ""},  // FG_DEBUGFILE
+    {.id = 200368, .value = d.pixelFormat},  // FG_PIXELFORMAT
     {.id = 200369, .value = 0},  // FG_CXP_TRIGGER_PACKET_MODE
     {.id = 300112, .value = 0},  // FG_VANTAGEPOINT
     {.id = 200220, .value = 1024},  // FG_SENSORWIDTH
@@ -121,10 +154,7 @@ inline constexpr applet::DefaultValue sensorGeometryDefaults[] = {
     {.id = 200, .value = 1024},  // FG_HEIGHT
     {.id = 300, .value = 0},  // FG_XOFFSET
     {.id = 400, .value = 0},  // FG_YOFFSET
-};
-
-// Every area applet's bit alignment, camera simulator and image selector at start-up.
-inline constexpr applet::DefaultValue outputAndSimulatorDefaults[] = {
+    {.id = 700, .value = d.format},  // FG_FORMAT
     {.id = 4010, .value = 1},  // FG_BITALIGNMENT
     {.id = 200396, .value = 0},  // FG_CUSTOM_BIT_SHIFT_RIGHT
     {.id = 30099, .value = 0},  // FG_CAMERASIMULATOR_ENABLE
@@ -135,6 +165,30 @@ inline constexpr applet::DefaultValue outputAndSimulatorDefaults[] = {
     {.id = 200355, .value = 0},  // FG_CAMERASIMULATOR_TRIGGER_MODE
     {.id = 25110, .value = 1},  // FG_IMG_SELECT_PERIOD
     {.id = 25111, .value = 0},  // FG_IMG_SELECT
+};
+
+// The lookup-table switch (RGB applets and the two-camera gray one).
+inline constexpr applet::DefaultValue lutSwitchDefaults[] = {
+    {.id = 12030, .value = 0},  // FG_LUT_ENABLE
+};
+
+// The lookup-table type.
+inline constexpr applet::DefaultValue lutTypeDefaults[] = {
+    {.id = 110017, .value = 3},  // FG_LUT_TYPE
+};
+
+// White balance of the Bayer applets, green first.
+inline constexpr applet::DefaultValue bayerWhiteBalanceDefaults[] = {
+    {.id = 13030, .value = 1.0},  // FG_SCALINGFACTOR_GREEN
+    {.id = 13000, .value = 1.0},  // FG_SCALINGFACTOR_RED
+    {.id = 13010, .value = 1.0},  // FG_SCALINGFACTOR_BLUE
+};
+
+// White balance of the RGB applets, red first.
+inline constexpr applet::DefaultValue rgbWhiteBalanceDefaults[] = {
+    {.id = 13000, .value = 1.0},  // FG_SCALINGFACTOR_RED
+    {.id = 13010, .value = 1.0},  // FG_SCALINGFACTOR_BLUE
+    {.id = 13030, .value = 1.0},  // FG_SCALINGFACTOR_GREEN
 };
 
 // Every area applet's trigger at start-up, last; the sources of three outputs differ by camera count.
@@ -193,5 +247,11 @@ inline constexpr applet::DefaultValue areaTriggerDefaults[] = {
     {.id = 300236, .value = 0},  // FG_TRIGGEROUT_STATS_SOURCE
     {.id = 300242, .value = 0},  // FG_TRIGGER_OUTPUT_EVENT_SELECT
 };
+
+// Lookup table and white balance of every Bayer area applet at start-up.
+inline constexpr auto bayerLutDefaults = applet::joinRows(lutTypeDefaults, bayerWhiteBalanceDefaults);
+
+// Lookup-table switch, lookup table and white balance of every RGB area applet at start-up.
+inline constexpr auto rgbLutDefaults = applet::joinRows(lutSwitchDefaults, lutTypeDefaults, rgbWhiteBalanceDefaults);
 
 }  // namespace korv::area

@@ -1,8 +1,10 @@
 #pragma once
-// SDK parameter rows that every area applet registers alike, each run once. An applet's table
-// joins them with its own rows in registration order (see joinRows).
+// SDK parameter rows that the area applets register alike, each run once. An applet's table
+// joins them in registration order (see joinRows).
 #include "AppletDefinition.h"
+#include "AreaImageDefaults.h"
 #include "AreaOutputSources.h"
+#include "RowBlocks.h"
 
 namespace korv::area {
 
@@ -29,8 +31,10 @@ inline constexpr const char* kFrontGpoSource = "Select the output source for thi
 // Rows: id, name, form, access, registered, initial value of the process caches, description.
 
 // Every area applet registers these first: timeout, applet identity, board status, host-answered
-// counts and the debug interface.
-inline constexpr applet::SdkParameter boardAndDebugParameters[] = {
+// counts, debug interface, then the image path up to the image selector; the start-up pixel and
+// output formats follow the camera's colour.
+template <const ImageDefaults& d>
+inline constexpr applet::SdkParameter boardDebugAndImageParameters[] = {
     {600, "FG_TIMEOUT", U32, RW, true, 1000000,
         "Internal framegrabber image timeout. This is independend of the runtime timeout value."},
     {24020, "FG_APPLET_VERSION", I32, RO, true, 0, "Returns the applet version."},
@@ -87,11 +91,8 @@ inline constexpr applet::SdkParameter boardAndDebugParameters[] = {
     {900009, "FG_DEBUGOUTPIXEL", I32, RO, true, 0, kDebug},
     {900012, "FG_DEBUGREADY", I32, RO, true, 0, kDebug},
     {900013, "FG_DEBUGSAVECONFIG", TXT, RW, true, 0, kDebug},
-};
-
-// Every area applet's trigger packets, vantage point, sensor, region of interest, fill level and
-// overflow, after its pixel format.
-inline constexpr applet::SdkParameter sensorAndRoiParameters[] = {
+    {200368, "FG_PIXELFORMAT", I32, RW, true, d.pixelFormat,
+        "Camera pixel format according to Pixel Format Naming Convention (PFNC)."},
     {200369, "FG_CXP_TRIGGER_PACKET_MODE", I32, RW, true, 0,
         "Allows to send trigger rising edges only. Used for extreme trigger rates. This parameter can violate the "
         "CXP standard."},
@@ -119,10 +120,7 @@ inline constexpr applet::SdkParameter sensorAndRoiParameters[] = {
         "must be smaller than the SensorHeight."},
     {110086, "FG_FILLLEVEL", U32, RO, true, 0, "Fill level of the buffers."},
     {110087, "FG_OVERFLOW", U32, RO, true, 0, "Signals if the image buffer is in overflow state."},
-};
-
-// Every area applet's output alignment, camera simulator and image selector, after its output format.
-inline constexpr applet::SdkParameter outputAndSimulatorParameters[] = {
+    {700, "FG_FORMAT", I32, RW, true, d.format, "Pixel format of the output image."},
     {4010, "FG_BITALIGNMENT", I32, RW, true, 1, "Defines if the output data are right aligned or left aligned."},
     {4000, "FG_PIXELDEPTH", U32, RO, true, 0, "Internal processing bit depth of the applet."},
     {200396, "FG_CUSTOM_BIT_SHIFT_RIGHT", U32, RW, true, 0,
@@ -155,7 +153,12 @@ inline constexpr applet::SdkParameter outputAndSimulatorParameters[] = {
     {25111, "FG_IMG_SELECT", U32, RW, true, 0, "Defines which image in a sequence is grabbed."},
 };
 
-// Every area applet's lookup-table type and bit depths, ahead of its lookup-table contents.
+// The lookup-table switch, ahead of the lookup-table rows (RGB applets and the two-camera gray one).
+inline constexpr applet::SdkParameter lutSwitchParameters[] = {
+    {12030, "FG_LUT_ENABLE", I32, RW, true, 0, "Switch the LUT and processing functionality on or off."},
+};
+
+// Lookup-table type and bit depths, ahead of the contents.
 inline constexpr applet::SdkParameter lutTypeAndBitsParameters[] = {
     {110017, "FG_LUT_TYPE", I32, RW, true, 3,
         "Enables the LUT to be load with custom values or use the applet's processor."},
@@ -164,7 +167,19 @@ inline constexpr applet::SdkParameter lutTypeAndBitsParameters[] = {
     {300008, "FG_LUT_OUT_BITS", I32, RO, true, 0, "Pixel bit depth at LUT output."},
 };
 
-// Every area applet's lookup-table files and processing, after its lookup-table contents.
+// One lookup-table field per colour.
+inline constexpr applet::SdkParameter colourLutValueParameters[] = {
+    {300009, "FG_LUT_VALUE_RED", FLD, RW, true, 0, "Field with red LUT Values."},
+    {300010, "FG_LUT_VALUE_GREEN", FLD, RW, true, 0, "Field with green LUT Values."},
+    {300011, "FG_LUT_VALUE_BLUE", FLD, RW, true, 0, "Field with blue LUT Values."},
+};
+
+// The one gray lookup-table field.
+inline constexpr applet::SdkParameter grayLutValueParameters[] = {
+    {300001, "FG_LUT_VALUE", FLD, RW, true, 0, "Field with LUT Values."},
+};
+
+// Lookup-table files and processing, after the contents.
 inline constexpr applet::SdkParameter lutFileAndProcessingParameters[] = {
     {300000, "FG_LUT_CUSTOM_FILE", TXT, RW, true, 0, "Filename with custom lookup table values."},
     {110021, "FG_LUT_SAVE_FILE", TXT, RW, true, 0, "Save current LUT configuration."},
@@ -175,6 +190,20 @@ inline constexpr applet::SdkParameter lutFileAndProcessingParameters[] = {
     {300003, "FG_PROCESSING_GAMMA", F64, RW, true, 1.0,
         "Gamma correction value. Available when LUT functionality is enabled."},
     {300005, "FG_PROCESSING_INVERT", I32, RW, true, 0, "Invert output. Available when LUT functionality is enabled."},
+};
+
+// White balance of the Bayer applets, green first.
+inline constexpr applet::SdkParameter bayerWhiteBalanceParameters[] = {
+    {13030, "FG_SCALINGFACTOR_GREEN", F64, RW, true, 1.0, "Green gain of the Bayer white balancing."},
+    {13000, "FG_SCALINGFACTOR_RED", F64, RW, true, 1.0, "Red gain of the Bayer white balancing."},
+    {13010, "FG_SCALINGFACTOR_BLUE", F64, RW, true, 1.0, "Blue gain of the Bayer white balancing."},
+};
+
+// White balance of the RGB applets, red first.
+inline constexpr applet::SdkParameter rgbWhiteBalanceParameters[] = {
+    {13000, "FG_SCALINGFACTOR_RED", F64, RW, true, 1.0, "Red gain of the Rgb white balancing."},
+    {13010, "FG_SCALINGFACTOR_BLUE", F64, RW, true, 1.0, "Blue gain of the Rgb white balancing."},
+    {13030, "FG_SCALINGFACTOR_GREEN", F64, RW, true, 1.0, "Green gain of the Rgb white balancing."},
 };
 
 // Every area applet's trigger system, last of the registered parameters; the start-up sources of
@@ -264,5 +293,24 @@ inline constexpr applet::SdkParameter areaTriggerParameters[] = {
     {300242, "FG_TRIGGER_OUTPUT_EVENT_SELECT", I32, RW, true, 0,
         "Select the pulse form generator for event monitoring."},
 };
+
+// The description query of every area applet: answered, not registered.
+inline constexpr applet::SdkParameter parameterDescriptionQuery[] = {
+    {24114, "FG_PARAM_DESCR", TXT, RO, false, 0, kNoText},
+};
+
+// The lookup table, processing and white balance of every Bayer area applet.
+inline constexpr auto bayerLutParameters = applet::joinRows(lutTypeAndBitsParameters, colourLutValueParameters,
+                                                            lutFileAndProcessingParameters,
+                                                            bayerWhiteBalanceParameters);
+
+// The lookup-table switch, lookup table, processing and white balance of every RGB area applet.
+inline constexpr auto rgbLutParameters = applet::joinRows(lutSwitchParameters, lutTypeAndBitsParameters,
+                                                          colourLutValueParameters, lutFileAndProcessingParameters,
+                                                          rgbWhiteBalanceParameters);
+
+// The lookup table and processing of every gray area applet (no white balance).
+inline constexpr auto grayLutParameters = applet::joinRows(lutTypeAndBitsParameters, grayLutValueParameters,
+                                                           lutFileAndProcessingParameters);
 
 }  // namespace korv::area

@@ -7,48 +7,11 @@ namespace korv::egret {
 
 namespace {
 
-using T = ConfigValueType;
-
-// The lookup-table switch, ahead of its type.
-constexpr ConfigKey lutSwitchKeys[] = {
-    {12030, T::Int, true, true},  // FG_LUT_ENABLE
-};
-
-// White balance.
-constexpr ConfigKey whiteBalanceKeys[] = {
-    {13000, T::Double, true, true},  // FG_SCALINGFACTOR_RED
-    {13010, T::Double, true, true},  // FG_SCALINGFACTOR_BLUE
-    {13030, T::Double, true, true},  // FG_SCALINGFACTOR_GREEN
-};
-
 // id, value kind, read in pass 1 (cached), read in pass 2 (set)
-constexpr auto kConfigKeys = joinRows(area::imagePathConfigKeys, lutSwitchKeys, area::lutProcessingConfigKeys,
-                                      whiteBalanceKeys, area::areaTriggerConfigKeys);
-
-// Timeout, debug file and pixel format.
-constexpr DefaultValue leadingDefaults[] = {
-    {.id = 600, .value = 1000000},  // FG_TIMEOUT
-    {.id = 900000, .value = 0, .text = ""},  // FG_DEBUGFILE
-    {.id = 200368, .value = 1025},  // FG_PIXELFORMAT
-};
-
-// Output format.
-constexpr DefaultValue formatDefaults[] = {
-    {.id = 700, .value = 2},  // FG_FORMAT
-};
-
-// Lookup-table switch, type and white balance.
-constexpr DefaultValue lutAndWhiteBalanceDefaults[] = {
-    {.id = 12030, .value = 0},  // FG_LUT_ENABLE
-    {.id = 110017, .value = 3},  // FG_LUT_TYPE
-    {.id = 13000, .value = 1.0},  // FG_SCALINGFACTOR_RED
-    {.id = 13010, .value = 1.0},  // FG_SCALINGFACTOR_BLUE
-    {.id = 13030, .value = 1.0},  // FG_SCALINGFACTOR_GREEN
-};
+constexpr auto kConfigKeys = joinRows(area::imagePathConfigKeys, area::rgbLutConfigKeys, area::areaTriggerConfigKeys);
 
 // Setter calls made for each process in turn, in this order.
-constexpr auto kDefaults = joinRows(leadingDefaults, area::sensorGeometryDefaults, formatDefaults,
-                                    area::outputAndSimulatorDefaults, lutAndWhiteBalanceDefaults,
+constexpr auto kDefaults = joinRows(area::imagePathDefaults<area::rgbImageDefaults>, area::rgbLutDefaults,
                                     area::areaTriggerDefaults<area::twoCameraOutputSources>);
 
 }  // namespace
