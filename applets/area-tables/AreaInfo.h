@@ -20,6 +20,20 @@ struct InfoFacts {
     int32_t answer4704;          // per index: 9 for the gray applets, else 10
 };
 
+// The description (id 4096) follows the camera's colour.
+inline constexpr const char* bayerCameraDescription =
+    "GrabSuite with support of RapidDMA technology, 14 bit image processing (per color component), white "
+    "balancing and lookup table for one CoaXPress Bayer area scan camera with 2 ports (12.5 Gbps) and supported "
+    "transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
+inline constexpr const char* rgbCameraDescription =
+    "GrabSuite with support of RapidDMA technology, 16 bit image processing (per color component), white "
+    "balancing and lookup table for one CoaXPress RGB area scan camera with 2 ports (25 Gbps) and supported "
+    "transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
+inline constexpr const char* grayCameraDescription =
+    "GrabSuite with support of RapidDMA technology, 16 bit image processing, lookup table for one CoaXPress Gray "
+    "area scan camera with 2 ports (12.5 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 "
+    "Gbps).";
+
 // id, kind, value, text, number of valid indexes
 template <const InfoFacts& f>
 inline constexpr applet::InfoAnswer infoAnswers[] = {

@@ -6,10 +6,6 @@ namespace korv::avocet {
 
 namespace {
 
-constexpr const char* kDescription =
-    "GrabSuite with support of RapidDMA technology, 16 bit image processing (per color component), white "
-    "balancing and lookup table for one CoaXPress RGB area scan camera with 2 ports (25 Gbps) and supported "
-    "transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
 constexpr const char* kClass =
     "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cxp,lag=2";
 
@@ -17,7 +13,7 @@ constexpr area::InfoFacts facts{
     .answer848 = 1,
     .designIds = {"50480621-3315-4385-a52d-40dfb2518067", "d6e52f69-c710-49ac-b61e-25c77a0d4eb1"},
     .cameras = 1,
-    .description = kDescription,
+    .description = area::rgbCameraDescription,
     .className = kClass,
     .name = "avocet",
     .version = "2.1.2.3",

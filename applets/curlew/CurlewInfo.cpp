@@ -6,10 +6,6 @@ namespace korv::curlew {
 
 namespace {
 
-constexpr const char* kDescription =
-    "GrabSuite with support of RapidDMA technology, 16 bit image processing, lookup table for one CoaXPress Gray "
-    "area scan camera with 2 ports (12.5 Gbps) and supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 "
-    "Gbps).";
 constexpr const char* kClass =
     "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cxp,lag=2";
 
@@ -17,7 +13,7 @@ constexpr area::InfoFacts facts{
     .answer848 = 0,
     .designIds = {"5e5df3dc-43f7-40e9-bbcf-c307631fc08a", "680f8e4c-0687-44c7-85ce-1ab43a386da3"},
     .cameras = 1,
-    .description = kDescription,
+    .description = area::grayCameraDescription,
     .className = kClass,
     .name = "curlew",
     .version = "2.1.2.5",

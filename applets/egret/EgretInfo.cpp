@@ -6,10 +6,6 @@ namespace korv::egret {
 
 namespace {
 
-constexpr const char* kDescription =
-    "GrabSuite with support of RapidDMA technology, 16 bit image processing (per color component), white "
-    "balancing and lookup table for one CoaXPress RGB area scan camera with 2 ports (25 Gbps) and supported "
-    "transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
 constexpr const char* kClass =
     "class=standard,family=acquisition,type=dual,sensortype=area,color=rgb,interface=cxp,lag=1";
 
@@ -17,7 +13,7 @@ constexpr area::InfoFacts facts{
     .answer848 = 1,
     .designIds = {"9c3e51b2-7d04-4f6a-8a1e-2b5d90c4e7a3", "e18a6f3c-05b9-4d27-93c4-6fa2d81b0c5e"},
     .cameras = 2,
-    .description = kDescription,
+    .description = area::rgbCameraDescription,
     .className = kClass,
     .name = "egret",
     .version = "2.1.2.4",

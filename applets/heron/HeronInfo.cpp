@@ -6,10 +6,6 @@ namespace korv::heron {
 
 namespace {
 
-constexpr const char* kDescription =
-    "GrabSuite with support of RapidDMA technology, 14 bit image processing (per color component), white "
-    "balancing and lookup table for one CoaXPress Bayer area scan camera with 2 ports (12.5 Gbps) and supported "
-    "transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
 constexpr const char* kClass =
     "class=standard,family=acquisition,type=dual,sensortype=area,color=bayer,interface=cxp,lag=1";
 
@@ -17,7 +13,7 @@ constexpr area::InfoFacts facts{
     .answer848 = 0,
     .designIds = {"4afc0022-1a08-4cc7-9e44-11e0e0a971f7", "872fb6bf-c14d-4b95-b113-8dd97e5d3add"},
     .cameras = 2,
-    .description = kDescription,
+    .description = area::bayerCameraDescription,
     .className = kClass,
     .name = "heron",
     .version = "2.1.2.6",

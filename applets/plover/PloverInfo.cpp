@@ -6,10 +6,6 @@ namespace korv::plover {
 
 namespace {
 
-constexpr const char* kDescription =
-    "GrabSuite with support of RapidDMA technology, 14 bit image processing (per color component), white "
-    "balancing and lookup table for one CoaXPress Bayer area scan camera with 2 ports (12.5 Gbps) and supported "
-    "transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
 constexpr const char* kClass =
     "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cxp,lag=2";
 
@@ -17,7 +13,7 @@ constexpr area::InfoFacts facts{
     .answer848 = 0,
     .designIds = {"33a52dc8-9ba8-4ab6-8bd2-80e338beca60", "8127c640-c20c-4d48-ad0b-6bbac1f3da90"},
     .cameras = 1,
-    .description = kDescription,
+    .description = area::bayerCameraDescription,
     .className = kClass,
     .name = "plover",
     .version = "2.1.2.5",
