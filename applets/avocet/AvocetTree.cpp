@@ -1,6 +1,6 @@
+#include "AreaTree.h"
 #include "AvocetEntryLists.h"
 #include "AvocetTables.h"
-#include "AreaTree.h"
 #include "RowBlocks.h"
 
 namespace korv::avocet {

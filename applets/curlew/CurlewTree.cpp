@@ -1,6 +1,6 @@
+#include "AreaTree.h"
 #include "CurlewEntryLists.h"
 #include "CurlewTables.h"
-#include "AreaTree.h"
 #include "RowBlocks.h"
 
 namespace korv::curlew {

@@ -1,6 +1,6 @@
+#include "AreaTree.h"
 #include "EgretEntryLists.h"
 #include "EgretTables.h"
-#include "AreaTree.h"
 #include "RowBlocks.h"
 
 namespace korv::egret {

@@ -1,6 +1,6 @@
+#include "AreaTree.h"
 #include "HeronEntryLists.h"
 #include "HeronTables.h"
-#include "AreaTree.h"
 #include "RowBlocks.h"
 
 namespace korv::heron {

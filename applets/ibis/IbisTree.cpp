@@ -1,6 +1,6 @@
+#include "AreaTree.h"
 #include "IbisEntryLists.h"
 #include "IbisTables.h"
-#include "AreaTree.h"
 #include "RowBlocks.h"
 
 namespace korv::ibis {

@@ -1,6 +1,6 @@
+#include "AreaTree.h"
 #include "PloverEntryLists.h"
 #include "PloverTables.h"
-#include "AreaTree.h"
 #include "RowBlocks.h"
 
 namespace korv::plover {
