@@ -1,16 +1,21 @@
 #pragma once
-// Rows of the parameter-information tree that every area applet creates alike, each run once.
-// They take the applet's own entry lists (the lists' names differ between applets) and its
-// processing gain limit; an applet's tree joins them with its own rows in creation order.
+// Rows of the parameter-information tree that the area applets create alike, each run once. They
+// take the applet's own entry lists (the lists' names differ between applets) and its processing
+// gain limit; an applet's tree joins them with its own rows in creation order.
 #include "AppletDefinition.h"
+#include "RowBlocks.h"
 
 namespace korv::area {
 
 // What an applet's tree rows take from the applet.
 struct TreeRowConstants {
+    const applet::EntryList* pixelFormat = nullptr;
+    const applet::EntryList* cxpTriggerPacketMode = nullptr;
+    const applet::EntryList* vantagePoint = nullptr;
     const applet::EntryList* yesNo = nullptr;
     const applet::EntryList* onOff = nullptr;
     const applet::EntryList* apply = nullptr;
+    const applet::EntryList* lutType = nullptr;
     const applet::EntryList* lutImplementation = nullptr;
     const applet::EntryList* format = nullptr;
     const applet::EntryList* bitAlignment = nullptr;
@@ -35,9 +40,29 @@ using enum applet::TreeNodeKind;
 inline constexpr double step52 = 0x1p-52;
 inline constexpr const char* microseconds = "\xB5" "s";  // Latin-1 micro sign
 
-// Every area applet's trigger input rows ahead of the downscale phase, whose limits differ.
+// Pixel format, sensor geometry and region of interest of the RGB applets.
 template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow triggerInputTreeRows[] = {
+inline constexpr applet::TreeRow rgbImageGeometryTreeRows[] = {
+    {.kind = Category, .path = "", .displayName = "CoaXPress"},
+    {.kind = Enum, .path = "CoaXPress", .displayName = "Pixel Format", .parameterName = "FG_PIXELFORMAT", .id = 200368, .entries = c.pixelFormat, .access = 7, .level = 1, .unit = ""},
+    {.kind = Enum, .path = "CoaXPress", .displayName = "CXP Trigger Packet Mode", .parameterName = "FG_CXP_TRIGGER_PACKET_MODE", .id = 200369, .entries = c.cxpTriggerPacketMode, .access = 7, .level = 1, .unit = ""},
+
+    {.kind = Category, .path = "", .displayName = "Sensor Geometry"},
+    {.kind = Enum, .path = "Sensor Geometry", .displayName = "Vantage Point", .parameterName = "FG_VANTAGEPOINT", .id = 300112, .entries = c.vantagePoint, .access = 3, .level = 1, .unit = ""},
+    {.kind = Int32, .path = "Sensor Geometry", .displayName = "Sensor Width", .parameterName = "FG_SENSORWIDTH", .id = 200220, .imin = 12, .imax = 65536, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "Sensor Geometry", .displayName = "Sensor Height", .parameterName = "FG_SENSORHEIGHT", .id = 200221, .imin = 1, .imax = 65535, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
+
+    {.kind = Category, .path = "", .displayName = "ROI"},
+    {.kind = Int32, .path = "ROI", .displayName = "Width", .parameterName = "FG_WIDTH", .id = 100, .imin = 12, .imax = 65536, .iinc = 4, .access = 3, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "ROI", .displayName = "Height", .parameterName = "FG_HEIGHT", .id = 200, .imin = 1, .imax = 65535, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "ROI", .displayName = "XOffset", .parameterName = "FG_XOFFSET", .id = 300, .imin = 0, .imax = 65524, .iinc = 4, .access = 3, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "ROI", .displayName = "YOffset", .parameterName = "FG_YOFFSET", .id = 400, .imin = 0, .imax = 65534, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
+};
+
+// Every area applet's trigger system, overflow and image selector; only two-camera applets give
+// port 1 its own trigger-mode list.
+template <const TreeRowConstants& c>
+inline constexpr applet::TreeRow triggerAndImageSelectorTreeRows[] = {
     {.kind = Category, .path = "", .displayName = "Trigger"},
     {.kind = Category, .path = "Trigger", .displayName = "Trigger Input"},
     {.kind = Category, .path = "Trigger/Trigger Input", .displayName = "External"},
@@ -47,12 +72,8 @@ inline constexpr applet::TreeRow triggerInputTreeRows[] = {
     {.kind = Enum, .path = "Trigger/Trigger Input/External", .displayName = "Source", .parameterName = "FG_TRIGGERIN_SRC", .id = 8110, .entries = c.triggerInputSource, .access = 7, .level = 1, .unit = ""},
     {.kind = Enum, .path = "Trigger/Trigger Input/External", .displayName = "Polarity", .parameterName = "FG_TRIGGERIN_POLARITY", .id = 8116, .entries = c.polarity, .access = 7, .level = 1, .unit = ""},
     {.kind = Int32, .path = "Trigger/Trigger Input/External", .displayName = "Input Downscale", .parameterName = "FG_TRIGGERIN_DOWNSCALE", .id = 300205, .imin = 1, .imax = 2147483647, .iinc = 1, .access = 7, .level = 2, .unit = ""},
-};
-
-// Every area applet's software trigger, statistics, sequencer, queue, pulse-form generators, output
-// mappings, output event and trigger mode; only two-camera applets give port 1 its own mode list.
-template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow triggerTreeRows[] = {
+    // Maximum -2 (below the minimum; kept as its 32-bit pattern) until the downscale sets it to downscale - 1.
+    {.kind = Int32, .path = "Trigger/Trigger Input/External", .displayName = "Downscale Phase", .parameterName = "FG_TRIGGERIN_DOWNSCALE_PHASE", .id = 300206, .imin = 0, .imax = 4294967294, .iinc = 1, .access = 7, .level = 2, .unit = ""},
     {.kind = Category, .path = "Trigger/Trigger Input", .displayName = "Software Trigger"},
     {.kind = Int32, .path = "Trigger/Trigger Input/Software Trigger", .displayName = "Send Pulses", .parameterName = "FG_SENDSOFTWARETRIGGER", .id = 8800, .imin = 1, .imax = 1, .iinc = 1, .access = 7, .level = 2, .unit = "pulses"},
     {.kind = Enum, .path = "Trigger/Trigger Input/Software Trigger", .displayName = "Software Trigger Busy", .parameterName = "FG_SOFTWARETRIGGER_IS_BUSY", .id = 110075, .entries = c.softwareTriggerBusy, .access = 1, .level = 1, .unit = ""},
@@ -128,11 +149,7 @@ inline constexpr applet::TreeRow triggerTreeRows[] = {
     {.kind = Enum, .path = "Trigger", .displayName = "Trigger State", .parameterName = "FG_TRIGGERSTATE", .id = 300201, .entries = c.triggerState, .access = 7, .level = 1, .unit = ""},
     // 1 / (2^32 * 8 ns) .. 1 / (10 * 8 ns)
     {.kind = Double, .path = "Trigger", .displayName = "Frames/Sec", .parameterName = "FG_TRIGGER_FRAMESPERSECOND", .id = 90, .dmin = 0.0291038304567337, .dmax = 12500000, .dinc = step52, .access = 7, .level = 2, .unit = "Hz"},
-};
 
-// Every area applet's overflow and image selector rows.
-template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow overflowAndImageSelectorTreeRows[] = {
     {.kind = Category, .path = "", .displayName = "Overflow"},
     {.kind = Int32, .path = "Overflow", .displayName = "Buffer fill level", .parameterName = "FG_FILLLEVEL", .id = 110086, .imin = 0, .imax = 100, .iinc = 1, .access = 1, .level = 1, .unit = "%"},
     {.kind = Int32, .path = "Overflow", .displayName = "Buffer overflow", .parameterName = "FG_OVERFLOW", .id = 110087, .imin = 0, .imax = 1, .iinc = 1, .access = 1, .level = 1, .unit = ""},
@@ -140,6 +157,24 @@ inline constexpr applet::TreeRow overflowAndImageSelectorTreeRows[] = {
     {.kind = Category, .path = "", .displayName = "Image Selector"},
     {.kind = Int32, .path = "Image Selector", .displayName = "Image select period", .parameterName = "FG_IMG_SELECT_PERIOD", .id = 25110, .imin = 1, .imax = 256, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
     {.kind = Int32, .path = "Image Selector", .displayName = "Image select", .parameterName = "FG_IMG_SELECT", .id = 25111, .imin = 0, .imax = 255, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
+};
+
+// White balance of the Bayer applets, green first.
+inline constexpr applet::TreeRow bayerWhiteBalanceTreeRows[] = {
+    // Gains 0 .. 4 - 2^-10 in steps of 2^-10.
+    {.kind = Category, .path = "", .displayName = "White Balance"},
+    {.kind = Double, .path = "White Balance", .displayName = "Green Gain", .parameterName = "FG_SCALINGFACTOR_GREEN", .id = 13030, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
+    {.kind = Double, .path = "White Balance", .displayName = "Red Gain", .parameterName = "FG_SCALINGFACTOR_RED", .id = 13000, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
+    {.kind = Double, .path = "White Balance", .displayName = "Blue Gain", .parameterName = "FG_SCALINGFACTOR_BLUE", .id = 13010, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
+};
+
+// White balance of the RGB applets, red first.
+inline constexpr applet::TreeRow rgbWhiteBalanceTreeRows[] = {
+    // Gains 0 .. 4 - 2^-10 in steps of 2^-10.
+    {.kind = Category, .path = "", .displayName = "White Balance"},
+    {.kind = Double, .path = "White Balance", .displayName = "Red Gain", .parameterName = "FG_SCALINGFACTOR_RED", .id = 13000, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
+    {.kind = Double, .path = "White Balance", .displayName = "Blue Gain", .parameterName = "FG_SCALINGFACTOR_BLUE", .id = 13010, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
+    {.kind = Double, .path = "White Balance", .displayName = "Green Gain", .parameterName = "FG_SCALINGFACTOR_GREEN", .id = 13030, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
 };
 
 // Every area applet's lookup-table properties, ahead of its lookup-table switch, type and contents.
@@ -150,6 +185,25 @@ inline constexpr applet::TreeRow lutPropertiesTreeRows[] = {
     {.kind = Enum, .path = "Lookup Table/Applet Properties", .displayName = "LUT Implementation Type", .parameterName = "FG_LUT_IMPLEMENTATION_TYPE", .id = 300006, .entries = c.lutImplementation, .access = 1, .level = 1, .unit = ""},
     {.kind = Int32, .path = "Lookup Table/Applet Properties", .displayName = "LUT In Bits", .parameterName = "FG_LUT_IN_BITS", .id = 300007, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = "bit"},
     {.kind = Int32, .path = "Lookup Table/Applet Properties", .displayName = "LUT Out Bits", .parameterName = "FG_LUT_OUT_BITS", .id = 300008, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = "bit"},
+};
+
+// Lookup-table type and the three 14-bit tables of the Bayer applets.
+template <const TreeRowConstants& c>
+inline constexpr applet::TreeRow bayerLutTreeRows[] = {
+    {.kind = Enum, .path = "Lookup Table", .displayName = "Type", .parameterName = "FG_LUT_TYPE", .id = 110017, .entries = c.lutType, .access = 7, .level = 1, .unit = ""},
+    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Red LUT Values", .parameterName = "FG_LUT_VALUE_RED", .id = 300009, .imin = 0, .imax = 16383, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
+    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Green LUT Values", .parameterName = "FG_LUT_VALUE_GREEN", .id = 300010, .imin = 0, .imax = 16383, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
+    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Blue LUT Values", .parameterName = "FG_LUT_VALUE_BLUE", .id = 300011, .imin = 0, .imax = 16383, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
+};
+
+// Lookup-table switch, type and the three 16-bit tables of the RGB applets.
+template <const TreeRowConstants& c>
+inline constexpr applet::TreeRow rgbLutTreeRows[] = {
+    {.kind = Enum, .path = "Lookup Table", .displayName = "Enabled", .parameterName = "FG_LUT_ENABLE", .id = 12030, .entries = c.onOff, .access = 7, .level = 1, .unit = ""},
+    {.kind = Enum, .path = "Lookup Table", .displayName = "Type", .parameterName = "FG_LUT_TYPE", .id = 110017, .entries = c.lutType, .access = 7, .level = 1, .unit = ""},
+    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Red LUT Values", .parameterName = "FG_LUT_VALUE_RED", .id = 300009, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
+    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Green LUT Values", .parameterName = "FG_LUT_VALUE_GREEN", .id = 300010, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
+    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Blue LUT Values", .parameterName = "FG_LUT_VALUE_BLUE", .id = 300011, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
 };
 
 // Every area applet's lookup-table files, processing (gain up to its own limit), output format and
@@ -175,7 +229,19 @@ inline constexpr applet::TreeRow lutFileProcessingAndFormatTreeRows[] = {
     {.kind = Enum, .path = "Camera Simulator", .displayName = "Image Source", .parameterName = "FG_CAMERASIMULATOR_ENABLE", .id = 30099, .entries = c.imageSource, .access = 7, .level = 1, .unit = ""},
 };
 
-// Every area applet's simulator rows after the line limits, which differ.
+// Simulator line width and gap of the Bayer and gray applets.
+inline constexpr applet::TreeRow simulatorLineTreeRows[] = {
+    {.kind = Int32, .path = "Camera Simulator", .displayName = "Width", .parameterName = "FG_CAMERASIMULATOR_WIDTH", .id = 30102, .imin = 1, .imax = 131088, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "Camera Simulator", .displayName = "Line Gap", .parameterName = "FG_CAMERASIMULATOR_LINE_GAP", .id = 30105, .imin = 0, .imax = 131088, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
+};
+
+// Simulator line width and gap of the RGB applets (three values a pixel).
+inline constexpr applet::TreeRow rgbSimulatorLineTreeRows[] = {
+    {.kind = Int32, .path = "Camera Simulator", .displayName = "Width", .parameterName = "FG_CAMERASIMULATOR_WIDTH", .id = 30102, .imin = 1, .imax = 393264, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
+    {.kind = Int32, .path = "Camera Simulator", .displayName = "Line Gap", .parameterName = "FG_CAMERASIMULATOR_LINE_GAP", .id = 30105, .imin = 0, .imax = 393264, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
+};
+
+// Every area applet's simulator rows after the line limits.
 template <const TreeRowConstants& c>
 inline constexpr applet::TreeRow simulatorTreeRows[] = {
     {.kind = Int32, .path = "Camera Simulator", .displayName = "Height", .parameterName = "FG_CAMERASIMULATOR_HEIGHT", .id = 200322, .imin = 1, .imax = 65536, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
@@ -190,7 +256,19 @@ inline constexpr applet::TreeRow simulatorTreeRows[] = {
     {.kind = Enum, .path = "Camera Simulator", .displayName = "Trigger Mode", .parameterName = "FG_CAMERASIMULATOR_TRIGGER_MODE", .id = 200355, .entries = c.simulatorTriggerMode, .access = 7, .level = 1, .unit = ""},
 };
 
-// Every area applet's debug input rows and output switch.
+// Simulator active and passive parts of the Bayer applets.
+inline constexpr applet::TreeRow bayerSimulatorPartsTreeRows[] = {
+    {.kind = Int32, .path = "Camera Simulator", .displayName = "Active Parts", .parameterName = "FG_CAMERASIMULATOR_ACTIVE", .id = 30101, .imin = 4, .imax = 2000, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
+    {.kind = Int32, .path = "Camera Simulator", .displayName = "Passive Parts", .parameterName = "FG_CAMERASIMULATOR_PASSIVE", .id = 30100, .imin = 4, .imax = 2000, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
+};
+
+// Simulator active and passive parts of the RGB and gray applets.
+inline constexpr applet::TreeRow simulatorPartsTreeRows[] = {
+    {.kind = Int32, .path = "Camera Simulator", .displayName = "Active Parts", .parameterName = "FG_CAMERASIMULATOR_ACTIVE", .id = 30101, .imin = 1, .imax = 2000, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
+    {.kind = Int32, .path = "Camera Simulator", .displayName = "Passive Parts", .parameterName = "FG_CAMERASIMULATOR_PASSIVE", .id = 30100, .imin = 1, .imax = 2000, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
+};
+
+// Every area applet's debug input rows and output switch, ahead of its debug output position.
 template <const TreeRowConstants& c>
 inline constexpr applet::TreeRow debugInputTreeRows[] = {
     {.kind = Category, .path = "", .displayName = "Miscellaneous"},
@@ -205,6 +283,12 @@ inline constexpr applet::TreeRow debugInputTreeRows[] = {
     {.kind = Enum, .path = "Miscellaneous/Debug/Input", .displayName = "Debug Write Ready", .parameterName = "FG_DEBUGREADY", .id = 900012, .entries = c.yesNo, .access = 1, .level = 1, .unit = ""},
     {.kind = Category, .path = "Miscellaneous/Debug", .displayName = "Output"},
     {.kind = Enum, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output Mode", .parameterName = "FG_DEBUGOUTENABLE", .id = 900004, .entries = c.onOff, .access = 7, .level = 1, .unit = ""},
+};
+
+// Debug output position of the RGB applets.
+inline constexpr applet::TreeRow rgbDebugOutputPositionTreeRows[] = {
+    {.kind = Int32, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output XPosition", .parameterName = "FG_DEBUGOUTXPOS", .id = 900007, .imin = 12, .imax = 65536, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
+    {.kind = Int32, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output YPosition", .parameterName = "FG_DEBUGOUTYPOS", .id = 900008, .imin = 1, .imax = 65535, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
 };
 
 // Every area applet's debug source, identity and board status rows, last in the tree.
@@ -240,5 +324,30 @@ inline constexpr applet::TreeRow debugSourceAndBoardTreeRows[] = {
     {.kind = DoubleArray, .path = "Miscellaneous", .displayName = "Channel Voltage", .parameterName = "FG_SYSTEMMONITOR_CHANNEL_VOLTAGE", .id = 200351, .dmin = -100000, .dmax = 100000, .dinc = 0, .elementCount = 2, .access = 1, .level = 1, .unit = "V"},
     {.kind = Int32Array, .path = "Miscellaneous", .displayName = "Channel State", .parameterName = "FG_SYSTEMMONITOR_CHANNEL_STATE", .id = 200353, .imin = 0, .imax = 100000, .iinc = 1, .elementCount = 2, .access = 1, .level = 1, .unit = ""},
 };
+
+// The rows of every Bayer area applet between its image geometry and its debug output position.
+template <const TreeRowConstants& c>
+inline constexpr auto bayerTreeRows = applet::joinRows(triggerAndImageSelectorTreeRows<c>, bayerWhiteBalanceTreeRows,
+                                                       lutPropertiesTreeRows<c>, bayerLutTreeRows<c>,
+                                                       lutFileProcessingAndFormatTreeRows<c>, simulatorLineTreeRows,
+                                                       simulatorTreeRows<c>, bayerSimulatorPartsTreeRows,
+                                                       debugInputTreeRows<c>);
+
+// The whole tree of every RGB area applet.
+template <const TreeRowConstants& c>
+inline constexpr auto rgbTreeRows = applet::joinRows(rgbImageGeometryTreeRows<c>, triggerAndImageSelectorTreeRows<c>,
+                                                     rgbWhiteBalanceTreeRows, lutPropertiesTreeRows<c>,
+                                                     rgbLutTreeRows<c>, lutFileProcessingAndFormatTreeRows<c>,
+                                                     rgbSimulatorLineTreeRows, simulatorTreeRows<c>,
+                                                     simulatorPartsTreeRows, debugInputTreeRows<c>,
+                                                     rgbDebugOutputPositionTreeRows, debugSourceAndBoardTreeRows<c>);
+
+// The rows of every gray area applet between its image geometry and its debug output position,
+// with the applet's own lookup-table rows (its switch if any, type and table) after the properties.
+template <const TreeRowConstants& c, const auto& lutRows>
+inline constexpr auto grayTreeRows = applet::joinRows(triggerAndImageSelectorTreeRows<c>, lutPropertiesTreeRows<c>,
+                                                      lutRows, lutFileProcessingAndFormatTreeRows<c>,
+                                                      simulatorLineTreeRows, simulatorTreeRows<c>,
+                                                      simulatorPartsTreeRows, debugInputTreeRows<c>);
 
 }  // namespace korv::area

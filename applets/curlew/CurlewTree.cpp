@@ -11,9 +11,13 @@ using enum TreeNodeKind;
 
 // What the shared rows take from this applet.
 constexpr area::TreeRowConstants treeRowConstants{
+    .pixelFormat = &monoPixelFormatList,
+    .cxpTriggerPacketMode = &cxpPacketModeList,
+    .vantagePoint = &vantagePointList,
     .yesNo = &yesNoList,
     .onOff = &onOffList,
     .apply = &applyList,
+    .lutType = &lutTypeList,
     .lutImplementation = &lutImplementationList,
     .format = &grayFormatList,
     .bitAlignment = &bitAlignmentList,
@@ -50,31 +54,13 @@ constexpr TreeRow imageGeometryRows[] = {
     {.kind = Int32, .path = "ROI", .displayName = "YOffset", .parameterName = "FG_YOFFSET", .id = 400, .imin = 0, .imax = 65534, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
 };
 
-// The input downscale phase.
-constexpr TreeRow downscalePhaseRows[] = {
-    // Maximum -2 (below the minimum) until the downscale sets it to downscale - 1.
-    {.kind = Int32, .path = "Trigger/Trigger Input/External", .displayName = "Downscale Phase", .parameterName = "FG_TRIGGERIN_DOWNSCALE_PHASE", .id = 300206, .imin = 0, .imax = 4294967294, .iinc = 1, .access = 7, .level = 2, .unit = ""},
-};
-
-// The lookup-table type and contents.
+// The lookup-table type and table.
 constexpr TreeRow lutRows[] = {
     {.kind = Enum, .path = "Lookup Table", .displayName = "Type", .parameterName = "FG_LUT_TYPE", .id = 110017, .entries = &lutTypeList, .access = 7, .level = 1, .unit = ""},
     {.kind = Int32Array, .path = "Lookup Table", .displayName = "LUT Values", .parameterName = "FG_LUT_VALUE", .id = 300001, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 65536, .access = 7, .level = 1, .unit = ""},
 };
 
-// Simulator line width and gap.
-constexpr TreeRow simulatorLineRows[] = {
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Width", .parameterName = "FG_CAMERASIMULATOR_WIDTH", .id = 30102, .imin = 1, .imax = 131088, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Line Gap", .parameterName = "FG_CAMERASIMULATOR_LINE_GAP", .id = 30105, .imin = 0, .imax = 131088, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
-};
-
-// Simulator active and passive parts.
-constexpr TreeRow simulatorPartsRows[] = {
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Active Parts", .parameterName = "FG_CAMERASIMULATOR_ACTIVE", .id = 30101, .imin = 1, .imax = 2000, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Passive Parts", .parameterName = "FG_CAMERASIMULATOR_PASSIVE", .id = 30100, .imin = 1, .imax = 2000, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
-};
-
-// Debug output position.
+// Debug output position, with this applet's limits.
 constexpr TreeRow debugOutputPositionRows[] = {
     {.kind = Int32, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output XPosition", .parameterName = "FG_DEBUGOUTXPOS", .id = 900007, .imin = 16, .imax = 65536, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
     {.kind = Int32, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output YPosition", .parameterName = "FG_DEBUGOUTYPOS", .id = 900008, .imin = 1, .imax = 65535, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
@@ -82,14 +68,8 @@ constexpr TreeRow debugOutputPositionRows[] = {
 
 // The one port's rows: gray lines of up to 65536 pixels in steps of 16, one lookup table of
 // 65536 entries, no white balance.
-constexpr auto rows = joinRows(imageGeometryRows, area::triggerInputTreeRows<treeRowConstants>, downscalePhaseRows,
-                               area::triggerTreeRows<treeRowConstants>,
-                               area::overflowAndImageSelectorTreeRows<treeRowConstants>,
-                               area::lutPropertiesTreeRows<treeRowConstants>, lutRows,
-                               area::lutFileProcessingAndFormatTreeRows<treeRowConstants>, simulatorLineRows,
-                               area::simulatorTreeRows<treeRowConstants>, simulatorPartsRows,
-                               area::debugInputTreeRows<treeRowConstants>, debugOutputPositionRows,
-                               area::debugSourceAndBoardTreeRows<treeRowConstants>);
+constexpr auto rows = joinRows(imageGeometryRows, area::grayTreeRows<treeRowConstants, lutRows>,
+                               debugOutputPositionRows, area::debugSourceAndBoardTreeRows<treeRowConstants>);
 
 }  // namespace
 
