@@ -183,6 +183,7 @@ constexpr LookupTableFacts kLookupTable{
     .refusedType = 1,
     .enableSwitch = nullptr,
     .enableDesign = nullptr,
+    .refusedRunRestoresDesign = true,
 };
 
 // --- Board status and identity --------------------------------------------------------------
