@@ -8,19 +8,8 @@
 
 namespace korv::applet::linescan {
 
-namespace parameter_columns {
-
-inline constexpr auto I32 = ValueForm::Int32;
-inline constexpr auto U32 = ValueForm::UInt32;
-inline constexpr auto I64 = ValueForm::Int64;
-inline constexpr auto F64 = ValueForm::Double;
-inline constexpr auto TXT = ValueForm::Text;
-inline constexpr auto RW = Access::ReadWrite;
-inline constexpr auto RO = Access::ReadOnly;
-
-inline constexpr const char* kNoText = "";
-
-}  // namespace parameter_columns
+// The columns every applet's parameter rows are written with.
+namespace parameter_columns = blocks::parameter_columns;
 
 using namespace parameter_columns;
 
