@@ -170,23 +170,10 @@ inline constexpr applet::TreeRow bayerWhiteBalanceTreeRows[] = {
 };
 
 // White balance of the RGB applets, red first.
-inline constexpr applet::TreeRow rgbWhiteBalanceTreeRows[] = {
-    // Gains 0 .. 4 - 2^-10 in steps of 2^-10.
-    {.kind = Category, .path = "", .displayName = "White Balance"},
-    {.kind = Double, .path = "White Balance", .displayName = "Red Gain", .parameterName = "FG_SCALINGFACTOR_RED", .id = 13000, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
-    {.kind = Double, .path = "White Balance", .displayName = "Blue Gain", .parameterName = "FG_SCALINGFACTOR_BLUE", .id = 13010, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
-    {.kind = Double, .path = "White Balance", .displayName = "Green Gain", .parameterName = "FG_SCALINGFACTOR_GREEN", .id = 13030, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
-};
+using applet::blocks::rgbWhiteBalanceTreeRows;
 
 // Every area applet's lookup-table properties, ahead of its lookup-table switch, type and contents.
-template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow lutPropertiesTreeRows[] = {
-    {.kind = Category, .path = "", .displayName = "Lookup Table"},
-    {.kind = Category, .path = "Lookup Table", .displayName = "Applet Properties"},
-    {.kind = Enum, .path = "Lookup Table/Applet Properties", .displayName = "LUT Implementation Type", .parameterName = "FG_LUT_IMPLEMENTATION_TYPE", .id = 300006, .entries = c.lutImplementation, .access = 1, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Lookup Table/Applet Properties", .displayName = "LUT In Bits", .parameterName = "FG_LUT_IN_BITS", .id = 300007, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = "bit"},
-    {.kind = Int32, .path = "Lookup Table/Applet Properties", .displayName = "LUT Out Bits", .parameterName = "FG_LUT_OUT_BITS", .id = 300008, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = "bit"},
-};
+using applet::blocks::lutPropertiesTreeRows;
 
 // Lookup-table type and the three 14-bit tables of the Bayer applets.
 template <const TreeRowConstants& c>
@@ -198,14 +185,7 @@ inline constexpr applet::TreeRow bayerLutTreeRows[] = {
 };
 
 // Lookup-table switch, type and the three 16-bit tables of the RGB applets.
-template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow rgbLutTreeRows[] = {
-    {.kind = Enum, .path = "Lookup Table", .displayName = "Enabled", .parameterName = "FG_LUT_ENABLE", .id = 12030, .entries = c.onOff, .access = 7, .level = 1, .unit = ""},
-    {.kind = Enum, .path = "Lookup Table", .displayName = "Type", .parameterName = "FG_LUT_TYPE", .id = 110017, .entries = c.lutType, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Red LUT Values", .parameterName = "FG_LUT_VALUE_RED", .id = 300009, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Green LUT Values", .parameterName = "FG_LUT_VALUE_GREEN", .id = 300010, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Blue LUT Values", .parameterName = "FG_LUT_VALUE_BLUE", .id = 300011, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
-};
+using applet::blocks::rgbLutTreeRows;
 
 // Every area applet's lookup-table files, processing (gain up to its own limit), output format and
 // simulator source.

@@ -173,32 +173,27 @@ inline constexpr TreeRow triggerTreeRows[] = {
     {.kind = Int32, .path = "Image Selector", .displayName = "Image select", .parameterName = "FG_IMG_SELECT", .id = 25111, .imin = 0, .imax = 255, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
 };
 
-// The colour applets' white balance, before the lookup table.
-inline constexpr TreeRow whiteBalanceTreeRows[] = {
-    {.kind = Category, .path = "", .displayName = "White Balance"},
-    {.kind = Double, .path = "White Balance", .displayName = "Red Gain", .parameterName = "FG_SCALINGFACTOR_RED", .id = 13000, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
-    {.kind = Double, .path = "White Balance", .displayName = "Blue Gain", .parameterName = "FG_SCALINGFACTOR_BLUE", .id = 13010, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
-    {.kind = Double, .path = "White Balance", .displayName = "Green Gain", .parameterName = "FG_SCALINGFACTOR_GREEN", .id = 13030, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
+// The lists every line-scan applet names alike, for the tree rows every applet shares.
+inline constexpr blocks::TreeLists lineScanTreeLists{
+    .yesNo = &yesNoList,
+    .onOff = &onOffList,
+    .apply = &applyList,
+    .bitAlignment = &bitAlignmentList,
+    .simulatorPattern = &simulatorPatternList,
+    .simulatorTriggerMode = &simulatorTriggerModeList,
+    .lutType = &lutTypeList,
+    .lutImplementation = &lutImplementationList,
 };
+
+// The colour applets' white balance, before the lookup table.
+inline constexpr const auto& whiteBalanceTreeRows = blocks::rgbWhiteBalanceTreeRows;
 
 // The lookup table's category and its applet properties; the applet's switch, type and
 // values follow.
-inline constexpr TreeRow lookupTablePropertiesTreeRows[] = {
-    {.kind = Category, .path = "", .displayName = "Lookup Table"},
-    {.kind = Category, .path = "Lookup Table", .displayName = "Applet Properties"},
-    {.kind = Enum, .path = "Lookup Table/Applet Properties", .displayName = "LUT Implementation Type", .parameterName = "FG_LUT_IMPLEMENTATION_TYPE", .id = 300006, .entries = &lutImplementationList, .access = 1, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Lookup Table/Applet Properties", .displayName = "LUT In Bits", .parameterName = "FG_LUT_IN_BITS", .id = 300007, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = "bit"},
-    {.kind = Int32, .path = "Lookup Table/Applet Properties", .displayName = "LUT Out Bits", .parameterName = "FG_LUT_OUT_BITS", .id = 300008, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = "bit"},
-};
+inline constexpr const auto& lookupTablePropertiesTreeRows = blocks::lutPropertiesTreeRows<lineScanTreeLists>;
 
 // The colour applets' lookup-table switch, type and one table per colour.
-inline constexpr TreeRow rgbLookupTableTreeRows[] = {
-    {.kind = Enum, .path = "Lookup Table", .displayName = "Enabled", .parameterName = "FG_LUT_ENABLE", .id = 12030, .entries = &onOffList, .access = 7, .level = 1, .unit = ""},
-    {.kind = Enum, .path = "Lookup Table", .displayName = "Type", .parameterName = "FG_LUT_TYPE", .id = 110017, .entries = &lutTypeList, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Red LUT Values", .parameterName = "FG_LUT_VALUE_RED", .id = 300009, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Green LUT Values", .parameterName = "FG_LUT_VALUE_GREEN", .id = 300010, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Blue LUT Values", .parameterName = "FG_LUT_VALUE_BLUE", .id = 300011, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
-};
+inline constexpr const auto& rgbLookupTableTreeRows = blocks::rgbLutTreeRows<lineScanTreeLists>;
 
 // The colour applets' white balance and lookup tables.
 inline constexpr auto colourLookupTableTreeRows =
@@ -206,19 +201,15 @@ inline constexpr auto colourLookupTableTreeRows =
 
 // The entry lists and limit the tree rows every applet shares take from a line-scan applet.
 template <const LineScanTreeTraits& t>
-inline constexpr blocks::TreeLists sharedTreeLists{
-    .yesNo = &yesNoList,
-    .onOff = &onOffList,
-    .apply = &applyList,
-    .lineFrame = t.debugWriteFlag,
-    .format = t.format,
-    .bitAlignment = &bitAlignmentList,
-    .imageSource = t.simulatorSource,
-    .simulatorPattern = &simulatorPatternList,
-    .simulatorSpeedMode = t.simulatorSelectMode,
-    .simulatorTriggerMode = &simulatorTriggerModeList,
-    .processingGainMax = t.limits.processingGainMax,
-};
+inline constexpr blocks::TreeLists sharedTreeLists = [] {
+    blocks::TreeLists lists = lineScanTreeLists;
+    lists.lineFrame = t.debugWriteFlag;
+    lists.format = t.format;
+    lists.imageSource = t.simulatorSource;
+    lists.simulatorSpeedMode = t.simulatorSelectMode;
+    lists.processingGainMax = t.limits.processingGainMax;
+    return lists;
+}();
 
 // The camera simulator's line width and gap, up to the design's limit.
 template <const LineScanTreeTraits& t>
