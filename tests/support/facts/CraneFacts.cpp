@@ -99,33 +99,6 @@ constexpr PixelFormatFact kPixelFormats[] = {
 };
 constexpr int32_t kRefusedPixelFormats[] = {785, 1025, 262, 256, 0};
 
-constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel"};
-
-// 2^17 words of 512 bits, link parallelism 8. For a sensor height of 1024 and Mono8 a
-// line holds floor(2^26 / 8 / 1535) = 5464 pixels; at Mono16 floor(2^22 / 1535) = 2732,
-// 2728 in whole link groups; at height 2048 floor(2^23 / 2559) = 3278. 2^20 words at
-// Mono12 and 4096: floor(floor(2^29 / 12) / 4607) = 9711, 9704 in groups. A data width of
-// 2^32 - 1: floor(2^17 * (2^32 - 1) / 8 / (1024 + 2^32 - 2)) = 16383, 16376 in groups.
-constexpr FrameBufferFacts kFrameBuffer{
-    .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
-    .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
-    .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    .fillLevels = kFillLevels,
-    .overflow = "Overflow_OverflowOccurred",
-    .line = 5464,
-    .lineSensorWidth = 5464,
-    .wideFormat = 261,
-    .wideLine = 2732,
-    .wideSensorWidth = 2728,
-    .doubleHeightLine = 3278,
-    .largeAddressWidth = "20",
-    .largeFormat = 259,
-    .largeSize = 4096,
-    .largeSensorWidthMax = 9704,
-    .largeSensorHeightMax = 9711,
-    .hugeSensorWidthMax = 16376,
-    .hugeSensorHeightMax = 16383,
-};
 
 constexpr GeometryFacts kGeometry{
     .horizontalLimit = 65536,
@@ -140,18 +113,10 @@ constexpr GeometryFacts kGeometry{
     .sensorHeightMax = 8388607,
     .start = 1024,
     .startPixelFormat = 257,
-    .design = {.sensorWidth = "Buffer_0_SensorWidth",
-               .sensorHeight = "Buffer_0_SensorHeight",
-               .xMirror = "Buffer_0_XMirror",
-               .yMirror = "Buffer_0_YMirror",
-               .pixelFormat = "Buffer_0_PixelFormat",
-               .xLength = "Buffer_0_XLength",
-               .xOffset = "Buffer_0_XOffset",
-               .yLength = "Buffer_0_YLength",
-               .yOffset = nullptr},
+    .design = lineScanBufferDesign,
     .pixelFormats = kPixelFormats,
     .refusedPixelFormats = kRefusedPixelFormats,
-    .frameBuffer = &kFrameBuffer,
+    .frameBuffer = &twoCameraGrayFrameBuffer,
     .bayer = nullptr,
     .frameWindow = &imageTriggerFrameWindow,
 };
@@ -271,11 +236,7 @@ const AppletFacts craneFacts{
                .droppedName = "FG_TRIGGER_INPUT3_RISING",
                .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 6},
                .afterGap = "FG_TRIGGER_INPUT3_FALLING"},
-    .unresolved = {.design = "Device1_Process2_Trigger_OutputMapping_CamTrigger1_SelectTrigger_SelectSignal_Select",
-                   .parameter = "FG_TRIGGERCAMERA_SOURCE",
-                   .value = 2000,
-                   .dma = 1,
-                   .otherDma = 0},
+    .unresolved = twoCameraLineUnresolved,
     .info = {.numbers = kInfoNumbers,
              .texts = kInfoTexts,
              .descriptionStart = "GrabSuite with support of RapidDMA technology, 16 bit image processing",

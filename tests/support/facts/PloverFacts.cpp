@@ -129,36 +129,12 @@ constexpr GeometryFacts kGeometry{
     .sensorHeightMax = 65535,
     .start = 1024,
     .startPixelFormat = 785,
-    .design = {.sensorWidth = "Buffer_0_SensorWidth",
-               .sensorHeight = "Buffer_0_SensorHeight",
-               .xMirror = "Buffer_0_XMirror",
-               .yMirror = "Buffer_0_YMirror",
-               .pixelFormat = "Buffer_0_PixelFormat",
-               .xLength = "Buffer_0_XLength",
-               .xOffset = "Buffer_0_XOffset",
-               .yLength = "Buffer_0_YLength",
-               .yOffset = "Buffer_0_YOffset"},
+    .design = areaBufferDesign,
     .pixelFormats = kPixelFormats,
     .refusedPixelFormats = kRefusedPixelFormats,
     .frameBuffer = &kFrameBuffer,
     .bayer = &kBayer,
 };
-
-// --- Output format ------------------------------------------------------------------------
-
-// The stage has 16 bits (the design's MaxBits); right alignment counts inputs wider than
-// 14 bits as 14. Inputs 0 to 3 have converters, input 4 (48 bits) none.
-constexpr FormatInputFact kFormats[] = {
-    {2, "0111", 0, 8, 8, 7},    // FG_COL24
-    {5, "1011", 1, 6, 6, 9},    // FG_COL30
-    {7, "1101", 2, 4, 4, 11},   // FG_COL36
-    {9, "1110", 3, 2, 2, 13},   // FG_COL42
-    {6, "1111", 4, 0, 2, 15},   // FG_COL48
-};
-constexpr int32_t kRefusedFormats[] = {3, 1, 0, 50};
-
-constexpr OutputFormatFacts kOutputFormat{
-    .formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 14, .foreignFormat = "FG_GRAY8"};
 
 // --- Debug interface --------------------------------------------------------------------------
 
@@ -178,20 +154,6 @@ constexpr const char* kStartLines[] = {
     "FG_TIMEOUT=1000000;", "FG_PIXELFORMAT=785;", "FG_TRIGGER_FRAMESPERSECOND=8;", "FG_TRIGGERIN_DEBOUNCE=1.008;",
     "FG_TRIGGER_PULSEFORMGEN0_DELAY=0.008;", "FG_TRIGGER_PULSEFORMGEN0_WIDTH=4;", "FG_DEBUGFILE='';",
     "FG_TRIGGEROUT_SELECT_GPO_0=60;", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1=61;",
-};
-
-constexpr StartValue kStartValues[] = {
-    {"FG_TIMEOUT", 1000000, false},
-    {"FG_WIDTH", 1024, false},
-    {"FG_FORMAT", 2, false},
-    {"FG_AREATRIGGERMODE", 1, false},
-    {"FG_LUT_TYPE", 3, false},
-    {"FG_CAMERASIMULATOR_SELECT_MODE", 2, false},
-    {"FG_TRIGGER_FRAMESPERSECOND", 8.0, true},
-    {"FG_TRIGGERIN_DEBOUNCE", 1.008, true},
-    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", 0.008, true},
-    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 4.0, true},
-    {"FG_PROCESSING_GAMMA", 1.0, true},
 };
 
 constexpr Setting kEdits[] = {
@@ -215,7 +177,7 @@ constexpr ConfigFacts kConfig{
     .loadAppletId = 0,
     .keys = kConfigKeys,
     .startLines = kStartLines,
-    .startValues = kStartValues,
+    .startValues = areaStartValues,
     .edits = kEdits,
     .unreadableKey = "Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period",
     .defaults = 78,
@@ -248,11 +210,7 @@ const AppletFacts ploverFacts{
                .droppedName = "FG_TRIGGER_INPUT3_RISING",
                .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 8},
                .afterGap = "FG_TRIGGER_INPUT3_FALLING"},
-    .unresolved = {.design = "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select",
-                   .parameter = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
-                   .value = 0,
-                   .dma = 0,
-                   .otherDma = -1},
+    .unresolved = oneCameraAreaUnresolved,
     .info = {.numbers = kInfoNumbers,
              .texts = kInfoTexts,
              .descriptionStart = "GrabSuite with support of RapidDMA technology, 14 bit image processing",
@@ -260,7 +218,7 @@ const AppletFacts ploverFacts{
              .symbols = kInfoSymbols},
     .tree = {.topLevel = kTopLevel, .nodes = 154, .published = 146},
     .geometry = &kGeometry,
-    .outputFormat = &kOutputFormat,
+    .outputFormat = &bayerOutputFormat,
     .lookupTable = &bayerLookupTable,
     .whiteBalance = &bayerWhiteBalance,
     .board = &cxpBoard,

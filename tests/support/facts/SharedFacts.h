@@ -97,12 +97,129 @@ inline constexpr EventMask heronEventNames[] = {
     {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 2},
 };
 
+// The whole event picture of avocet's and curlew's designs.
+inline constexpr EventFacts oneCameraAreaEvents{
+    .masks = oneCameraAreaEventMasks,
+    .unknown = oneCameraAreaUnknownEvents,
+    .names = oneCameraAreaEventNames,
+    .count = 32,
+    .droppedLine = "InputEvents_Pin3 ",
+    .droppedDesignName = "Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin3",
+    .droppedReports = 1,
+    .droppedName = "FG_TRIGGER_INPUT3_RISING",
+    .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 8},
+    .afterGap = "FG_TRIGGER_INPUT3_FALLING",
+};
+
+// The whole event picture of heron's design, which ibis's design reuses.
+inline constexpr EventFacts heronEvents{
+    .masks = heronEventMasks,
+    .unknown = heronUnknownEvents,
+    .names = heronEventNames,
+    .count = 40,
+    .droppedLine = "InputEvents_Pin3 ",
+    .droppedDesignName = "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3",
+    .droppedReports = 2,
+    .droppedName = "FG_TRIGGER_INPUT3_RISING",
+    .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 11},
+    .afterGap = "FG_TRIGGER_INPUT3_FALLING",
+};
+
+// A design parameter left out of the design, by the trigger block's layout: one area
+// camera, two area cameras, two line-scan cameras.
+inline constexpr UnresolvedFacts oneCameraAreaUnresolved{
+    .design = "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select",
+    .parameter = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
+    .value = 0,
+    .dma = 0,
+    .otherDma = -1,
+};
+inline constexpr UnresolvedFacts twoCameraAreaUnresolved{
+    .design = "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select",
+    .parameter = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
+    .value = 0,
+    .dma = 1,
+    .otherDma = 0,
+};
+inline constexpr UnresolvedFacts twoCameraLineUnresolved{
+    .design = "Device1_Process2_Trigger_OutputMapping_CamTrigger1_SelectTrigger_SelectSignal_Select",
+    .parameter = "FG_TRIGGERCAMERA_SOURCE",
+    .value = 2000,
+    .dma = 1,
+    .otherDma = 0,
+};
+
 // --- Geometry -------------------------------------------------------------------------------
+
+// The design parameters the buffer writer sets; the line-scan buffer has no offset of
+// its own.
+inline constexpr BufferDesign areaBufferDesign{
+    .sensorWidth = "Buffer_0_SensorWidth",
+    .sensorHeight = "Buffer_0_SensorHeight",
+    .xMirror = "Buffer_0_XMirror",
+    .yMirror = "Buffer_0_YMirror",
+    .pixelFormat = "Buffer_0_PixelFormat",
+    .xLength = "Buffer_0_XLength",
+    .xOffset = "Buffer_0_XOffset",
+    .yLength = "Buffer_0_YLength",
+    .yOffset = "Buffer_0_YOffset",
+};
+inline constexpr BufferDesign lineScanBufferDesign = [] {
+    BufferDesign design = areaBufferDesign;
+    design.yOffset = nullptr;
+    return design;
+}();
+
+inline constexpr const char* twoBankFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel",
+                                                   "Buffer_0_DRAM_DRAM_A_1_FillLevel"};
+
+// The buffer of the two-camera gray applets (crane, ibis).
+// 2^17 words of 512 bits, link parallelism 8. For a sensor height of 1024 and Mono8 a
+// line holds floor(2^26 / 8 / 1535) = 5464 pixels; at Mono16 floor(2^22 / 1535) = 2732,
+// 2728 in whole link groups; at height 2048 floor(2^23 / 2559) = 3278. 2^20 words at
+// Mono12 and 4096: floor(floor(2^29 / 12) / 4607) = 9711, 9704 in groups. A data width of
+// 2^32 - 1: floor(2^17 * (2^32 - 1) / 8 / (1024 + 2^32 - 2)) = 16383, 16376 in groups.
+inline constexpr FrameBufferFacts twoCameraGrayFrameBuffer{
+    .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
+    .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
+    .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
+    .fillLevels = twoBankFillLevels,
+    .overflow = "Overflow_OverflowOccurred",
+    .line = 5464,
+    .lineSensorWidth = 5464,
+    .wideFormat = 261,
+    .wideLine = 2732,
+    .wideSensorWidth = 2728,
+    .doubleHeightLine = 3278,
+    .largeAddressWidth = "20",
+    .largeFormat = 259,
+    .largeSize = 4096,
+    .largeSensorWidthMax = 9704,
+    .largeSensorHeightMax = 9711,
+    .hugeSensorWidthMax = 16376,
+    .hugeSensorHeightMax = 16383,
+};
 
 // The line-scan image trigger cuts the frames: the buffer has no offset of its own.
 inline constexpr FrameWindowDesign imageTriggerFrameWindow{.offset = "Trigger_Trigger_YOffset",
                                                           .length = "Trigger_Trigger_YLength",
                                                           .imageHeight = "ImageHeight_ImageHeight"};
+
+// --- Output format -------------------------------------------------------------------------
+
+// The stage has 16 bits (the design's MaxBits); right alignment counts inputs wider than
+// 14 bits as 14. Inputs 0 to 3 have converters, input 4 (48 bits) none.
+inline constexpr FormatInputFact bayerFormatInputs[] = {
+    {2, "0111", 0, 8, 8, 7},    // FG_COL24
+    {5, "1011", 1, 6, 6, 9},    // FG_COL30
+    {7, "1101", 2, 4, 4, 11},   // FG_COL36
+    {9, "1110", 3, 2, 2, 13},   // FG_COL42
+    {6, "1111", 4, 0, 2, 15},   // FG_COL48
+};
+inline constexpr int32_t bayerRefusedFormats[] = {3, 1, 0, 50};
+
+inline constexpr OutputFormatFacts bayerOutputFormat{
+    .formats = bayerFormatInputs, .refused = bayerRefusedFormats, .pixelDepth = 14, .foreignFormat = "FG_GRAY8"};
 
 // --- Lookup tables and white balance -----------------------------------------------------------
 
@@ -135,19 +252,14 @@ constexpr LookupTableFacts switchedLookupTable(std::span<const LutChannelFact> c
 inline constexpr LookupTableFacts rgbLookupTable = switchedLookupTable(rgbLutChannels);
 inline constexpr LookupTableFacts grayLookupTable = switchedLookupTable(grayLutChannels);
 
-// The Bayer applets' tables: 14 bits in and out, always on.
-inline constexpr LookupTableFacts bayerLookupTable{
-    .channels = rgbLutChannels,
-    .size = 16384,
-    .inBits = 14,
-    .outBits = 14,
-    .implementationType = 0,
-    .processingType = 3,
-    .customType = 0,
-    .refusedType = 1,
-    .enableSwitch = nullptr,
-    .enableDesign = nullptr,
-};
+// The Bayer applets' tables: 14 bits out and always on.
+inline constexpr LookupTableFacts bayerLookupTable = [] {
+    LookupTableFacts table = switchedLookupTable(rgbLutChannels);
+    table.outBits = 14;
+    table.enableSwitch = nullptr;
+    table.enableDesign = nullptr;
+    return table;
+}();
 
 inline constexpr WhiteBalanceFact rgbWhiteBalanceCoefficients[] = {
     {"FG_SCALINGFACTOR_RED", "WhiteBalance_White_RedCoefficient"},
@@ -413,6 +525,22 @@ inline constexpr const char* lineTriggerConfigKeys[] = {
     "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", "FG_SIGNAL_ANALYZER_CLEAR",
     "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE",
     "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
+};
+
+// Start-up values the area applets read back: all of heron's and plover's, the first of
+// avocet's.
+inline constexpr StartValue areaStartValues[] = {
+    {"FG_TIMEOUT", 1000000, false},
+    {"FG_WIDTH", 1024, false},
+    {"FG_FORMAT", 2, false},
+    {"FG_AREATRIGGERMODE", 1, false},
+    {"FG_LUT_TYPE", 3, false},
+    {"FG_CAMERASIMULATOR_SELECT_MODE", 2, false},
+    {"FG_TRIGGER_FRAMESPERSECOND", 8.0, true},
+    {"FG_TRIGGERIN_DEBOUNCE", 1.008, true},
+    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", 0.008, true},
+    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 4.0, true},
+    {"FG_PROCESSING_GAMMA", 1.0, true},
 };
 
 // Start-up values of the RGB line-scan applets (godwit, stork) in the file's number forms.
