@@ -16,27 +16,7 @@
 
 using namespace korv::avocet;
 
-namespace {
-
 using namespace korv::test;
-
-const SdkParameter* findParameter(const std::string& name) { return korv::test::findParameter(parameters, name); }
-const SdkParameter* findParameter(int32_t id) { return korv::test::findParameter(parameters, id); }
-const TreeRow* findNode(const std::string& name) { return korv::test::findNode(tree, name); }
-std::vector<std::string> children(const std::string& path) { return korv::test::children(tree, path); }
-
-size_t nodesIn(const std::string& path) {
-    const auto all = children(path);
-    return static_cast<size_t>(std::count_if(all.begin(), all.end(), [](const std::string& c) { return c[0] != '+'; }));
-}
-
-const InfoAnswer& infoAnswer(int32_t id) {
-    auto it = std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    EXPECT_NE(it, info.end()) << id;
-    return *it;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------
 // Registry
@@ -71,9 +51,9 @@ TEST(AvocetParameters, AccessAndFormsFollowTheDispatch) {
     EXPECT_EQ(forms[ValueForm::Int64], 2);
     EXPECT_EQ(forms[ValueForm::Text], 9);
     EXPECT_EQ(forms[ValueForm::Field], 6);
-    EXPECT_EQ(findParameter("FG_LUT_ENABLE")->access, Access::ReadWrite);
-    EXPECT_EQ(findParameter("FG_PIXELDEPTH")->access, Access::ReadOnly);
-    EXPECT_EQ(findParameter("FG_SCALINGFACTOR_BLUE")->form, ValueForm::Double);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->access, Access::ReadWrite);
+    EXPECT_EQ(findParameter(parameters, "FG_PIXELDEPTH")->access, Access::ReadOnly);
+    EXPECT_EQ(findParameter(parameters, "FG_SCALINGFACTOR_BLUE")->form, ValueForm::Double);
 }
 
 TEST(AvocetParameters, ConstructorValues) {
@@ -90,20 +70,23 @@ TEST(AvocetParameters, ConstructorValues) {
         {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", 4.0},
         {"FG_TRIGGERCAMERA_GPO0", 4},
     };
-    for (const auto& [name, value] : cases) EXPECT_EQ(findParameter(name)->initial, value) << name;
+    for (const auto& [name, value] : cases) EXPECT_EQ(findParameter(parameters, name)->initial, value) << name;
     const double outputs[] = {60, 61, 5, 5, 5, 5, 5, 5, 60, 61};
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(200384 + k)->initial, outputs[k]) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(parameters, 200384 + k)->initial, outputs[k]) << k;
 }
 
 TEST(AvocetParameters, Descriptions) {
-    EXPECT_STREQ(findParameter("FG_LUT_ENABLE")->description, "Switch the LUT and processing functionality on or off.");
+    EXPECT_STREQ(findParameter(parameters, "FG_LUT_ENABLE")->description,
+                 "Switch the LUT and processing functionality on or off.");
     for (const char* gain : {"FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN"})
-        EXPECT_NE(std::string(findParameter(gain)->description).find("of the Rgb white balancing."), std::string::npos)
+        EXPECT_NE(std::string(findParameter(parameters, gain)->description).find("of the Rgb white balancing."),
+                  std::string::npos)
             << gain;
     size_t empty = 0;
     for (size_t i = 0; i < 162; ++i) empty += *parameters[i].description == '\0' ? 1 : 0;
     EXPECT_EQ(empty, 7u);  // the parameters the host answers
-    EXPECT_STREQ(findParameter("FG_TRIGGEROUT_SELECT_GPO_3")->description, "Select the output source for this GPO.");
+    EXPECT_STREQ(findParameter(parameters, "FG_TRIGGEROUT_SELECT_GPO_3")->description,
+                 "Select the output source for this GPO.");
 }
 
 // ---------------------------------------------------------------------------------
@@ -198,16 +181,16 @@ TEST(AvocetInfo, OneRgbCameraPort) {
             ASSERT_NE(a.text, nullptr);
         }
     }
-    EXPECT_EQ(infoAnswer(848).value, 1);  // RGB
-    for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(id).value, 1) << id;
-    EXPECT_EQ(infoAnswer(4704).value, 10);
-    EXPECT_STREQ(infoAnswer(4176).text, "avocet");
-    EXPECT_STREQ(infoAnswer(4192).text, "2.1.2.3");
-    EXPECT_STREQ(infoAnswer(4208).text, "2.1.2.3.20180718.091849");
-    EXPECT_NE(std::string(infoAnswer(4128).text).find("color=rgb"), std::string::npos);
-    EXPECT_NE(std::string(infoAnswer(4096).text).find("16 bit image processing"), std::string::npos);
+    EXPECT_EQ(infoAnswer(info, 848).value, 1);  // RGB
+    for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(info, id).value, 1) << id;
+    EXPECT_EQ(infoAnswer(info, 4704).value, 10);
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "avocet");
+    EXPECT_STREQ(infoAnswer(info, 4192).text, "2.1.2.3");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.3.20180718.091849");
+    EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("color=rgb"), std::string::npos);
+    EXPECT_NE(std::string(infoAnswer(info, 4096).text).find("16 bit image processing"), std::string::npos);
     for (int32_t id : {1043, 1044}) {
-        const std::string uuid = infoAnswer(id).text;
+        const std::string uuid = infoAnswer(info, id).text;
         ASSERT_EQ(uuid.size(), 36u) << id;
         for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(uuid[i], '-') << id;
     }
@@ -270,9 +253,9 @@ TEST(AvocetTree, NodesPerCategory) {
         {"Miscellaneous/Debug", 3},
         {"Miscellaneous", 24},
     };
-    for (const auto& [path, count] : cases) EXPECT_EQ(nodesIn(path), count) << path;
-    EXPECT_EQ(children("White Balance"), (std::vector<std::string>{"Red Gain", "Blue Gain", "Green Gain"}));
-    EXPECT_EQ(children("Lookup Table")[1], "Enabled");
+    for (const auto& [path, count] : cases) EXPECT_EQ(nodesIn(tree, path), count) << path;
+    EXPECT_EQ(children(tree, "White Balance"), (std::vector<std::string>{"Red Gain", "Blue Gain", "Green Gain"}));
+    EXPECT_EQ(children(tree, "Lookup Table")[1], "Enabled");
 }
 
 TEST(AvocetTree, LimitsOfTheRgbLine) {
@@ -297,17 +280,17 @@ TEST(AvocetTree, LimitsOfTheRgbLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TreeRow* row = findNode(c.name);
+        const TreeRow* row = findNode(tree, c.name);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->imin, c.min);
         EXPECT_EQ(row->imax, c.max);
         EXPECT_EQ(row->iinc, c.inc);
     }
-    EXPECT_EQ(findNode("FG_LUT_VALUE_RED")->elementCount, 16384);
-    EXPECT_EQ(findNode("FG_PIXELFORMAT")->entries, &rgbPixelFormatList);
-    EXPECT_EQ(findNode("FG_LUT_ENABLE")->entries, &onOffList);
-    EXPECT_EQ(findNode("FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->dmax, 4000.0);  // lowered to 999.99... at start-up
-    EXPECT_EQ(findNode("FG_TRIGGER_PULSEFORMGEN2_DELAY")->unit, std::string("\xB5s"));
+    EXPECT_EQ(findNode(tree, "FG_LUT_VALUE_RED")->elementCount, 16384);
+    EXPECT_EQ(findNode(tree, "FG_PIXELFORMAT")->entries, &rgbPixelFormatList);
+    EXPECT_EQ(findNode(tree, "FG_LUT_ENABLE")->entries, &onOffList);
+    EXPECT_EQ(findNode(tree, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->dmax, 4000.0);  // lowered to 999.99... at start-up
+    EXPECT_EQ(findNode(tree, "FG_TRIGGER_PULSEFORMGEN2_DELAY")->unit, std::string("\xB5s"));
     int outputNodes = 0;
     for (const TreeRow& row : tree)
         if (row.entries == &outputSourceList) ++outputNodes;

@@ -11,40 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "AppletTableChecks.h"
 #include "EgretTables.h"
 
 using namespace korv::egret;
+using namespace korv::test;
 
 namespace {
-
-const SdkParameter* findParameter(const char* name) {
-    for (const auto& p : parameters)
-        if (std::strcmp(p.name, name) == 0) return &p;
-    return nullptr;
-}
-
-std::set<int32_t> idsWhere(bool (*pred)(const SdkParameter&)) {
-    std::set<int32_t> ids;
-    for (const auto& p : parameters)
-        if (pred(p)) ids.insert(p.id);
-    return ids;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
-    return s;
-}
-
-const InfoAnswer& answer(int32_t id) {
-    const auto it = std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    if (it == info.end()) {
-        ADD_FAILURE() << "no Info answer " << id;
-        static const InfoAnswer none{0, InfoKind::Number, 0, nullptr, 0};
-        return none;
-    }
-    return *it;
-}
 
 // The simulated design as text lines split into words ("param NAME ...", "event NAME ...").
 std::set<std::string> designItems(const char* item) {
@@ -120,33 +93,33 @@ TEST(EgretParameters, ListIndexesOfTheEdgeRows) {
 
 TEST(EgretParameters, AccessMatchesTheDispatch) {
     const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
     // 107 settable and 56 refused ids per process, the description query included.
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 107u);
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 107u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
     for (const char* name : {"FG_NR_OF_PROCESSES", "FG_PIXELDEPTH", "FG_LUT_IN_BITS", "FG_LUT_OUT_BITS",
                              "FG_LUT_IMPLEMENTATION_TYPE", "FG_DEBUGSOURCENAME", "FG_DMASTATUS"})
-        EXPECT_EQ(findParameter(name)->access, Access::ReadOnly) << name;
+        EXPECT_EQ(findParameter(parameters, name)->access, Access::ReadOnly) << name;
     for (const char* name : {"FG_LUT_ENABLE", "FG_LUT_SAVE_FILE", "FG_SCALINGFACTOR_BLUE", "FG_DEBUGSAVECONFIG"})
-        EXPECT_EQ(findParameter(name)->access, Access::ReadWrite) << name;
+        EXPECT_EQ(findParameter(parameters, name)->access, Access::ReadWrite) << name;
 }
 
 TEST(EgretParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
     const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
     const std::set<int32_t> wide = {200349, 900010};  // FPGA DNA, debug write pixel
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
     // 19 settable doubles and 8 read-only ones (system monitor, input frequencies).
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) {
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) {
                   return p.form == ValueForm::Double && p.access == Access::ReadWrite;
               }).size(),
               19u);
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
-    EXPECT_EQ(findParameter("FG_LUT_ENABLE")->form, ValueForm::Int32);
-    EXPECT_EQ(findParameter("FG_SCALINGFACTOR_GREEN")->form, ValueForm::Double);
-    EXPECT_EQ(findParameter("FG_WIDTH")->form, ValueForm::UInt32);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->form, ValueForm::Int32);
+    EXPECT_EQ(findParameter(parameters, "FG_SCALINGFACTOR_GREEN")->form, ValueForm::Double);
+    EXPECT_EQ(findParameter(parameters, "FG_WIDTH")->form, ValueForm::UInt32);
 }
 
 TEST(EgretParameters, ConstructorValues) {
@@ -178,7 +151,7 @@ TEST(EgretParameters, ConstructorValues) {
         {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 64},
     };
     for (const auto& c : cases) {
-        const auto* p = findParameter(c.name);
+        const auto* p = findParameter(parameters, c.name);
         ASSERT_NE(p, nullptr) << c.name;
         EXPECT_EQ(p->initial, c.value) << c.name;
     }
@@ -203,12 +176,15 @@ TEST(EgretParameters, Descriptions) {
                                                     "FG_NR_OF_CAMS",   "FG_DMA_PORT",        "FG_CAM_PORT",
                                                     "FG_APC_STOP_TIMEOUT"};
     EXPECT_EQ(empty, expectedEmpty);
-    EXPECT_STREQ(findParameter("FG_LUT_ENABLE")->description,
+    EXPECT_STREQ(findParameter(parameters, "FG_LUT_ENABLE")->description,
                  "Switch the LUT and processing functionality on or off.");
-    EXPECT_STREQ(findParameter("FG_SCALINGFACTOR_RED")->description, "Red gain of the Rgb white balancing.");
-    EXPECT_STREQ(findParameter("FG_SCALINGFACTOR_BLUE")->description, "Blue gain of the Rgb white balancing.");
-    EXPECT_STREQ(findParameter("FG_SCALINGFACTOR_GREEN")->description, "Green gain of the Rgb white balancing.");
-    EXPECT_EQ(std::strlen(findParameter("FG_VANTAGEPOINT")->description), 241u);
+    EXPECT_STREQ(findParameter(parameters, "FG_SCALINGFACTOR_RED")->description,
+                 "Red gain of the Rgb white balancing.");
+    EXPECT_STREQ(findParameter(parameters, "FG_SCALINGFACTOR_BLUE")->description,
+                 "Blue gain of the Rgb white balancing.");
+    EXPECT_STREQ(findParameter(parameters, "FG_SCALINGFACTOR_GREEN")->description,
+                 "Green gain of the Rgb white balancing.");
+    EXPECT_EQ(std::strlen(findParameter(parameters, "FG_VANTAGEPOINT")->description), 241u);
 }
 
 TEST(EgretDesignNames, SlotOrder) {
@@ -375,21 +351,21 @@ TEST(EgretInfo, Answers) {
         {4704, InfoKind::PerIndex, 10},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(answer(c.id).kind, c.kind) << c.id;
-        EXPECT_EQ(answer(c.id).value, c.value) << c.id;
+        EXPECT_EQ(infoAnswer(info, c.id).kind, c.kind) << c.id;
+        EXPECT_EQ(infoAnswer(info, c.id).value, c.value) << c.id;
     }
-    EXPECT_STREQ(answer(4176).text, "egret");
-    EXPECT_STREQ(answer(4112).text, "GrabSuite:Area");
-    EXPECT_STREQ(answer(4192).text, "2.1.2.4");
-    EXPECT_STREQ(answer(4208).text, "2.1.2.4.20180718.080603");
-    EXPECT_STREQ(answer(4128).text,
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "egret");
+    EXPECT_STREQ(infoAnswer(info, 4112).text, "GrabSuite:Area");
+    EXPECT_STREQ(infoAnswer(info, 4192).text, "2.1.2.4");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.4.20180718.080603");
+    EXPECT_STREQ(infoAnswer(info, 4128).text,
                  "class=standard,family=acquisition,type=dual,sensortype=area,color=rgb,interface=cxp,lag=1");
-    const std::string description = answer(4096).text;
+    const std::string description = infoAnswer(info, 4096).text;
     EXPECT_NE(description.find("16 bit image processing"), std::string::npos);
     EXPECT_NE(description.find("CoaXPress RGB area scan camera with 2 ports (25 Gbps)"), std::string::npos);
-    EXPECT_EQ(std::strlen(answer(1043).text), 36u);
-    EXPECT_EQ(std::strlen(answer(1044).text), 36u);
-    EXPECT_STRNE(answer(1043).text, answer(1044).text);
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1043).text), 36u);
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1044).text), 36u);
+    EXPECT_STRNE(infoAnswer(info, 1043).text, infoAnswer(info, 1044).text);
 }
 
 // The simulated design must offer what the applet resolves and reads by name.

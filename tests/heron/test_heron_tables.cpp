@@ -8,32 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "AppletTableChecks.h"
 #include "HeronTables.h"
 
 using namespace korv::heron;
-
-namespace {
-
-const SdkParameter* findParameter(const char* name) {
-    for (const auto& p : parameters)
-        if (std::strcmp(p.name, name) == 0) return &p;
-    return nullptr;
-}
-
-std::set<int32_t> idsWhere(bool (*pred)(const SdkParameter&)) {
-    std::set<int32_t> ids;
-    for (const auto& p : parameters)
-        if (pred(p)) ids.insert(p.id);
-    return ids;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
-    return s;
-}
-
-}  // namespace
+using namespace korv::test;
 
 TEST(HeronParameters, RegisteredRowsThenTheDescriptionQuery) {
     ASSERT_EQ(parameters.size(), 162u);
@@ -83,26 +62,26 @@ TEST(HeronParameters, ListIndexesOfTheEdgeRows) {
 
 TEST(HeronParameters, AccessMatchesTheDispatch) {
     const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
     // Every id refused by the set dispatch: 56, host-owned ones included.
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
-    EXPECT_EQ(findParameter("FG_NR_OF_PROCESSES")->access, Access::ReadOnly);  // answered by the applet
-    EXPECT_EQ(findParameter("FG_DMASTATUS")->access, Access::ReadOnly);
-    EXPECT_EQ(findParameter("FG_LUT_SAVE_FILE")->access, Access::ReadWrite);
-    EXPECT_EQ(findParameter("FG_DEBUGSOURCENAME")->access, Access::ReadOnly);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
+    EXPECT_EQ(findParameter(parameters, "FG_NR_OF_PROCESSES")->access, Access::ReadOnly);  // answered by the applet
+    EXPECT_EQ(findParameter(parameters, "FG_DMASTATUS")->access, Access::ReadOnly);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_SAVE_FILE")->access, Access::ReadWrite);
+    EXPECT_EQ(findParameter(parameters, "FG_DEBUGSOURCENAME")->access, Access::ReadOnly);
 }
 
 TEST(HeronParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
     const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
     const std::set<int32_t> wide = {200349, 900010};  // FPGA DNA, debug write pixel
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
-    EXPECT_EQ(findParameter("FG_WIDTH")->form, ValueForm::UInt32);
-    EXPECT_EQ(findParameter("FG_PIXELFORMAT")->form, ValueForm::Int32);
-    EXPECT_EQ(findParameter("FG_TRIGGER_PULSEFORMGEN3_WIDTH")->form, ValueForm::Double);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
+    EXPECT_EQ(findParameter(parameters, "FG_WIDTH")->form, ValueForm::UInt32);
+    EXPECT_EQ(findParameter(parameters, "FG_PIXELFORMAT")->form, ValueForm::Int32);
+    EXPECT_EQ(findParameter(parameters, "FG_TRIGGER_PULSEFORMGEN3_WIDTH")->form, ValueForm::Double);
 }
 
 TEST(HeronParameters, ConstructorValues) {
@@ -128,7 +107,7 @@ TEST(HeronParameters, ConstructorValues) {
         {"FG_TRIGGER_OUTPUT_EVENT_SELECT", 0},
     };
     for (const auto& c : cases) {
-        const auto* p = findParameter(c.name);
+        const auto* p = findParameter(parameters, c.name);
         ASSERT_NE(p, nullptr) << c.name;
         EXPECT_EQ(p->initial, c.value) << c.name;
     }
@@ -139,7 +118,7 @@ TEST(HeronParameters, ConstructorValues) {
                                  "FG_TRIGGEROUT_SELECT_GPO_6", "FG_TRIGGEROUT_SELECT_GPO_7",
                                  "FG_TRIGGEROUT_SELECT_FRONT_GPO_0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1"};
     for (size_t i = 0; i < std::size(outputs); ++i)
-        EXPECT_EQ(findParameter(outputNames[i])->initial, outputs[i]) << outputNames[i];
+        EXPECT_EQ(findParameter(parameters, outputNames[i])->initial, outputs[i]) << outputNames[i];
     // Nothing that cannot be set has a cache field, and texts and tables start empty.
     for (const auto& p : parameters) {
         if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
@@ -166,8 +145,8 @@ TEST(HeronParameters, Descriptions) {
                                                     "FG_APC_STOP_TIMEOUT"};
     EXPECT_EQ(empty, expectedEmpty);
     // Rows that share a text: the phase of the input downscaler and of every pulse-form generator.
-    EXPECT_STREQ(findParameter("FG_TRIGGERIN_DOWNSCALE_PHASE")->description,
-                 findParameter("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE")->description);
+    EXPECT_STREQ(findParameter(parameters, "FG_TRIGGERIN_DOWNSCALE_PHASE")->description,
+                 findParameter(parameters, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE")->description);
 }
 
 TEST(HeronDesignNames, SlotOrder) {
@@ -252,16 +231,13 @@ TEST(HeronInfo, Answers) {
             EXPECT_EQ(a.count, 2) << a.id;
         }
     }
-    auto answer = [](int32_t id) {
-        return *std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    };
-    EXPECT_EQ(answer(4608).value, 2);
-    EXPECT_EQ(answer(2176).value, 1878);
-    EXPECT_EQ(answer(2048).value, 131073);
-    EXPECT_EQ(answer(4704).value, 10);
-    EXPECT_EQ(answer(4656).kind, InfoKind::PerIndexIdentity);
-    EXPECT_STREQ(answer(4176).text, "heron");
-    EXPECT_STREQ(answer(4208).text, "2.1.2.6.20180718.080255");
-    EXPECT_EQ(std::strlen(answer(1043).text), 36u);
-    EXPECT_EQ(std::strlen(answer(1044).text), 36u);
+    EXPECT_EQ(infoAnswer(info, 4608).value, 2);
+    EXPECT_EQ(infoAnswer(info, 2176).value, 1878);
+    EXPECT_EQ(infoAnswer(info, 2048).value, 131073);
+    EXPECT_EQ(infoAnswer(info, 4704).value, 10);
+    EXPECT_EQ(infoAnswer(info, 4656).kind, InfoKind::PerIndexIdentity);
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "heron");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.6.20180718.080255");
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1043).text), 36u);
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1044).text), 36u);
 }

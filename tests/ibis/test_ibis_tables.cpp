@@ -10,92 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "DesignRuntime.h"
+#include "AppletTableChecks.h"
 #include "IbisEntryLists.h"
 #include "IbisTables.h"
-#include "bitrun_sim.h"
 
 using namespace korv::ibis;
 
-namespace {
-
-const SdkParameter* findParameter(const char* name) {
-    for (const auto& p : parameters)
-        if (std::strcmp(p.name, name) == 0) return &p;
-    return nullptr;
-}
-
-const SdkParameter& parameterById(int32_t id) {
-    for (const auto& p : parameters)
-        if (p.id == id) return p;
-    ADD_FAILURE() << "no parameter " << id;
-    return parameters.back();
-}
-
-std::set<int32_t> idsWhere(bool (*pred)(const SdkParameter&)) {
-    std::set<int32_t> ids;
-    for (const auto& p : parameters)
-        if (pred(p)) ids.insert(p.id);
-    return ids;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
-    return s;
-}
-
-std::string fullPath(const TreeRow& row) {
-    return *row.path ? std::string(row.path) + "/" + row.displayName : std::string(row.displayName);
-}
-
-std::vector<const TreeRow*> nodeRows() {
-    std::vector<const TreeRow*> nodes;
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category) nodes.push_back(&row);
-    return nodes;
-}
-
-const TreeRow& node(const char* parameterName) {
-    for (const TreeRow* row : nodeRows())
-        if (std::strcmp(row->parameterName, parameterName) == 0) return *row;
-    ADD_FAILURE() << "no node " << parameterName;
-    static const TreeRow none{.kind = TreeNodeKind::Category, .path = "", .displayName = ""};
-    return none;
-}
-
-std::vector<int32_t> values(const EntryList& list) {
-    std::vector<int32_t> v;
-    for (const EnumEntry& e : list.entries) v.push_back(e.value);
-    return v;
-}
-
-// The simulated design as the design runtime loads it: parameter and event names.
-struct LoadedDesign {
-    std::set<std::string> params;
-    std::set<std::string> events;
-    std::vector<std::pair<int32_t, bool>> registers;  // width, writable
-};
-
-LoadedDesign loadDesign(const std::string& file) {
-    LoadedDesign design;
-    korv::DesignHandle handle = bitrun_loadFile(file.c_str(), 1878, 1);
-    EXPECT_NE(handle, nullptr) << file << ": " << bitrun_sim_lastError();
-    if (!handle) return design;
-    BitrunSimParameter p{};
-    for (int32_t i = 0; i < bitrun_sim_parameterCount(handle); ++i)
-        if (bitrun_sim_parameter(handle, i, &p) == 0) design.params.insert(p.name);
-    for (int32_t i = 0; i < 64; ++i)
-        if (const auto* record = bitrun_eventRecord(handle, i)) design.events.insert(record->name);
-    for (int32_t i = 1; i <= bitrun_registerCount(handle); ++i) {
-        const uint32_t id = bitrun_registerId(handle, bitrun_registerName(handle, i));
-        design.registers.emplace_back(bitrun_registerWidth(handle, id), bitrun_registerWritable(handle, id) != 0);
-    }
-    bitrun_release(handle);
-    return design;
-}
-
-}  // namespace
+using namespace korv::test;
 
 // ---------------------------------------------------------------------------------
 // Registry
@@ -145,29 +66,29 @@ TEST(IbisParameters, ListIndexesAndTheGrayLookupTable) {
     }
     for (const char* colour : {"FG_LUT_VALUE_RED", "FG_LUT_VALUE_GREEN", "FG_LUT_VALUE_BLUE", "FG_SCALINGFACTOR_RED",
                                "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"})
-        EXPECT_EQ(findParameter(colour), nullptr) << colour;
+        EXPECT_EQ(findParameter(parameters, colour), nullptr) << colour;
 }
 
 TEST(IbisParameters, AccessAndFormsMatchTheDispatch) {
     const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
     // 56 ids refused by the set dispatch (host-owned and the description query included), 102 with a setter.
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 102u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 102u);
 
     const std::set<int32_t> fields = {200350, 200351, 200353, 300001};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
     const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
     const std::set<int32_t> wide = {200349, 900010};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
     // The setters that take doubles, then the read-only doubles of the monitor and statistics.
     const std::set<int32_t> doubles = {90,     30106,  200329, 200352, 300002, 300003, 300004, 300204, 300218,
                                        300219, 300222, 300223, 300226, 300227, 300230, 300231, 200341, 200342,
                                        200343, 200372, 200374, 300209, 300210, 300211};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Double; }), doubles);
-    EXPECT_EQ(findParameter("FG_LUT_ENABLE")->form, ValueForm::Int32);
-    EXPECT_EQ(findParameter("FG_LUT_ENABLE")->access, Access::ReadWrite);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }), doubles);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->form, ValueForm::Int32);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->access, Access::ReadWrite);
 }
 
 TEST(IbisParameters, ConstructorValues) {
@@ -191,7 +112,7 @@ TEST(IbisParameters, ConstructorValues) {
         {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 64},
     };
     for (const auto& c : cases) {
-        const auto* p = findParameter(c.name);
+        const auto* p = findParameter(parameters, c.name);
         ASSERT_NE(p, nullptr) << c.name;
         EXPECT_EQ(p->initial, c.value) << c.name;
     }
@@ -202,14 +123,15 @@ TEST(IbisParameters, ConstructorValues) {
 }
 
 TEST(IbisParameters, Descriptions) {
-    EXPECT_STREQ(findParameter("FG_LUT_ENABLE")->description, "Switch the LUT and processing functionality on or off.");
-    EXPECT_STREQ(findParameter("FG_LUT_VALUE")->description, "Field with LUT Values.");
+    EXPECT_STREQ(findParameter(parameters, "FG_LUT_ENABLE")->description,
+                 "Switch the LUT and processing functionality on or off.");
+    EXPECT_STREQ(findParameter(parameters, "FG_LUT_VALUE")->description, "Field with LUT Values.");
     std::vector<std::string> empty;
     for (size_t i = 0; i < 157; ++i)
         if (*parameters[i].description == '\0') empty.push_back(parameters[i].name);
     EXPECT_EQ(empty, (std::vector<std::string>{"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
                                                "FG_NR_OF_CAMS", "FG_DMA_PORT", "FG_CAM_PORT", "FG_APC_STOP_TIMEOUT"}));
-    EXPECT_EQ(std::strlen(findParameter("FG_VANTAGEPOINT")->description), 241u);
+    EXPECT_EQ(std::strlen(findParameter(parameters, "FG_VANTAGEPOINT")->description), 241u);
 }
 
 // ---------------------------------------------------------------------------------
@@ -263,19 +185,7 @@ TEST(IbisDesignNames, Process1RepeatsProcess0AndCamera1AddsTheSlaveMode) {
 }
 
 TEST(IbisDesign, HoldsEveryNameOfTheIdTableAndEveryAliasedEvent) {
-    const LoadedDesign design = loadDesign(std::string(KORV_SOURCE_DIR) + "/sim/designs/ibis.design");
-    for (const char* name : designParameterNames) EXPECT_TRUE(design.params.count(name)) << name;
-    for (const auto& block : eventAliasBlocks)
-        for (const EventAlias& alias : block) EXPECT_TRUE(design.events.count(alias.designName)) << alias.designName;
-    // Registers of 32, 33 and 64 bits, one of them read only.
-    std::set<int32_t> widths;
-    bool readOnly = false;
-    for (const auto& [width, writable] : design.registers) {
-        widths.insert(width);
-        readOnly |= !writable;
-    }
-    EXPECT_TRUE(widths.count(32) && widths.count(33) && widths.count(64));
-    EXPECT_TRUE(readOnly);
+    expectDesignHoldsTheTables("ibis", designParameterNames, eventAliasBlocks);
 }
 
 // ---------------------------------------------------------------------------------
@@ -309,19 +219,16 @@ TEST(IbisInfo, Answers) {
     ASSERT_EQ(info.size(), 35u);
     std::set<int32_t> ids;
     for (const auto& a : info) EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-    auto answer = [](int32_t id) {
-        return *std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    };
-    EXPECT_EQ(answer(4704).value, 9);
-    EXPECT_EQ(answer(4704).count, 2);
-    EXPECT_EQ(answer(4608).value, 2);
-    EXPECT_EQ(answer(2176).value, 1878);
-    EXPECT_STREQ(answer(4176).text, "ibis");
-    EXPECT_STREQ(answer(4208).text, "2.1.2.6.20180718.080432");
-    EXPECT_NE(std::string(answer(4128).text).find("color=gray"), std::string::npos);
-    EXPECT_NE(std::string(answer(4096).text).find("CoaXPress Gray area scan"), std::string::npos);
+    EXPECT_EQ(infoAnswer(info, 4704).value, 9);
+    EXPECT_EQ(infoAnswer(info, 4704).count, 2);
+    EXPECT_EQ(infoAnswer(info, 4608).value, 2);
+    EXPECT_EQ(infoAnswer(info, 2176).value, 1878);
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "ibis");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.6.20180718.080432");
+    EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("color=gray"), std::string::npos);
+    EXPECT_NE(std::string(infoAnswer(info, 4096).text).find("CoaXPress Gray area scan"), std::string::npos);
     for (int32_t id : {1043, 1044}) {
-        const std::string uuid = answer(id).text;
+        const std::string uuid = infoAnswer(info, id).text;
         ASSERT_EQ(uuid.size(), 36u) << id;
         for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(uuid[i], '-') << id;
     }
@@ -371,7 +278,7 @@ TEST(IbisTree, ShapeAndCategories) {
     }
     EXPECT_EQ(tree.size(), 179u);
     EXPECT_EQ(categories.size(), 30u);  // 29 categories and the top level
-    EXPECT_EQ(nodeRows().size(), 150u);
+    EXPECT_EQ(nodeRows(tree).size(), 150u);
 
     std::vector<std::string> top;
     for (const TreeRow& row : tree)
@@ -415,9 +322,9 @@ TEST(IbisTree, ShapeAndCategories) {
 
 TEST(IbisTree, EveryRegisteredParameterButTheHostsHasOneNode) {
     std::set<int32_t> withNode;
-    for (const TreeRow* row : nodeRows()) {
+    for (const TreeRow* row : nodeRows(tree)) {
         ASSERT_NE(row->parameterName, nullptr) << row->displayName;
-        EXPECT_STREQ(parameterById(row->id).name, row->parameterName);
+        EXPECT_STREQ(parameterById(parameters, row->id).name, row->parameterName);
         EXPECT_TRUE(withNode.insert(row->id).second) << row->parameterName;
         EXPECT_EQ(row->entries != nullptr, row->kind == TreeNodeKind::Enum) << row->parameterName;
         EXPECT_EQ(row->entriesPort1 != nullptr, row->id == 300200) << row->parameterName;
@@ -457,33 +364,33 @@ TEST(IbisTree, LimitsAtTheEdges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TreeRow& row = node(c.name);
+        const TreeRow& row = node(tree, c.name);
         EXPECT_EQ(row.kind, c.kind);
         EXPECT_EQ(row.imin, c.min);
         EXPECT_EQ(row.imax, c.max);
         EXPECT_EQ(row.iinc, c.inc);
     }
-    EXPECT_EQ(node("FG_LUT_VALUE").elementCount, 16384);
-    EXPECT_STREQ(node("FG_LUT_VALUE").displayName, "LUT Values");
-    EXPECT_STREQ(node("FG_LUT_ENABLE").displayName, "Enabled");
-    EXPECT_STREQ(node("FG_LUT_ENABLE").path, "Lookup Table");
-    EXPECT_EQ(node("FG_TRIGGER_FRAMESPERSECOND").dmin, 1.0 / (4294967296.0 * 8 * 1e-9));
-    EXPECT_EQ(node("FG_PROCESSING_GAIN").dinc, 0x1p-52);
-    EXPECT_EQ(node("FG_TRIGGER_PULSEFORMGEN3_WIDTH").dmax, 68000000.0);
+    EXPECT_EQ(node(tree, "FG_LUT_VALUE").elementCount, 16384);
+    EXPECT_STREQ(node(tree, "FG_LUT_VALUE").displayName, "LUT Values");
+    EXPECT_STREQ(node(tree, "FG_LUT_ENABLE").displayName, "Enabled");
+    EXPECT_STREQ(node(tree, "FG_LUT_ENABLE").path, "Lookup Table");
+    EXPECT_EQ(node(tree, "FG_TRIGGER_FRAMESPERSECOND").dmin, 1.0 / (4294967296.0 * 8 * 1e-9));
+    EXPECT_EQ(node(tree, "FG_PROCESSING_GAIN").dinc, 0x1p-52);
+    EXPECT_EQ(node(tree, "FG_TRIGGER_PULSEFORMGEN3_WIDTH").dmax, 68000000.0);
     const char micro[] = {static_cast<char>(0xB5), 's', 0};
-    EXPECT_STREQ(node("FG_TRIGGER_PULSEFORMGEN1_DELAY").unit, micro);
-    EXPECT_STREQ(node("FG_DEBUGSAVECONFIG").filter, "*.mcf");
+    EXPECT_STREQ(node(tree, "FG_TRIGGER_PULSEFORMGEN1_DELAY").unit, micro);
+    EXPECT_STREQ(node(tree, "FG_DEBUGSAVECONFIG").filter, "*.mcf");
 }
 
 TEST(IbisTree, EnumerationsListTheGrayArrays) {
-    EXPECT_EQ(values(*node("FG_PIXELFORMAT").entries), (std::vector<int32_t>{257, 258, 259, 260, 261}));
-    EXPECT_EQ(values(*node("FG_FORMAT").entries), (std::vector<int32_t>{3, 21, 22, 23, 1}));
-    EXPECT_EQ(values(*node("FG_AREATRIGGERMODE").entries), (std::vector<int32_t>{1, 2, 4}));
-    EXPECT_EQ(values(*node("FG_AREATRIGGERMODE").entriesPort1), (std::vector<int32_t>{1, 2, 4, 3}));
-    EXPECT_EQ(node("FG_LUT_ENABLE").entries, &onOffList);
-    EXPECT_EQ(values(*node("FG_CAMERASIMULATOR_TRIGGER_MODE").entries), (std::vector<int32_t>{0, 8, 9}));
+    EXPECT_EQ(values(*node(tree, "FG_PIXELFORMAT").entries), (std::vector<int32_t>{257, 258, 259, 260, 261}));
+    EXPECT_EQ(values(*node(tree, "FG_FORMAT").entries), (std::vector<int32_t>{3, 21, 22, 23, 1}));
+    EXPECT_EQ(values(*node(tree, "FG_AREATRIGGERMODE").entries), (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_EQ(values(*node(tree, "FG_AREATRIGGERMODE").entriesPort1), (std::vector<int32_t>{1, 2, 4, 3}));
+    EXPECT_EQ(node(tree, "FG_LUT_ENABLE").entries, &onOffList);
+    EXPECT_EQ(values(*node(tree, "FG_CAMERASIMULATOR_TRIGGER_MODE").entries), (std::vector<int32_t>{0, 8, 9}));
     size_t outputNodes = 0;
-    for (const TreeRow* row : nodeRows()) outputNodes += row->entries == &outputSourceList;
+    for (const TreeRow* row : nodeRows(tree)) outputNodes += row->entries == &outputSourceList;
     EXPECT_EQ(outputNodes, 19u);
     for (const EnumEntry& e : monoPixelFormatTable) EXPECT_STREQ(e.displayName, e.symbolName);
 }
@@ -497,7 +404,7 @@ TEST(IbisConfig, KeysAndPasses) {
     size_t pass1 = 0, pass2 = 0;
     std::set<int32_t> seen;
     for (const ConfigKey& key : configKeys) {
-        const SdkParameter& p = parameterById(key.id);
+        const SdkParameter& p = parameterById(parameters, key.id);
         EXPECT_TRUE(seen.insert(key.id).second) << p.name;
         ++kinds[key.type];
         pass1 += key.pass1;
@@ -532,12 +439,12 @@ TEST(IbisConfig, DefaultsInCallOrder) {
     std::map<int32_t, size_t> position;
     for (size_t i = 0; i < defaults.size(); ++i) {
         const DefaultValue& d = defaults[i];
-        const SdkParameter& p = parameterById(d.id);
+        const SdkParameter& p = parameterById(parameters, d.id);
         EXPECT_EQ(p.access, Access::ReadWrite) << p.name;
         EXPECT_EQ(d.process, -1) << p.name;
         EXPECT_TRUE(position.emplace(d.id, i).second) << p.name;
         // An enumerated default is one of the entries its node lists.
-        for (const TreeRow* row : nodeRows())
+        for (const TreeRow* row : nodeRows(tree))
             if (row->id == d.id && row->entries) {
                 const auto v = values(*row->entries);
                 EXPECT_NE(std::find(v.begin(), v.end(), static_cast<int32_t>(d.value)), v.end()) << p.name;

@@ -16,22 +16,7 @@
 
 using namespace korv::plover;
 
-namespace {
-
 using namespace korv::test;
-
-const SdkParameter* findParameter(const std::string& name) { return korv::test::findParameter(parameters, name); }
-const SdkParameter* findParameter(int32_t id) { return korv::test::findParameter(parameters, id); }
-const TreeRow* findNode(const std::string& name) { return korv::test::findNode(tree, name); }
-std::vector<std::string> children(const std::string& path) { return korv::test::children(tree, path); }
-
-const InfoAnswer& infoAnswer(int32_t id) {
-    auto it = std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    EXPECT_NE(it, info.end()) << id;
-    return *it;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------
 // Registry
@@ -66,10 +51,10 @@ TEST(PloverParameters, AccessAndFormsFollowTheDispatch) {
     EXPECT_EQ(forms[ValueForm::Int64], 2);
     EXPECT_EQ(forms[ValueForm::Text], 9);
     EXPECT_EQ(forms[ValueForm::Field], 6);
-    EXPECT_EQ(findParameter("FG_NR_OF_PROCESSES")->access, Access::ReadOnly);  // answered by the applet
-    EXPECT_EQ(findParameter("FG_LUT_VALUE_BLUE")->access, Access::ReadWrite);
-    EXPECT_EQ(findParameter("FG_DEBUGWRITEPIXEL")->form, ValueForm::Int64);
-    EXPECT_EQ(findParameter("FG_SYSTEMMONITOR_CHANNEL_STATE")->form, ValueForm::Field);
+    EXPECT_EQ(findParameter(parameters, "FG_NR_OF_PROCESSES")->access, Access::ReadOnly);  // answered by the applet
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_VALUE_BLUE")->access, Access::ReadWrite);
+    EXPECT_EQ(findParameter(parameters, "FG_DEBUGWRITEPIXEL")->form, ValueForm::Int64);
+    EXPECT_EQ(findParameter(parameters, "FG_SYSTEMMONITOR_CHANNEL_STATE")->form, ValueForm::Field);
 }
 
 TEST(PloverParameters, ConstructorValues) {
@@ -89,10 +74,10 @@ TEST(PloverParameters, ConstructorValues) {
         {"FG_TRIGGERCAMERA_GPO5", 4},
         {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 1},
     };
-    for (const auto& [name, value] : cases) EXPECT_EQ(findParameter(name)->initial, value) << name;
+    for (const auto& [name, value] : cases) EXPECT_EQ(findParameter(parameters, name)->initial, value) << name;
     // One camera: the board outputs start on its own generators and Vcc.
     const double outputs[] = {60, 61, 5, 5, 5, 5, 5, 5, 60, 61};
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(200384 + k)->initial, outputs[k]) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(parameters, 200384 + k)->initial, outputs[k]) << k;
 }
 
 TEST(PloverParameters, Descriptions) {
@@ -106,13 +91,13 @@ TEST(PloverParameters, Descriptions) {
     }
     EXPECT_EQ(empty, (std::vector<std::string>{"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS", "FG_NR_OF_CAMS",
                                                "FG_DMA_PORT", "FG_CAM_PORT", "FG_APC_STOP_TIMEOUT"}));
-    EXPECT_STREQ(findParameter("FG_YOFFSET")->description,
+    EXPECT_STREQ(findParameter(parameters, "FG_YOFFSET")->description,
                  "Y-offset of the acquisition ROI.If VantagePoint is set to BottomLeft or BottomRight the Height + "
                  "YOffset must be smaller than the SensorHeight.");
-    EXPECT_STREQ(findParameter("FG_TRIGGEROUT_SELECT_FRONT_GPO_1")->description,
+    EXPECT_STREQ(findParameter(parameters, "FG_TRIGGEROUT_SELECT_FRONT_GPO_1")->description,
                  "Select the output source for this Front GPO.");
-    EXPECT_STREQ(findParameter("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE")->description,
-                 findParameter("FG_TRIGGERIN_DOWNSCALE_PHASE")->description);
+    EXPECT_STREQ(findParameter(parameters, "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE")->description,
+                 findParameter(parameters, "FG_TRIGGERIN_DOWNSCALE_PHASE")->description);
 }
 
 // ---------------------------------------------------------------------------------
@@ -227,17 +212,17 @@ TEST(PloverInfo, OneCameraPort) {
             EXPECT_EQ(a.count, 1) << a.id;
         }
     }
-    for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(id).value, 1) << id;
-    EXPECT_EQ(infoAnswer(848).value, 0);
-    EXPECT_EQ(infoAnswer(2176).value, 1878);
-    EXPECT_EQ(infoAnswer(2048).value, 0x20001);
-    EXPECT_EQ(infoAnswer(4704).value, 10);
-    EXPECT_STREQ(infoAnswer(4176).text, "plover");
-    EXPECT_STREQ(infoAnswer(4192).text, "2.1.2.5");
-    EXPECT_STREQ(infoAnswer(4208).text, "2.1.2.5.20180718.091704");
-    EXPECT_NE(std::string(infoAnswer(4128).text).find("type=single"), std::string::npos);
-    EXPECT_STREQ(infoAnswer(1043).text, "33a52dc8-9ba8-4ab6-8bd2-80e338beca60");
-    EXPECT_EQ(std::strlen(infoAnswer(1044).text), 36u);
+    for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(info, id).value, 1) << id;
+    EXPECT_EQ(infoAnswer(info, 848).value, 0);
+    EXPECT_EQ(infoAnswer(info, 2176).value, 1878);
+    EXPECT_EQ(infoAnswer(info, 2048).value, 0x20001);
+    EXPECT_EQ(infoAnswer(info, 4704).value, 10);
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "plover");
+    EXPECT_STREQ(infoAnswer(info, 4192).text, "2.1.2.5");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.5.20180718.091704");
+    EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("type=single"), std::string::npos);
+    EXPECT_STREQ(infoAnswer(info, 1043).text, "33a52dc8-9ba8-4ab6-8bd2-80e338beca60");
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1044).text), 36u);
 }
 
 // ---------------------------------------------------------------------------------
@@ -292,15 +277,15 @@ TEST(PloverTree, EveryNodeIsARegistryParameter) {
 }
 
 TEST(PloverTree, ShapeOfTheOnePort) {
-    EXPECT_EQ(children(""), (std::vector<std::string>{"+CoaXPress", "+Sensor Geometry", "+ROI", "+Trigger", "+Overflow",
-                                                      "+Image Selector", "+White Balance", "+Lookup Table",
-                                                      "+Processing", "+Output Format", "+Camera Simulator",
-                                                      "+Miscellaneous"}));
-    const auto trigger = children("Trigger");
+    EXPECT_EQ(children(tree, ""),
+              (std::vector<std::string>{"+CoaXPress", "+Sensor Geometry", "+ROI", "+Trigger", "+Overflow",
+                                        "+Image Selector", "+White Balance", "+Lookup Table", "+Processing",
+                                        "+Output Format", "+Camera Simulator", "+Miscellaneous"}));
+    const auto trigger = children(tree, "Trigger");
     ASSERT_EQ(trigger.size(), 13u);
     EXPECT_EQ(trigger[9], "+Output Event");
     EXPECT_EQ(trigger[10], "Area Trigger Mode");
-    EXPECT_EQ(children("Trigger/Digital Output")[1], "Output GPO 0");
+    EXPECT_EQ(children(tree, "Trigger/Digital Output")[1], "Output GPO 0");
 }
 
 TEST(PloverTree, LimitsOfTheFortyNineThousandPixelLine) {
@@ -322,26 +307,26 @@ TEST(PloverTree, LimitsOfTheFortyNineThousandPixelLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TreeRow* row = findNode(c.name);
+        const TreeRow* row = findNode(tree, c.name);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->imin, c.min);
         EXPECT_EQ(row->imax, c.max);
         EXPECT_EQ(row->iinc, c.inc);
     }
-    EXPECT_EQ(findNode("FG_LUT_VALUE_BLUE")->elementCount, 16384);
-    EXPECT_EQ(findNode("FG_TRIGGER_FRAMESPERSECOND")->dmin, 0.0291038304567337);
-    EXPECT_EQ(findNode("FG_TRIGGER_FRAMESPERSECOND")->dmax, 12500000.0);
-    EXPECT_EQ(findNode("FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->dmax, 4000.0);  // lowered to 1500 at start-up
-    EXPECT_EQ(findNode("FG_SCALINGFACTOR_BLUE")->dinc, 0.0009765625);
-    EXPECT_EQ(findNode("FG_TRIGGERIN_DEBOUNCE")->unit, std::string("\xB5s"));
+    EXPECT_EQ(findNode(tree, "FG_LUT_VALUE_BLUE")->elementCount, 16384);
+    EXPECT_EQ(findNode(tree, "FG_TRIGGER_FRAMESPERSECOND")->dmin, 0.0291038304567337);
+    EXPECT_EQ(findNode(tree, "FG_TRIGGER_FRAMESPERSECOND")->dmax, 12500000.0);
+    EXPECT_EQ(findNode(tree, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->dmax, 4000.0);  // lowered to 1500 at start-up
+    EXPECT_EQ(findNode(tree, "FG_SCALINGFACTOR_BLUE")->dinc, 0.0009765625);
+    EXPECT_EQ(findNode(tree, "FG_TRIGGERIN_DEBOUNCE")->unit, std::string("\xB5s"));
 }
 
 TEST(PloverTree, EnumerationsListTheirArrays) {
-    EXPECT_EQ(findNode("FG_PIXELFORMAT")->entries, &bayerFormatList);
-    EXPECT_EQ(findNode("FG_CXP_TRIGGER_PACKET_MODE")->entries, &cxpPacketModeList);
-    EXPECT_EQ(findNode("FG_SOFTWARETRIGGER_IS_BUSY")->entries, &busyFlagList);
-    EXPECT_EQ(findNode("FG_AREATRIGGERMODE")->entries->entries.size(), 3u);
-    EXPECT_EQ(findNode("FG_TRIGGEROUT_STATS_SOURCE")->entries, &pulseGeneratorList);
+    EXPECT_EQ(findNode(tree, "FG_PIXELFORMAT")->entries, &bayerFormatList);
+    EXPECT_EQ(findNode(tree, "FG_CXP_TRIGGER_PACKET_MODE")->entries, &cxpPacketModeList);
+    EXPECT_EQ(findNode(tree, "FG_SOFTWARETRIGGER_IS_BUSY")->entries, &busyFlagList);
+    EXPECT_EQ(findNode(tree, "FG_AREATRIGGERMODE")->entries->entries.size(), 3u);
+    EXPECT_EQ(findNode(tree, "FG_TRIGGEROUT_STATS_SOURCE")->entries, &pulseGeneratorList);
     int outputNodes = 0;
     for (const TreeRow& row : tree)
         if (row.entries == &outputSourceList) ++outputNodes;

@@ -1,7 +1,8 @@
 #pragma once
 // Relations that every applet's constant tables must keep, for the per-applet table
 // tests: the registry's shape, the tree against the registry, the configuration keys and
-// defaults against both, and the entry lists' symbols. Header only.
+// defaults against both, and the entry lists' symbols; and the look-ups those tests share.
+// Header only: the test links the design runtime (korv_framework_imports).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,12 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppletDefinition.h"
+#include "DesignRuntime.h"
+#include "bitrun_sim.h"
 
 namespace korv::test {
 
@@ -22,6 +26,9 @@ using applet::ConfigValueType;
 using applet::DefaultValue;
 using applet::EntryList;
 using applet::EnumEntry;
+using applet::EventAlias;
+using applet::InfoAnswer;
+using applet::InfoKind;
 using applet::SdkParameter;
 using applet::TreeNodeKind;
 using applet::TreeRow;
@@ -41,10 +48,70 @@ inline const SdkParameter* findParameter(std::span<const SdkParameter> parameter
     return nullptr;
 }
 
+// A parameter known to be there: a failure, and an empty row, when it is not.
+inline const SdkParameter& parameterById(std::span<const SdkParameter> parameters, int32_t id) {
+    if (const SdkParameter* p = findParameter(parameters, id)) return *p;
+    ADD_FAILURE() << "no parameter " << id;
+    static const SdkParameter none{0, "", ValueForm::Int32, Access::ReadOnly, false, 0, ""};
+    return none;
+}
+
+inline const SdkParameter& parameterNamed(std::span<const SdkParameter> parameters, const std::string& name) {
+    if (const SdkParameter* p = findParameter(parameters, name)) return *p;
+    ADD_FAILURE() << "no parameter " << name;
+    static const SdkParameter none{0, "", ValueForm::Int32, Access::ReadOnly, false, 0, ""};
+    return none;
+}
+
+inline std::set<int32_t> idsWhere(std::span<const SdkParameter> parameters, bool (*pred)(const SdkParameter&)) {
+    std::set<int32_t> ids;
+    for (const auto& p : parameters)
+        if (pred(p)) ids.insert(p.id);
+    return ids;
+}
+
+inline std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
+        s.replace(pos, from.size(), to);
+    return s;
+}
+
+// The Info answer of an id: a failure, and an empty number, when there is none.
+inline const InfoAnswer& infoAnswer(std::span<const InfoAnswer> info, int32_t id) {
+    const auto it = std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
+    if (it == info.end()) {
+        ADD_FAILURE() << "no Info answer " << id;
+        static const InfoAnswer none{0, InfoKind::Number, 0, nullptr, 0};
+        return none;
+    }
+    return *it;
+}
+
+inline std::vector<int32_t> values(const EntryList& list) {
+    std::vector<int32_t> v;
+    for (const EnumEntry& e : list.entries) v.push_back(e.value);
+    return v;
+}
+
+inline std::vector<const TreeRow*> nodeRows(std::span<const TreeRow> tree) {
+    std::vector<const TreeRow*> nodes;
+    for (const TreeRow& row : tree)
+        if (row.kind != TreeNodeKind::Category) nodes.push_back(&row);
+    return nodes;
+}
+
 inline const TreeRow* findNode(std::span<const TreeRow> tree, const std::string& parameterName) {
     for (const TreeRow& row : tree)
         if (row.kind != TreeNodeKind::Category && parameterName == row.parameterName) return &row;
     return nullptr;
+}
+
+// A node known to be there: a failure, and an empty row, when it is not.
+inline const TreeRow& node(std::span<const TreeRow> tree, const std::string& parameterName) {
+    if (const TreeRow* row = findNode(tree, parameterName)) return *row;
+    ADD_FAILURE() << "no node " << parameterName;
+    static const TreeRow none{.kind = TreeNodeKind::Category, .path = "", .displayName = ""};
+    return none;
 }
 
 inline std::string fullPath(const TreeRow& row) {
@@ -57,6 +124,55 @@ inline std::vector<std::string> children(std::span<const TreeRow> tree, const st
     for (const TreeRow& row : tree)
         if (row.path == path) out.push_back((row.kind == TreeNodeKind::Category ? "+" : "") + std::string(row.displayName));
     return out;
+}
+
+// Parameter nodes directly in a category.
+inline size_t nodesIn(std::span<const TreeRow> tree, const std::string& path) {
+    const auto all = children(tree, path);
+    return static_cast<size_t>(std::count_if(all.begin(), all.end(), [](const std::string& c) { return c[0] != '+'; }));
+}
+
+// The simulated design as the design runtime loads it from its file.
+struct LoadedDesign {
+    std::set<std::string> params;
+    std::set<std::string> events;
+    std::vector<std::pair<int32_t, bool>> registers;  // width, writable
+};
+
+inline LoadedDesign loadDesign(const std::string& file) {
+    LoadedDesign design;
+    korv::DesignHandle handle = bitrun_loadFile(file.c_str(), 1878, 1);
+    EXPECT_NE(handle, nullptr) << file << ": " << bitrun_sim_lastError();
+    if (!handle) return design;
+    BitrunSimParameter p{};
+    for (int32_t i = 0; i < bitrun_sim_parameterCount(handle); ++i)
+        if (bitrun_sim_parameter(handle, i, &p) == 0) design.params.insert(p.name);
+    for (int32_t i = 0; i < 64; ++i)
+        if (const auto* record = bitrun_eventRecord(handle, i)) design.events.insert(record->name);
+    for (int32_t i = 1; i <= bitrun_registerCount(handle); ++i) {
+        const uint32_t id = bitrun_registerId(handle, bitrun_registerName(handle, i));
+        design.registers.emplace_back(bitrun_registerWidth(handle, id), bitrun_registerWritable(handle, id) != 0);
+    }
+    bitrun_release(handle);
+    return design;
+}
+
+// The design file holds every name of the id table and every aliased design event, with
+// registers of 32, 33 and 64 bits, one of them read only.
+inline void expectDesignHoldsTheTables(const std::string& applet, std::span<const char* const> designParameterNames,
+                                       std::span<const std::span<const EventAlias>> eventAliasBlocks) {
+    const LoadedDesign design = loadDesign(std::string(KORV_SOURCE_DIR) + "/sim/designs/" + applet + ".design");
+    for (const char* name : designParameterNames) EXPECT_TRUE(design.params.count(name)) << name;
+    for (const auto& block : eventAliasBlocks)
+        for (const EventAlias& alias : block) EXPECT_TRUE(design.events.count(alias.designName)) << alias.designName;
+    std::set<int32_t> widths;
+    bool readOnly = false;
+    for (const auto& [width, writable] : design.registers) {
+        widths.insert(width);
+        readOnly |= !writable;
+    }
+    EXPECT_TRUE(widths.count(32) && widths.count(33) && widths.count(64));
+    EXPECT_TRUE(readOnly);
 }
 
 // Registered rows first, then the description query; unique FG_ names and ids below the
