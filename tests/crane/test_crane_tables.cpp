@@ -22,22 +22,8 @@ using namespace korv::test;
 // Registry
 
 TEST(CraneParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), 161u);
-    for (size_t i = 0; i < 160; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    EXPECT_STREQ(parameters.back().name, "FG_PARAM_DESCR");
-    EXPECT_FALSE(parameters.back().registered);
-    EXPECT_EQ(parameters.back().access, Access::ReadOnly);
-
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;
-    }
+    expectDescriptionQueryLast(parameters, 160);
+    expectUniqueNamesAndIds(parameters);
 }
 
 TEST(CraneParameters, ListIndexes) {
@@ -135,15 +121,7 @@ TEST(CraneParameters, ConstructorValues) {
 }
 
 TEST(CraneParameters, Descriptions) {
-    std::vector<std::string> empty;
-    const SdkParameter* longest = &parameters[0];
-    for (size_t i = 0; i < 160; ++i) {
-        const auto& p = parameters[i];
-        if (*p.description == '\0') empty.push_back(p.name);
-        if (std::strlen(p.description) > std::strlen(longest->description)) longest = &p;
-    }
-    EXPECT_EQ(empty, (std::vector<std::string>{"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                               "FG_NR_OF_CAMS", "FG_DMA_PORT", "FG_CAM_PORT", "FG_APC_STOP_TIMEOUT"}));
+    const SdkParameter* longest = expectDescriptionTexts(parameters, 160);
     EXPECT_STREQ(longest->name, "FG_SHAFTENCODER_COMPENSATION_ENABLE");
     EXPECT_EQ(std::strlen(longest->description), 880u);
     EXPECT_STREQ(findParameter(parameters, "FG_SIGNAL_ANALYZER_CLEAR")->description, "Clear all measurement results. ");
@@ -161,14 +139,8 @@ TEST(CraneParameters, Descriptions) {
 // Design-parameter id table and the simulated design
 
 TEST(CraneDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 200u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        EXPECT_EQ(std::string(name).rfind("Device1_Process", 0), 0u) << name;
-        EXPECT_EQ(std::string(name).find("TriggerCam"), std::string::npos) << name;  // no area trigger
-    }
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 200));
+    expectNoDesignNameHolds(designParameterNames, {"TriggerCam"});  // no area trigger
     struct Case {
         size_t slot;
         const char* name;
@@ -239,9 +211,7 @@ TEST(CraneEvents, TwoBlocksSharingTheInputAndCustomRows) {
 }
 
 TEST(CraneInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 2));
     EXPECT_EQ(infoAnswer(info, 2816).value, 0);  // the area applets answer 1
     EXPECT_EQ(infoAnswer(info, 848).value, 0);
     EXPECT_EQ(infoAnswer(info, 4704).value, 9);
@@ -252,11 +222,7 @@ TEST(CraneInfo, Answers) {
     EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("sensortype=line,color=gray"), std::string::npos);
     EXPECT_NE(std::string(infoAnswer(info, 4096).text)
                   .find("Gray line scan camera with 2 ports (25 Gbps)"), std::string::npos);
-    for (int32_t id : {1043, 1044}) {
-        const std::string uuid = infoAnswer(info, id).text;
-        ASSERT_EQ(uuid.size(), 36u) << id;
-        for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(uuid[i], '-') << id;
-    }
+    expectUuidAnswers(info);
 }
 
 // ---------------------------------------------------------------------------------

@@ -90,16 +90,9 @@ TEST(CurlewParameters, Descriptions) {
 // Design-parameter id table
 
 TEST(CurlewDesignNames, OneAcquisitionProcessAndItsTriggerBlock) {
-    ASSERT_EQ(designParameterNames.size(), 146u);
-    std::set<std::string> unique;
-    for (size_t k = 0; k < designParameterNames.size(); ++k) {
-        const std::string name = designParameterNames[k];
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        const bool trigger = (k >= 19 && k <= 26) || k >= 60;
-        EXPECT_TRUE(startsWith(name, trigger ? "Device1_Process1_Trigger_" : "Device1_Process0_")) << k << " " << name;
-        for (const char* absent : {"Bayer", "WhiteBalance", "EnableLUT", "_R_LUT", "_G_LUT", "_B_LUT", "Cam1"})
-            EXPECT_EQ(name.find(absent), std::string::npos) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectOneCameraDesignNames(designParameterNames, 146, 19, 26, 60));
+    expectNoDesignNameHolds(designParameterNames,
+                            {"Bayer", "WhiteBalance", "EnableLUT", "_R_LUT", "_G_LUT", "_B_LUT", "Cam1"});
 }
 
 TEST(CurlewDesignNames, SlotsOfTheGrayPath) {
@@ -120,61 +113,36 @@ TEST(CurlewDesignNames, SlotsOfTheGrayPath) {
 }
 
 TEST(CurlewDesignNames, EveryNameIsInTheSimulatedDesign) {
-    const korv::test::SimulatedDesign design("curlew");
+    const SimulatedDesign design("curlew");
     ASSERT_TRUE(design.loaded);
-    EXPECT_EQ(design.designName, "curlew");
-    for (const char* name : designParameterNames) EXPECT_TRUE(design.has(name)) << name;
-    for (const char* name : {"Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
-                             "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
-                             "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag0",
-                             "Device1_Process0_BoardStatus_PoCXPCurrentPort_1"})
-        EXPECT_TRUE(design.has(name)) << name;
+    expectSimulatedDesignHolds(design, "curlew", designParameterNames,
+                               {"Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
+                                "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
+                                "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag0",
+                                "Device1_Process0_BoardStatus_PoCXPCurrentPort_1"});
     EXPECT_EQ(design.parameters.at("Device1_Process0_LookupTable_LookupTable_LUTcontent").tableSize, 65536u);
-    // The slots the applet only reads are read only in the design, the others writable.
+    // The slots the applet only reads.
     const std::set<size_t> readOnly = {9,  10, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
                                        42, 43, 44, 45, 46, 47, 61, 64, 65, 71, 72, 75, 77, 78, 79, 142};
-    for (size_t k = 0; k < designParameterNames.size(); ++k) {
-        if (!design.has(designParameterNames[k])) continue;
-        const bool ro = design.parameters.at(designParameterNames[k]).access == BitrunReadOnly;
-        EXPECT_EQ(ro, readOnly.count(k) == 1) << designParameterNames[k];
-    }
+    expectReadOnlySlots(design, designParameterNames, readOnly);
 }
 
 // ---------------------------------------------------------------------------------
 // Events
 
 TEST(CurlewEvents, OneBlockForTheOneCamera) {
-    ASSERT_EQ(eventAliasBlocks.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(expectOneCameraEventBlock(eventAliasBlocks, 32, SimulatedDesign("curlew")));
     const auto& block = eventAliasBlocks[0];
-    ASSERT_EQ(block.size(), 32u);
-    std::set<std::string> standard;
-    for (const EventAlias& alias : block) {
-        EXPECT_TRUE(standard.insert(alias.standardName).second) << alias.standardName;
-        const std::string d = alias.designName;
-        EXPECT_TRUE(startsWith(d, "Device1_Process0_") || startsWith(d, "Device1_Process1_Trigger_")) << d;
-    }
     EXPECT_STREQ(block[0].standardName, "FG_OVERFLOW_CAM0");
     EXPECT_STREQ(block[26].standardName, "FG_TRIGGER_FRONT_GPI3_FALLING");
     EXPECT_STREQ(block[28].designName, "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame");
-    const korv::test::SimulatedDesign sim("curlew");
-    for (const EventAlias& alias : block) EXPECT_TRUE(sim.events.count(alias.designName)) << alias.designName;
 }
 
 // ---------------------------------------------------------------------------------
 // Info
 
 TEST(CurlewInfo, OneGrayCameraPort) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << a.id;
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 1) << a.id;
-        }
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr);
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 1));
     EXPECT_EQ(infoAnswer(info, 848).value, 0);  // not RGB
     for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(info, id).value, 1) << id;
     EXPECT_EQ(infoAnswer(info, 4704).value, 9);
@@ -183,11 +151,7 @@ TEST(CurlewInfo, OneGrayCameraPort) {
     EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.5.20180718.091758");
     EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("color=gray"), std::string::npos);
     EXPECT_NE(std::string(infoAnswer(info, 4096).text).find("Gray area scan camera"), std::string::npos);
-    for (int32_t id : {1043, 1044}) {
-        const std::string uuid = infoAnswer(info, id).text;
-        ASSERT_EQ(uuid.size(), 36u) << id;
-        for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(uuid[i], '-') << id;
-    }
+    expectUuidAnswers(info);
 }
 
 // ---------------------------------------------------------------------------------

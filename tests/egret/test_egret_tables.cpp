@@ -36,29 +36,11 @@ std::set<std::string> designItems(const char* item) {
 }  // namespace
 
 TEST(EgretParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), 163u);
-    for (size_t i = 0; i < 162; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    const auto& last = parameters.back();
-    EXPECT_STREQ(last.name, "FG_PARAM_DESCR");
-    EXPECT_EQ(last.id, 24114);
-    EXPECT_FALSE(last.registered);
-    EXPECT_EQ(last.form, ValueForm::Text);
-    EXPECT_EQ(last.access, Access::ReadOnly);
-    EXPECT_STREQ(last.description, "");
+    expectDescriptionQueryLast(parameters, 162);
 }
 
 TEST(EgretParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;  // DRA_ and DGWA_ ids start there
-        EXPECT_EQ(std::string(p.name).rfind("FG_", 0), 0u) << p.name;
-    }
+    expectUniqueNamesAndIds(parameters);
 }
 
 // The list index is what Fg_getParameterName answers; egret's list has one entry more
@@ -155,27 +137,11 @@ TEST(EgretParameters, ConstructorValues) {
         ASSERT_NE(p, nullptr) << c.name;
         EXPECT_EQ(p->initial, c.value) << c.name;
     }
-    // Nothing that cannot be set has a cache field, and texts and tables start empty.
-    for (const auto& p : parameters) {
-        if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
-            EXPECT_EQ(p.initial, 0.0) << p.name;
-        }
-    }
+    expectOnlySettersHoldValues(parameters);
 }
 
 TEST(EgretParameters, Descriptions) {
-    std::vector<std::string> empty;
-    for (size_t i = 0; i < 162; ++i) {
-        const auto& p = parameters[i];
-        if (*p.description == '\0') empty.push_back(p.name);
-        if (std::string(p.name).rfind("FG_DEBUG", 0) == 0) {
-            EXPECT_STREQ(p.description, "Debug-Interface, Internal Use ONLY.") << p.name;
-        }
-    }
-    const std::vector<std::string> expectedEmpty = {"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                                    "FG_NR_OF_CAMS",   "FG_DMA_PORT",        "FG_CAM_PORT",
-                                                    "FG_APC_STOP_TIMEOUT"};
-    EXPECT_EQ(empty, expectedEmpty);
+    expectDescriptionTexts(parameters, 162);
     EXPECT_STREQ(findParameter(parameters, "FG_LUT_ENABLE")->description,
                  "Switch the LUT and processing functionality on or off.");
     EXPECT_STREQ(findParameter(parameters, "FG_SCALINGFACTOR_RED")->description,
@@ -188,14 +154,8 @@ TEST(EgretParameters, Descriptions) {
 }
 
 TEST(EgretDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 263u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        EXPECT_EQ(std::string(name).rfind("Device1_Process", 0), 0u) << name;
-        EXPECT_EQ(std::string(name).find("Bayer"), std::string::npos) << name;  // no Bayer stage
-    }
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 263));
+    expectNoDesignNameHolds(designParameterNames, {"Bayer"});  // no Bayer stage
     struct Case {
         size_t slot;
         const char* name;
@@ -317,18 +277,7 @@ TEST(EgretEvents, TwoBlocksSharingTheInputRows) {
 }
 
 TEST(EgretInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr) << a.id;
-            EXPECT_NE(*a.text, '\0') << a.id;
-        }
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 2) << a.id;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 2));
     struct Case {
         int32_t id;
         InfoKind kind;

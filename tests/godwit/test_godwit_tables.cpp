@@ -29,28 +29,11 @@ size_t slotOf(const std::string& name) {
 }  // namespace
 
 TEST(GodwitParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), kRegistered + 1);
-    for (size_t i = 0; i < kRegistered; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    const auto& last = parameters.back();
-    EXPECT_STREQ(last.name, "FG_PARAM_DESCR");
-    EXPECT_EQ(last.id, 24114);
-    EXPECT_FALSE(last.registered);
-    EXPECT_EQ(last.form, ValueForm::Text);
-    EXPECT_EQ(last.access, Access::ReadOnly);
+    expectDescriptionQueryLast(parameters, kRegistered);
 }
 
 TEST(GodwitParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;  // DRA_ and DGWA_ ids start there
-        EXPECT_EQ(std::string(p.name).rfind("FG_", 0), 0u) << p.name;
-    }
+    expectUniqueNamesAndIds(parameters);
 }
 
 TEST(GodwitParameters, ListIndexesOfTheGroupEdges) {
@@ -181,27 +164,11 @@ TEST(GodwitParameters, ConstructorValues) {
         EXPECT_EQ(parameterNamed(parameters, (stem + "_SOURCE").c_str()).initial, gpoSources[k]) << k;
         EXPECT_EQ(parameterNamed(parameters, (stem + "_POLARITY").c_str()).initial, 1.0) << k;
     }
-    // Nothing that cannot be set has a cache field, and texts and tables start empty.
-    for (const auto& p : parameters) {
-        if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
-            EXPECT_EQ(p.initial, 0.0) << p.name;
-        }
-    }
+    expectOnlySettersHoldValues(parameters);
 }
 
 TEST(GodwitParameters, Descriptions) {
-    std::vector<std::string> empty;
-    for (size_t i = 0; i < kRegistered; ++i) {
-        const auto& p = parameters[i];
-        if (*p.description == '\0') empty.push_back(p.name);
-        if (std::string(p.name).rfind("FG_DEBUG", 0) == 0) {
-            EXPECT_STREQ(p.description, "Debug-Interface, Internal Use ONLY.") << p.name;
-        }
-    }
-    const std::vector<std::string> expectedEmpty = {"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                                    "FG_NR_OF_CAMS",   "FG_DMA_PORT",        "FG_CAM_PORT",
-                                                    "FG_APC_STOP_TIMEOUT"};
-    EXPECT_EQ(empty, expectedEmpty);
+    expectDescriptionTexts(parameters, kRegistered);
     // Analyzer 1 carries analyzer 0's texts word for word, "module 0" included.
     for (const char* suffix : {"_SOURCE", "_POLARITY", "_PERIOD_CURRENT", "_PERIOD_MAX", "_PERIOD_MIN", "_PULSE_COUNT"}) {
         const std::string a0 = std::string("FG_SIGNAL_ANALYZER_0") + suffix;
@@ -235,12 +202,7 @@ TEST(GodwitParameters, Descriptions) {
 }
 
 TEST(GodwitDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 134u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 134));
     struct Case {
         size_t slot;
         const char* name;
@@ -325,19 +287,7 @@ TEST(GodwitEvents, OneBlockOfTheCamera) {
 }
 
 TEST(GodwitInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr) << a.id;
-            EXPECT_NE(*a.text, '\0') << a.id;
-        }
-        // One port and one process: only index 0 is valid.
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 1) << a.id;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 1));
     struct Case {
         int32_t id;
         InfoKind kind;

@@ -15,29 +15,11 @@ using namespace korv::heron;
 using namespace korv::test;
 
 TEST(HeronParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), 162u);
-    for (size_t i = 0; i < 161; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    const auto& last = parameters.back();
-    EXPECT_STREQ(last.name, "FG_PARAM_DESCR");
-    EXPECT_EQ(last.id, 24114);
-    EXPECT_FALSE(last.registered);
-    EXPECT_EQ(last.form, ValueForm::Text);
-    EXPECT_EQ(last.access, Access::ReadOnly);
-    EXPECT_STREQ(last.description, "");
+    expectDescriptionQueryLast(parameters, 161);
 }
 
 TEST(HeronParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;  // DRA_ and DGWA_ ids start there
-        EXPECT_EQ(std::string(p.name).rfind("FG_", 0), 0u) << p.name;
-    }
+    expectUniqueNamesAndIds(parameters);
 }
 
 TEST(HeronParameters, ListIndexesOfTheEdgeRows) {
@@ -119,44 +101,20 @@ TEST(HeronParameters, ConstructorValues) {
                                  "FG_TRIGGEROUT_SELECT_FRONT_GPO_0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1"};
     for (size_t i = 0; i < std::size(outputs); ++i)
         EXPECT_EQ(findParameter(parameters, outputNames[i])->initial, outputs[i]) << outputNames[i];
-    // Nothing that cannot be set has a cache field, and texts and tables start empty.
-    for (const auto& p : parameters) {
-        if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
-            EXPECT_EQ(p.initial, 0.0) << p.name;
-        }
-    }
+    expectOnlySettersHoldValues(parameters);
 }
 
 TEST(HeronParameters, Descriptions) {
-    const SdkParameter* longest = &parameters[0];
-    std::vector<std::string> empty;
-    for (size_t i = 0; i < 161; ++i) {
-        const auto& p = parameters[i];
-        if (std::strlen(p.description) > std::strlen(longest->description)) longest = &p;
-        if (*p.description == '\0') empty.push_back(p.name);
-        if (std::string(p.name).rfind("FG_DEBUG", 0) == 0) {
-            EXPECT_STREQ(p.description, "Debug-Interface, Internal Use ONLY.") << p.name;
-        }
-    }
+    const SdkParameter* longest = expectDescriptionTexts(parameters, 161);
     EXPECT_STREQ(longest->name, "FG_VANTAGEPOINT");
     EXPECT_EQ(std::strlen(longest->description), 241u);
-    const std::vector<std::string> expectedEmpty = {"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                                    "FG_NR_OF_CAMS",   "FG_DMA_PORT",        "FG_CAM_PORT",
-                                                    "FG_APC_STOP_TIMEOUT"};
-    EXPECT_EQ(empty, expectedEmpty);
     // Rows that share a text: the phase of the input downscaler and of every pulse-form generator.
     EXPECT_STREQ(findParameter(parameters, "FG_TRIGGERIN_DOWNSCALE_PHASE")->description,
                  findParameter(parameters, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE")->description);
 }
 
 TEST(HeronDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 265u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        EXPECT_EQ(std::string(name).rfind("Device1_Process", 0), 0u) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 265));
     EXPECT_STREQ(designParameterNames[0], "Device1_Process0_Buffer_0_SensorWidth");
     EXPECT_STREQ(designParameterNames[264], "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select");
 }
@@ -219,18 +177,7 @@ TEST(HeronEvents, TwoBlocksSharingTheInputRows) {
 }
 
 TEST(HeronInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr) << a.id;
-            EXPECT_NE(*a.text, '\0') << a.id;
-        }
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 2) << a.id;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 2));
     EXPECT_EQ(infoAnswer(info, 4608).value, 2);
     EXPECT_EQ(infoAnswer(info, 2176).value, 1878);
     EXPECT_EQ(infoAnswer(info, 2048).value, 131073);

@@ -22,24 +22,8 @@ using namespace korv::test;
 // Registry
 
 TEST(IbisParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), 158u);
-    for (size_t i = 0; i < 157; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    const auto& last = parameters.back();
-    EXPECT_STREQ(last.name, "FG_PARAM_DESCR");
-    EXPECT_EQ(last.id, 24114);
-    EXPECT_FALSE(last.registered);
-    EXPECT_EQ(last.access, Access::ReadOnly);
-
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;
-    }
+    expectDescriptionQueryLast(parameters, 157);
+    expectUniqueNamesAndIds(parameters);
 }
 
 TEST(IbisParameters, ListIndexesAndTheGrayLookupTable) {
@@ -126,11 +110,7 @@ TEST(IbisParameters, Descriptions) {
     EXPECT_STREQ(findParameter(parameters, "FG_LUT_ENABLE")->description,
                  "Switch the LUT and processing functionality on or off.");
     EXPECT_STREQ(findParameter(parameters, "FG_LUT_VALUE")->description, "Field with LUT Values.");
-    std::vector<std::string> empty;
-    for (size_t i = 0; i < 157; ++i)
-        if (*parameters[i].description == '\0') empty.push_back(parameters[i].name);
-    EXPECT_EQ(empty, (std::vector<std::string>{"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                               "FG_NR_OF_CAMS", "FG_DMA_PORT", "FG_CAM_PORT", "FG_APC_STOP_TIMEOUT"}));
+    expectDescriptionTexts(parameters, 157);
     EXPECT_EQ(std::strlen(findParameter(parameters, "FG_VANTAGEPOINT")->description), 241u);
 }
 
@@ -138,13 +118,7 @@ TEST(IbisParameters, Descriptions) {
 // Design-parameter id table and the simulated design
 
 TEST(IbisDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 253u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        EXPECT_EQ(std::string(name).rfind("Device1_Process", 0), 0u) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 253));
     struct Case {
         size_t slot;
         const char* name;
@@ -163,10 +137,7 @@ TEST(IbisDesignNames, SlotOrder) {
         {252, "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select"},
     };
     for (const auto& c : cases) EXPECT_STREQ(designParameterNames[c.slot], c.name) << c.slot;
-    for (const char* name : designParameterNames) {
-        EXPECT_EQ(std::string(name).find("Bayer"), std::string::npos) << name;
-        EXPECT_EQ(std::string(name).find("_R_LUTcontent"), std::string::npos) << name;
-    }
+    expectNoDesignNameHolds(designParameterNames, {"Bayer", "_R_LUTcontent"});
 }
 
 TEST(IbisDesignNames, Process1RepeatsProcess0AndCamera1AddsTheSlaveMode) {
@@ -216,9 +187,7 @@ TEST(IbisEvents, TwoBlocksSharingTheInputRows) {
 }
 
 TEST(IbisInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 2));
     EXPECT_EQ(infoAnswer(info, 4704).value, 9);
     EXPECT_EQ(infoAnswer(info, 4704).count, 2);
     EXPECT_EQ(infoAnswer(info, 4608).value, 2);
@@ -227,11 +196,7 @@ TEST(IbisInfo, Answers) {
     EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.6.20180718.080432");
     EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("color=gray"), std::string::npos);
     EXPECT_NE(std::string(infoAnswer(info, 4096).text).find("CoaXPress Gray area scan"), std::string::npos);
-    for (int32_t id : {1043, 1044}) {
-        const std::string uuid = infoAnswer(info, id).text;
-        ASSERT_EQ(uuid.size(), 36u) << id;
-        for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(uuid[i], '-') << id;
-    }
+    expectUuidAnswers(info);
 }
 
 // ---------------------------------------------------------------------------------

@@ -104,15 +104,8 @@ TEST(PloverParameters, Descriptions) {
 // Design-parameter id table
 
 TEST(PloverDesignNames, OneAcquisitionProcessAndItsTriggerBlock) {
-    ASSERT_EQ(designParameterNames.size(), 153u);
-    std::set<std::string> unique;
-    for (size_t k = 0; k < designParameterNames.size(); ++k) {
-        const std::string name = designParameterNames[k];
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        const bool trigger = (k >= 23 && k <= 30) || k >= 67;
-        EXPECT_TRUE(startsWith(name, trigger ? "Device1_Process1_Trigger_" : "Device1_Process0_")) << k << " " << name;
-        EXPECT_EQ(name.find("Cam1"), std::string::npos) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectOneCameraDesignNames(designParameterNames, 153, 23, 30, 67));
+    expectNoDesignNameHolds(designParameterNames, {"Cam1"});
 }
 
 TEST(PloverDesignNames, SlotsOfTheRepeatedBlocks) {
@@ -150,16 +143,14 @@ TEST(PloverDesignNames, SlotsOfTheRepeatedBlocks) {
 }
 
 TEST(PloverDesignNames, EveryNameIsInTheSimulatedDesign) {
-    const korv::test::SimulatedDesign design("plover");
+    const SimulatedDesign design("plover");
     ASSERT_TRUE(design.loaded);
-    EXPECT_EQ(design.designName, "plover");
-    for (const char* name : designParameterNames) EXPECT_TRUE(design.has(name)) << name;
     // What the start-up reads by name: debug points and output-format inputs.
-    for (const char* name : {"Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
-                             "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
-                             "Device1_Process0_OutputFormat_FG_FORMAT_Input0",
-                             "Device1_Process0_OutputFormat_Convert0_VirtualTrash_EnableTrash_Value"})
-        EXPECT_TRUE(design.has(name)) << name;
+    expectSimulatedDesignHolds(design, "plover", designParameterNames,
+                               {"Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
+                                "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
+                                "Device1_Process0_OutputFormat_FG_FORMAT_Input0",
+                                "Device1_Process0_OutputFormat_Convert0_VirtualTrash_EnableTrash_Value"});
     EXPECT_EQ(design.parameters.at("Device1_Process0_LookupTable_G_LUTcontent").tableSize, 16384u);
     // Registers of 32, 33 and 64 bits, one of them read only.
     std::set<int32_t> widths;
@@ -176,15 +167,12 @@ TEST(PloverDesignNames, EveryNameIsInTheSimulatedDesign) {
 // Events
 
 TEST(PloverEvents, OneBlockForTheOneCamera) {
-    ASSERT_EQ(eventAliasBlocks.size(), 1u);
+    const SimulatedDesign sim("plover");
+    ASSERT_NO_FATAL_FAILURE(expectOneCameraEventBlock(eventAliasBlocks, 32, sim));
     const auto& block = eventAliasBlocks[0];
-    ASSERT_EQ(block.size(), 32u);
-    std::set<std::string> standard, design;
+    std::set<std::string> design;
     for (const EventAlias& alias : block) {
-        EXPECT_TRUE(standard.insert(alias.standardName).second) << alias.standardName;
         EXPECT_TRUE(design.insert(alias.designName).second) << alias.designName;
-        const std::string d = alias.designName;
-        EXPECT_TRUE(startsWith(d, "Device1_Process0_") || startsWith(d, "Device1_Process1_Trigger_")) << d;
         EXPECT_EQ(std::string(alias.standardName).find("CAM1"), std::string::npos);
     }
     EXPECT_STREQ(block[0].designName, "Device1_Process0_Overflow_Overflow");
@@ -193,8 +181,6 @@ TEST(PloverEvents, OneBlockForTheOneCamera) {
                  "Device1_Process1_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin0");
     EXPECT_STREQ(block[31].standardName, "FG_TRIGGER_OUTPUT_CAM0");
 
-    const korv::test::SimulatedDesign sim("plover");
-    for (const EventAlias& alias : block) EXPECT_TRUE(sim.events.count(alias.designName)) << alias.designName;
     std::set<int32_t> kinds;
     for (const auto& [name, kind] : sim.events) kinds.insert(kind);
     EXPECT_GE(kinds.size(), 2u);
@@ -204,14 +190,7 @@ TEST(PloverEvents, OneBlockForTheOneCamera) {
 // Info
 
 TEST(PloverInfo, OneCameraPort) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 1) << a.id;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 1));
     for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(info, id).value, 1) << id;
     EXPECT_EQ(infoAnswer(info, 848).value, 0);
     EXPECT_EQ(infoAnswer(info, 2176).value, 1878);

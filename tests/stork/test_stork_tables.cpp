@@ -32,28 +32,11 @@ std::set<size_t> readOnlySlots() {
 }  // namespace
 
 TEST(StorkParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), 166u);
-    for (size_t i = 0; i < 165; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    const auto& last = parameters.back();
-    EXPECT_STREQ(last.name, "FG_PARAM_DESCR");
-    EXPECT_EQ(last.id, 24114);
-    EXPECT_FALSE(last.registered);
-    EXPECT_EQ(last.form, ValueForm::Text);
-    EXPECT_EQ(last.access, Access::ReadOnly);
+    expectDescriptionQueryLast(parameters, 165);
 }
 
 TEST(StorkParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;
-        EXPECT_EQ(std::string(p.name).rfind("FG_", 0), 0u) << p.name;
-    }
+    expectUniqueNamesAndIds(parameters);
 }
 
 TEST(StorkParameters, ListIndexesOfTheGroupEdges) {
@@ -177,31 +160,13 @@ TEST(StorkParameters, ConstructorValues) {
         EXPECT_EQ(findParameter(parameters, (gpo + "_SOURCE").c_str())->initial, gpoSources[k]) << k;
         EXPECT_EQ(findParameter(parameters, (gpo + "_POLARITY").c_str())->initial, 1.0) << k;
     }
-    // Nothing that cannot be set has a cache field, and texts and tables start empty.
-    for (const auto& p : parameters) {
-        if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
-            EXPECT_EQ(p.initial, 0.0) << p.name;
-        }
-    }
+    expectOnlySettersHoldValues(parameters);
 }
 
 TEST(StorkParameters, Descriptions) {
-    const SdkParameter* longest = &parameters[0];
-    std::vector<std::string> empty;
-    for (size_t i = 0; i < 165; ++i) {
-        const auto& p = parameters[i];
-        if (std::strlen(p.description) > std::strlen(longest->description)) longest = &p;
-        if (*p.description == '\0') empty.push_back(p.name);
-        if (std::string(p.name).rfind("FG_DEBUG", 0) == 0) {
-            EXPECT_STREQ(p.description, "Debug-Interface, Internal Use ONLY.") << p.name;
-        }
-    }
+    const SdkParameter* longest = expectDescriptionTexts(parameters, 165);
     EXPECT_STREQ(longest->name, "FG_SHAFTENCODER_COMPENSATION_ENABLE");
     EXPECT_EQ(std::strlen(longest->description), 880u);
-    const std::vector<std::string> expectedEmpty = {"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                                    "FG_NR_OF_CAMS",   "FG_DMA_PORT",        "FG_CAM_PORT",
-                                                    "FG_APC_STOP_TIMEOUT"};
-    EXPECT_EQ(empty, expectedEmpty);
     EXPECT_STREQ(findParameter(parameters, "FG_SIGNAL_ANALYZER_CLEAR")->description, "Clear all measurement results. ");
     // Analyzer 1's selector texts speak of module 0, as analyzer 0's do.
     EXPECT_STREQ(findParameter(parameters, "FG_SIGNAL_ANALYZER_1_SOURCE")->description,
@@ -213,13 +178,7 @@ TEST(StorkParameters, Descriptions) {
 }
 
 TEST(StorkDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 210u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        EXPECT_EQ(std::string(name).rfind("Device1_Process", 0), 0u) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 210));
     struct Case {
         size_t slot;
         const char* name;
@@ -301,16 +260,11 @@ TEST(StorkEvents, TwoBlocksSharingInputAndCustomRows) {
 }
 
 TEST(StorkInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 2));
     for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr) << a.id;
-            EXPECT_NE(*a.text, '\0') << a.id;
+        if (a.kind != InfoKind::PerIndex && a.kind != InfoKind::PerIndexIdentity) {
+            EXPECT_EQ(a.count, 0) << a.id;
         }
-        const bool perIndex = a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity;
-        EXPECT_EQ(a.count, perIndex ? 2 : 0) << a.id;
     }
     struct NumberCase {
         int32_t id;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <span>
@@ -16,6 +17,7 @@
 
 #include "AppletDefinition.h"
 #include "DesignRuntime.h"
+#include "SimulatedDesign.h"
 #include "bitrun_sim.h"
 
 namespace korv::test {
@@ -175,29 +177,162 @@ inline void expectDesignHoldsTheTables(const std::string& applet, std::span<cons
     EXPECT_TRUE(readOnly);
 }
 
-// Registered rows first, then the description query; unique FG_ names and ids below the
-// direct-access ranges.
-inline void expectRegistryShape(std::span<const SdkParameter> parameters, size_t registered) {
+// The registered rows, then the description query: a read-only text the host does not
+// list.
+inline void expectDescriptionQueryLast(std::span<const SdkParameter> parameters, size_t registered) {
     ASSERT_EQ(parameters.size(), registered + 1);
+    for (size_t i = 0; i < registered; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
+    const auto& last = parameters.back();
+    EXPECT_STREQ(last.name, "FG_PARAM_DESCR");
+    EXPECT_EQ(last.id, 24114);
+    EXPECT_FALSE(last.registered);
+    EXPECT_EQ(last.form, ValueForm::Text);
+    EXPECT_EQ(last.access, Access::ReadOnly);
+    EXPECT_STREQ(last.description, "");
+}
+
+// Unique FG_ names with texts, and unique ids below the direct-access ranges (DRA_ and
+// DGWA_ ids start at 1000000).
+inline void expectUniqueNamesAndIds(std::span<const SdkParameter> parameters) {
     std::set<int32_t> ids;
     std::set<std::string> names;
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        const auto& p = parameters[i];
+    for (const auto& p : parameters) {
         ASSERT_NE(p.name, nullptr);
         ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_EQ(p.registered, i < registered) << p.name;
         EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
         EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_TRUE(p.id > 0 && p.id < 1000000) << p.name;
+        EXPECT_GT(p.id, 0) << p.name;
+        EXPECT_LT(p.id, 1000000) << p.name;
         EXPECT_TRUE(startsWith(p.name, "FG_")) << p.name;
-        // Nothing without a cache field has a value, and texts and tables start empty.
+    }
+}
+
+// Nothing that cannot be set has a cache field, and texts and tables start empty.
+inline void expectOnlySettersHoldValues(std::span<const SdkParameter> parameters) {
+    for (const auto& p : parameters) {
         if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
             EXPECT_EQ(p.initial, 0.0) << p.name;
         }
     }
-    EXPECT_STREQ(parameters.back().name, "FG_PARAM_DESCR");
-    EXPECT_EQ(parameters.back().id, 24114);
-    EXPECT_EQ(parameters.back().access, Access::ReadOnly);
+}
+
+// The registered rows' texts: none empty but those of the rows the host answers from its
+// own count and port tables, and the debug rows' one text. Returns the row of the longest.
+inline const SdkParameter* expectDescriptionTexts(std::span<const SdkParameter> parameters, size_t registered) {
+    std::vector<std::string> empty;
+    const SdkParameter* longest = &parameters[0];
+    for (size_t i = 0; i < registered; ++i) {
+        const auto& p = parameters[i];
+        if (*p.description == '\0') empty.push_back(p.name);
+        if (std::strlen(p.description) > std::strlen(longest->description)) longest = &p;
+        if (startsWith(p.name, "FG_DEBUG")) {
+            EXPECT_STREQ(p.description, "Debug-Interface, Internal Use ONLY.") << p.name;
+        }
+    }
+    EXPECT_EQ(empty, (std::vector<std::string>{"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
+                                               "FG_NR_OF_CAMS", "FG_DMA_PORT", "FG_CAM_PORT", "FG_APC_STOP_TIMEOUT"}));
+    return longest;
+}
+
+// Registered rows first, then the description query; unique FG_ names and ids below the
+// direct-access ranges.
+inline void expectRegistryShape(std::span<const SdkParameter> parameters, size_t registered) {
+    expectDescriptionQueryLast(parameters, registered);
+    expectUniqueNamesAndIds(parameters);
+    expectOnlySettersHoldValues(parameters);
+}
+
+// The id table: `size` unique design names, each of a process.
+inline void expectDesignNamesUnique(std::span<const char* const> designParameterNames, size_t size) {
+    ASSERT_EQ(designParameterNames.size(), size);
+    std::set<std::string> unique;
+    for (const char* name : designParameterNames) {
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
+        EXPECT_TRUE(startsWith(name, "Device1_Process")) << name;
+    }
+}
+
+// A one-camera id table: process 0's names, but for the slots of the trigger block of
+// process 1 (firstTrigger to lastTrigger, and from `tail` on).
+inline void expectOneCameraDesignNames(std::span<const char* const> designParameterNames, size_t size,
+                                       size_t firstTrigger, size_t lastTrigger, size_t tail) {
+    expectDesignNamesUnique(designParameterNames, size);
+    for (size_t k = 0; k < designParameterNames.size(); ++k) {
+        const bool trigger = (k >= firstTrigger && k <= lastTrigger) || k >= tail;
+        EXPECT_TRUE(startsWith(designParameterNames[k], trigger ? "Device1_Process1_Trigger_" : "Device1_Process0_"))
+            << k << " " << designParameterNames[k];
+    }
+}
+
+// The applet's simulated design under the applet's name, holding every name of the id
+// table and the names the start-up reads.
+inline void expectSimulatedDesignHolds(const SimulatedDesign& design, const std::string& applet,
+                                       std::span<const char* const> designParameterNames,
+                                       std::initializer_list<const char*> readByName) {
+    EXPECT_EQ(design.designName, applet);
+    for (const char* name : designParameterNames) EXPECT_TRUE(design.has(name)) << name;
+    for (const char* name : readByName) EXPECT_TRUE(design.has(name)) << name;
+}
+
+// The slots the applet only reads are read only in the design, the others writable.
+inline void expectReadOnlySlots(const SimulatedDesign& design, std::span<const char* const> designParameterNames,
+                                const std::set<size_t>& readOnly) {
+    for (size_t k = 0; k < designParameterNames.size(); ++k) {
+        if (!design.has(designParameterNames[k])) continue;
+        const bool ro = design.parameters.at(designParameterNames[k]).access == BitrunReadOnly;
+        EXPECT_EQ(ro, readOnly.count(k) == 1) << designParameterNames[k];
+    }
+}
+
+// The one alias block of a one-camera design: `size` aliases with unique standard names,
+// each an event of the design, of process 0 or of the trigger block of process 1.
+inline void expectOneCameraEventBlock(std::span<const std::span<const EventAlias>> eventAliasBlocks, size_t size,
+                                      const SimulatedDesign& design) {
+    ASSERT_EQ(eventAliasBlocks.size(), 1u);
+    ASSERT_EQ(eventAliasBlocks[0].size(), size);
+    std::set<std::string> standard;
+    for (const EventAlias& alias : eventAliasBlocks[0]) {
+        EXPECT_TRUE(standard.insert(alias.standardName).second) << alias.standardName;
+        const std::string d = alias.designName;
+        EXPECT_TRUE(startsWith(d, "Device1_Process0_") || startsWith(d, "Device1_Process1_Trigger_")) << d;
+        EXPECT_TRUE(design.events.count(alias.designName)) << alias.designName;
+    }
+}
+
+// No design name holds any of `parts` (stages or cameras the applet lacks).
+inline void expectNoDesignNameHolds(std::span<const char* const> designParameterNames,
+                                    std::initializer_list<const char*> parts) {
+    for (const std::string name : designParameterNames)
+        for (const char* part : parts) EXPECT_EQ(name.find(part), std::string::npos) << name;
+}
+
+// The Info table: 35 answers by unique id, texts not empty, answers by index for each
+// camera port.
+inline void expectInfoRows(std::span<const InfoAnswer> info, int32_t ports) {
+    ASSERT_EQ(info.size(), 35u);
+    std::set<int32_t> ids;
+    for (const auto& a : info) {
+        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
+        if (a.kind == InfoKind::Text) {
+            ASSERT_NE(a.text, nullptr) << a.id;
+            EXPECT_NE(*a.text, '\0') << a.id;
+        }
+        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
+            EXPECT_EQ(a.count, ports) << a.id;
+        }
+    }
+}
+
+// The two UUIDs of Info (1043, 1044) in their 8-4-4-4-12 form.
+inline void expectUuidAnswers(std::span<const InfoAnswer> info) {
+    for (int32_t id : {1043, 1044}) {
+        const char* text = infoAnswer(info, id).text;
+        ASSERT_NE(text, nullptr) << id;
+        const std::string uuid = text;
+        ASSERT_EQ(uuid.size(), 36u) << id;
+        for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(uuid[i], '-') << id;
+    }
 }
 
 struct TreeShape {
