@@ -35,14 +35,7 @@ TEST(AvocetParameters, ListIndexesOfTheGroupEdges) {
 }
 
 TEST(AvocetParameters, AccessAndFormsFollowTheDispatch) {
-    std::map<Access, int> access;
-    std::map<ValueForm, int> forms;
-    std::set<int32_t> host;
-    for (const auto& p : parameters) {
-        ++access[p.access];
-        ++forms[p.form];
-        if (p.access == Access::Host) host.insert(p.id);
-    }
+    auto [access, forms, host] = tallyAccessAndForms(parameters);
     // 107 setter cases; 56 cases refuse a set.
     EXPECT_EQ(access[Access::ReadWrite], 107);
     EXPECT_EQ(access[Access::ReadOnly] + access[Access::Host], 56);
@@ -98,7 +91,7 @@ TEST(AvocetDesignNames, OneAcquisitionProcessAndItsTriggerBlock) {
 }
 
 TEST(AvocetDesignNames, SlotsOfTheRgbPath) {
-    const std::pair<size_t, const char*> cases[] = {
+    expectSlotNames(designParameterNames, {
         {20, "Device1_Process0_LookupTable_B_LUTcontent"},
         {21, "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode"},
         {44, "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism"},
@@ -113,8 +106,7 @@ TEST(AvocetDesignNames, SlotsOfTheRgbPath) {
         {127, "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select0_Select_Select_Value"},
         {146, "Device1_Process1_Trigger_TriggerOutput_SelectFrontOutput_Select1_Polarity_Invert"},
         {151, "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"},
-    };
-    for (const auto& [slot, name] : cases) EXPECT_STREQ(designParameterNames[slot], name) << slot;
+    });
 }
 
 TEST(AvocetDesignNames, EveryNameIsInTheSimulatedDesign) {

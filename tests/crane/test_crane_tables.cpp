@@ -27,12 +27,7 @@ TEST(CraneParameters, RegisteredRowsThenTheDescriptionQuery) {
 }
 
 TEST(CraneParameters, ListIndexes) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {49, "FG_WIDTH", 100},
         {76, "FG_LUT_ENABLE", 12030},
@@ -45,11 +40,7 @@ TEST(CraneParameters, ListIndexes) {
         {154, "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", 200439},
         {155, "FG_SIGNAL_ANALYZER_CLEAR", 200438},
         {159, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
     for (const char* absent : {"FG_LUT_VALUE_RED", "FG_SCALINGFACTOR_GREEN", "FG_AREATRIGGERMODE", "FG_TRIGGERSTATE",
                                "FG_TRIGGER_OUTPUT_EVENT_SELECT", "FG_TRIGGERCAMERA_GPO0"})
         EXPECT_EQ(findParameter(parameters, absent), nullptr) << absent;
@@ -79,11 +70,7 @@ TEST(CraneParameters, AccessAndFormsMatchTheDispatch) {
 }
 
 TEST(CraneParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_PIXELFORMAT", 257},
         {"FG_FORMAT", 3},
         {"FG_CAMERASIMULATOR_SELECT_MODE", 1},  // line rate
@@ -108,12 +95,7 @@ TEST(CraneParameters, ConstructorValues) {
         {"FG_TRIGGEROUT_GPO_5_POLARITY", 1},
         {"FG_DIGIO_OUTPUT", 3},
         {"FG_SIGNAL_ANALYZER_CLEAR", 1},
-    };
-    for (const auto& c : cases) {
-        const auto* p = findParameter(parameters, c.name);
-        ASSERT_NE(p, nullptr) << c.name;
-        EXPECT_EQ(p->initial, c.value) << c.name;
-    }
+    });
     for (const auto& p : parameters)
         if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
             EXPECT_EQ(p.initial, 0.0) << p.name;
@@ -141,11 +123,7 @@ TEST(CraneParameters, Descriptions) {
 TEST(CraneDesignNames, SlotOrder) {
     ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 200));
     expectNoDesignNameHolds(designParameterNames, {"TriggerCam"});  // no area trigger
-    struct Case {
-        size_t slot;
-        const char* name;
-    };
-    const Case cases[] = {
+    expectSlotNames(designParameterNames, {
         {0, "Device1_Process0_Buffer_0_SensorWidth"},
         {17, "Device1_Process0_LookupTable_LookupTable_LUTcontent"},
         {20, "Device1_Process0_ImageHeight_ImageHeight"},
@@ -157,16 +135,12 @@ TEST(CraneDesignNames, SlotOrder) {
         {157, "Device1_Process2_Trigger_OutputMapping_CamTrigger0_SelectTrigger_SelectSignal_Select"},
         {194, "Device1_Process2_Trigger_Analyzer_Difference_Status"},
         {199, "Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"},
-    };
-    for (const auto& c : cases) EXPECT_STREQ(designParameterNames[c.slot], c.name) << c.slot;
+    });
 }
 
 TEST(CraneDesignNames, ProcessTwins) {
     // Slots 0-20 and 21-41 are the two processes' blocks.
-    for (size_t k = 0; k <= 20; ++k)
-        EXPECT_EQ(designParameterNames[21 + k],
-                  replaceAll(designParameterNames[k], "Device1_Process0_", "Device1_Process1_"))
-            << k;
+    expectProcess1RepeatsProcess0(designParameterNames, 21, 21);
     // From slot 56 to 156 every process-0 name has its process-1 twin later, within three slots.
     for (size_t k = 56; k <= 156; ++k) {
         const std::string name = designParameterNames[k];

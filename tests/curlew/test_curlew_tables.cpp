@@ -37,14 +37,7 @@ TEST(CurlewParameters, ListIndexesOfTheGroupEdges) {
 }
 
 TEST(CurlewParameters, AccessAndFormsFollowTheDispatch) {
-    std::map<Access, int> access;
-    std::map<ValueForm, int> forms;
-    std::set<int32_t> host;
-    for (const auto& p : parameters) {
-        ++access[p.access];
-        ++forms[p.form];
-        if (p.access == Access::Host) host.insert(p.id);
-    }
+    auto [access, forms, host] = tallyAccessAndForms(parameters);
     // 101 setter cases; 56 cases refuse a set.
     EXPECT_EQ(access[Access::ReadWrite], 101);
     EXPECT_EQ(access[Access::ReadOnly] + access[Access::Host], 56);
@@ -97,7 +90,7 @@ TEST(CurlewDesignNames, OneAcquisitionProcessAndItsTriggerBlock) {
 
 TEST(CurlewDesignNames, SlotsOfTheGrayPath) {
     // avocet's slots less 2 from slot 19 on and less 6 from slot 60 on.
-    const std::pair<size_t, const char*> cases[] = {
+    expectSlotNames(designParameterNames, {
         {17, "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"},
         {18, "Device1_Process0_LookupTable_LookupTable_LUTcontent"},
         {19, "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode"},
@@ -108,8 +101,7 @@ TEST(CurlewDesignNames, SlotsOfTheGrayPath) {
         {87, "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale"},
         {103, "Device1_Process1_Trigger_TriggerOutput_CameraControl0_SelectTrigger_Select_Select_Value"},
         {145, "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"},
-    };
-    for (const auto& [slot, name] : cases) EXPECT_STREQ(designParameterNames[slot], name) << slot;
+    });
 }
 
 TEST(CurlewDesignNames, EveryNameIsInTheSimulatedDesign) {

@@ -46,12 +46,7 @@ TEST(EgretParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
 // The list index is what Fg_getParameterName answers; egret's list has one entry more
 // than the Bayer applet's from the lookup-table switch on.
 TEST(EgretParameters, ListIndexesOfTheEdgeRows) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {25, "FG_NR_OF_PROCESSES", 3070},
         {44, "FG_PIXELFORMAT", 200368},
@@ -66,11 +61,7 @@ TEST(EgretParameters, ListIndexesOfTheEdgeRows) {
         {93, "FG_AREATRIGGERMODE", 300200},
         {95, "FG_TRIGGER_FRAMESPERSECOND", 90},
         {161, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
 }
 
 TEST(EgretParameters, AccessMatchesTheDispatch) {
@@ -105,11 +96,7 @@ TEST(EgretParameters, ValueForms) {
 }
 
 TEST(EgretParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_TIMEOUT", 1000000},
         {"FG_DEBUGINSERT", 1},
         {"FG_PIXELFORMAT", 1025},  // RGB8
@@ -131,12 +118,7 @@ TEST(EgretParameters, ConstructorValues) {
         {"FG_TRIGGERCAMERA_GPO3", 4},
         {"FG_TRIGGEROUT_SELECT_GPO_1", 61},
         {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 64},
-    };
-    for (const auto& c : cases) {
-        const auto* p = findParameter(parameters, c.name);
-        ASSERT_NE(p, nullptr) << c.name;
-        EXPECT_EQ(p->initial, c.value) << c.name;
-    }
+    });
     expectOnlySettersHoldValues(parameters);
 }
 
@@ -156,11 +138,7 @@ TEST(EgretParameters, Descriptions) {
 TEST(EgretDesignNames, SlotOrder) {
     ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 263));
     expectNoDesignNameHolds(designParameterNames, {"Bayer"});  // no Bayer stage
-    struct Case {
-        size_t slot;
-        const char* name;
-    };
-    const Case cases[] = {
+    expectSlotNames(designParameterNames, {
         {0, "Device1_Process0_Buffer_0_SensorWidth"},
         {11, "Device1_Process0_OutputFormat_DynamicShift_Shift_Value"},
         {18, "Device1_Process0_LookupTable_R_LUTcontent"},
@@ -191,27 +169,15 @@ TEST(EgretDesignNames, SlotOrder) {
         {234, "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select0_Polarity_Invert"},
         {255, "Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ReadPulses_Status"},
         {262, "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select"},
-    };
-    for (const auto& c : cases) EXPECT_STREQ(designParameterNames[c.slot], c.name) << c.slot;
+    });
 }
 
 TEST(EgretDesignNames, Process1RepeatsProcess0) {
-    for (size_t k = 0; k <= 20; ++k) {
-        const std::string p0 = designParameterNames[k];
-        ASSERT_EQ(p0.rfind("Device1_Process0_", 0), 0u) << k;
-        EXPECT_EQ(designParameterNames[29 + k], replaceAll(p0, "Device1_Process0_", "Device1_Process1_")) << k;
-    }
+    expectProcess1RepeatsProcess0(designParameterNames, 21, 29);
 }
 
 TEST(EgretDesignNames, Camera1TriggerCommandsAreCamera0sPlusSlaveMode) {
-    std::vector<std::string> camera1;
-    for (size_t k = 50; k <= 58; ++k)
-        if (k != 51) camera1.push_back(designParameterNames[k]);
-    ASSERT_EQ(camera1.size(), 8u);
-    for (size_t k = 0; k < 8; ++k)
-        EXPECT_EQ(camera1[k], replaceAll(replaceAll(designParameterNames[21 + k], "TriggerCam0_", "TriggerCam1_"),
-                                         "_Cam0_", "_Cam1_"))
-            << 21 + k;
+    expectCamera1TriggerCommands(designParameterNames, 21, 50, 51);
     const auto camera0Form = replaceAll(designParameterNames[51], "TriggerCam1_", "TriggerCam0_");
     EXPECT_EQ(std::count(designParameterNames.begin(), designParameterNames.end(), camera0Form), 0);
 }

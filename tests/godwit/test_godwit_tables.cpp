@@ -37,12 +37,7 @@ TEST(GodwitParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
 }
 
 TEST(GodwitParameters, ListIndexesOfTheGroupEdges) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {8, "FG_CAMSTATUS_EXTENDED", 2050},
         {9, "FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 200341},
@@ -63,11 +58,7 @@ TEST(GodwitParameters, ListIndexesOfTheGroupEdges) {
         {147, "FG_SIGNAL_ANALYZER_0_SOURCE", 200420},
         {159, "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", 200439},
         {164, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
 }
 
 TEST(GodwitParameters, OutputsComeInSourcePolarityPairs) {
@@ -120,11 +111,7 @@ TEST(GodwitParameters, ValueForms) {
 }
 
 TEST(GodwitParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_TIMEOUT", 1000000},
         {"FG_DEBUGINSERT", 1},
         {"FG_PIXELFORMAT", 1025},
@@ -156,8 +143,7 @@ TEST(GodwitParameters, ConstructorValues) {
         {"FG_SIGNAL_ANALYZER_1_SOURCE", 2100},
         {"FG_SIGNAL_ANALYZER_CLEAR", 1},
         {"FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 2002},
-    };
-    for (const auto& c : cases) EXPECT_EQ(parameterNamed(parameters, c.name).initial, c.value) << c.name;
+    });
     const double gpoSources[] = {2002, 2001, 2000, 5, 5, 5, 5, 5};
     for (int k = 0; k < 8; ++k) {
         const std::string stem = "FG_TRIGGEROUT_GPO_" + std::to_string(k);
@@ -203,11 +189,7 @@ TEST(GodwitParameters, Descriptions) {
 
 TEST(GodwitDesignNames, SlotOrder) {
     ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 134));
-    struct Case {
-        size_t slot;
-        const char* name;
-    };
-    const Case cases[] = {
+    expectSlotNames(designParameterNames, {
         {0, "Device1_Process0_Buffer_0_SensorWidth"},
         {7, "Device1_Process0_Buffer_0_YLength"},
         {16, "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"},
@@ -228,8 +210,7 @@ TEST(GodwitDesignNames, SlotOrder) {
         {128, "Device1_Process1_Trigger_Analyzer_Difference_Status"},
         {129, "Device1_Process1_Trigger_Analyzer_Clear_Value"},
         {133, "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"},
-    };
-    for (const auto& c : cases) EXPECT_STREQ(designParameterNames[c.slot], c.name) << c.slot;
+    });
 }
 
 TEST(GodwitDesignNames, ProcessesByRange) {

@@ -23,23 +23,14 @@ TEST(HeronParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
 }
 
 TEST(HeronParameters, ListIndexesOfTheEdgeRows) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {6, "FG_DMASTATUS", 24092},
         {25, "FG_NR_OF_PROCESSES", 3070},
         {49, "FG_WIDTH", 100},
         {94, "FG_TRIGGER_FRAMESPERSECOND", 90},
         {160, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
 }
 
 TEST(HeronParameters, AccessMatchesTheDispatch) {
@@ -67,11 +58,7 @@ TEST(HeronParameters, ValueForms) {
 }
 
 TEST(HeronParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_TIMEOUT", 1000000},
         {"FG_DEBUGINSERT", 1},
         {"FG_PIXELFORMAT", 785},
@@ -87,12 +74,7 @@ TEST(HeronParameters, ConstructorValues) {
         {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", 4.0},
         {"FG_TRIGGERCAMERA_GPO7", 4},
         {"FG_TRIGGER_OUTPUT_EVENT_SELECT", 0},
-    };
-    for (const auto& c : cases) {
-        const auto* p = findParameter(parameters, c.name);
-        ASSERT_NE(p, nullptr) << c.name;
-        EXPECT_EQ(p->initial, c.value) << c.name;
-    }
+    });
     const double outputs[] = {60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
     const char* outputNames[] = {"FG_TRIGGEROUT_SELECT_GPO_0", "FG_TRIGGEROUT_SELECT_GPO_1",
                                  "FG_TRIGGEROUT_SELECT_GPO_2", "FG_TRIGGEROUT_SELECT_GPO_3",
@@ -120,22 +102,11 @@ TEST(HeronDesignNames, SlotOrder) {
 }
 
 TEST(HeronDesignNames, Process1RepeatsProcess0) {
-    for (size_t k = 0; k <= 22; ++k) {
-        const std::string p0 = designParameterNames[k];
-        ASSERT_EQ(p0.rfind("Device1_Process0_", 0), 0u) << k;
-        EXPECT_EQ(designParameterNames[31 + k], replaceAll(p0, "Device1_Process0_", "Device1_Process1_")) << k;
-    }
+    expectProcess1RepeatsProcess0(designParameterNames, 23, 31);
 }
 
 TEST(HeronDesignNames, Camera1TriggerCommandsAreCamera0sPlusSlaveMode) {
-    std::vector<std::string> camera1;
-    for (size_t k = 54; k <= 62; ++k)
-        if (k != 55) camera1.push_back(designParameterNames[k]);
-    ASSERT_EQ(camera1.size(), 8u);
-    for (size_t k = 0; k < 8; ++k)
-        EXPECT_EQ(camera1[k], replaceAll(replaceAll(designParameterNames[23 + k], "TriggerCam0_", "TriggerCam1_"),
-                                         "_Cam0_", "_Cam1_"))
-            << 23 + k;
+    expectCamera1TriggerCommands(designParameterNames, 23, 54, 55);
     const std::string extra = designParameterNames[55];
     EXPECT_EQ(extra, "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select");
     const auto camera0Form = replaceAll(extra, "TriggerCam1_", "TriggerCam0_");

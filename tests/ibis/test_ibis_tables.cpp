@@ -27,12 +27,7 @@ TEST(IbisParameters, RegisteredRowsThenTheDescriptionQuery) {
 }
 
 TEST(IbisParameters, ListIndexesAndTheGrayLookupTable) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {25, "FG_NR_OF_PROCESSES", 3070},
         {44, "FG_PIXELFORMAT", 200368},
@@ -43,11 +38,7 @@ TEST(IbisParameters, ListIndexesAndTheGrayLookupTable) {
         {84, "FG_PROCESSING_OFFSET", 300004},
         {88, "FG_AREATRIGGERMODE", 300200},
         {156, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
     for (const char* colour : {"FG_LUT_VALUE_RED", "FG_LUT_VALUE_GREEN", "FG_LUT_VALUE_BLUE", "FG_SCALINGFACTOR_RED",
                                "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_BLUE"})
         EXPECT_EQ(findParameter(parameters, colour), nullptr) << colour;
@@ -76,11 +67,7 @@ TEST(IbisParameters, AccessAndFormsMatchTheDispatch) {
 }
 
 TEST(IbisParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_TIMEOUT", 1000000},
         {"FG_PIXELFORMAT", 257},  // Mono8
         {"FG_FORMAT", 3},         // FG_GRAY
@@ -94,12 +81,7 @@ TEST(IbisParameters, ConstructorValues) {
         {"FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", 2047},
         {"FG_TRIGGEROUT_SELECT_GPO_5", 7},
         {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 64},
-    };
-    for (const auto& c : cases) {
-        const auto* p = findParameter(parameters, c.name);
-        ASSERT_NE(p, nullptr) << c.name;
-        EXPECT_EQ(p->initial, c.value) << c.name;
-    }
+    });
     for (const auto& p : parameters)
         if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
             EXPECT_EQ(p.initial, 0.0) << p.name;
@@ -119,11 +101,7 @@ TEST(IbisParameters, Descriptions) {
 
 TEST(IbisDesignNames, SlotOrder) {
     ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 253));
-    struct Case {
-        size_t slot;
-        const char* name;
-    };
-    const Case cases[] = {
+    expectSlotNames(designParameterNames, {
         {17, "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"},
         {18, "Device1_Process0_LookupTable_LookupTable_LUTcontent"},
         {45, "Device1_Process1_LookupTable_LookupTable_LUTcontent"},
@@ -135,24 +113,13 @@ TEST(IbisDesignNames, SlotOrder) {
         {159, "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width"},
         {245, "Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ReadPulses_Status"},
         {252, "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select"},
-    };
-    for (const auto& c : cases) EXPECT_STREQ(designParameterNames[c.slot], c.name) << c.slot;
+    });
     expectNoDesignNameHolds(designParameterNames, {"Bayer", "_R_LUTcontent"});
 }
 
 TEST(IbisDesignNames, Process1RepeatsProcess0AndCamera1AddsTheSlaveMode) {
-    for (size_t k = 0; k <= 18; ++k) {
-        const std::string p0 = designParameterNames[k];
-        ASSERT_EQ(p0.rfind("Device1_Process0_", 0), 0u) << k;
-        EXPECT_EQ(designParameterNames[27 + k], replaceAll(p0, "Device1_Process0_", "Device1_Process1_")) << k;
-    }
-    std::vector<std::string> camera1;
-    for (size_t k = 46; k <= 54; ++k)
-        if (k != 47) camera1.push_back(designParameterNames[k]);
-    for (size_t k = 0; k < 8; ++k)
-        EXPECT_EQ(camera1[k], replaceAll(replaceAll(designParameterNames[19 + k], "TriggerCam0_", "TriggerCam1_"),
-                                         "_Cam0_", "_Cam1_"))
-            << 19 + k;
+    expectProcess1RepeatsProcess0(designParameterNames, 19, 27);
+    expectCamera1TriggerCommands(designParameterNames, 19, 46, 47);
 }
 
 TEST(IbisDesign, HoldsEveryNameOfTheIdTableAndEveryAliasedEvent) {

@@ -35,14 +35,7 @@ TEST(PloverParameters, ListIndexesOfTheGroupEdges) {
 }
 
 TEST(PloverParameters, AccessAndFormsFollowTheDispatch) {
-    std::map<Access, int> access;
-    std::map<ValueForm, int> forms;
-    std::set<int32_t> host;
-    for (const auto& p : parameters) {
-        ++access[p.access];
-        ++forms[p.form];
-        if (p.access == Access::Host) host.insert(p.id);
-    }
+    auto [access, forms, host] = tallyAccessAndForms(parameters);
     // 103 setter cases and 3 field cases are writable; 56 cases refuse a set.
     EXPECT_EQ(access[Access::ReadWrite], 106);
     EXPECT_EQ(access[Access::ReadOnly] + access[Access::Host], 56);
@@ -109,7 +102,7 @@ TEST(PloverDesignNames, OneAcquisitionProcessAndItsTriggerBlock) {
 }
 
 TEST(PloverDesignNames, SlotsOfTheRepeatedBlocks) {
-    const std::pair<size_t, const char*> cases[] = {
+    expectSlotNames(designParameterNames, {
         {3, "Device1_Process0_Buffer_0_YMirror"},
         {11, "Device1_Process0_OutputFormat_DynamicShift_Shift_Value"},
         {23, "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode"},
@@ -119,8 +112,7 @@ TEST(PloverDesignNames, SlotsOfTheRepeatedBlocks) {
         {67, "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number"},
         {110, "Device1_Process1_Trigger_TriggerOutput_CameraControl0_SelectTrigger_Select_Select_Value"},
         {152, "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"},
-    };
-    for (const auto& [slot, name] : cases) EXPECT_STREQ(designParameterNames[slot], name) << slot;
+    });
     for (int bank = 0; bank < 4; ++bank)
         EXPECT_EQ(designParameterNames[48 + bank],
                   "Device1_Process0_Buffer_0_DRAM_DRAM_A_" + std::to_string(bank) + "_FillLevel");

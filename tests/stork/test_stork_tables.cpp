@@ -40,12 +40,7 @@ TEST(StorkParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
 }
 
 TEST(StorkParameters, ListIndexesOfTheGroupEdges) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {23, "FG_SYSTEMMONITOR_CHANNEL_STATE", 200353},
         {30, "FG_APC_STOP_TIMEOUT", 601},
@@ -62,11 +57,7 @@ TEST(StorkParameters, ListIndexesOfTheGroupEdges) {
         {159, "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", 200439},
         {160, "FG_SIGNAL_ANALYZER_CLEAR", 200438},
         {164, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
 }
 
 TEST(StorkParameters, OutputSelectorsPairSourceAndPolarityIds) {
@@ -120,11 +111,7 @@ TEST(StorkParameters, ValueForms) {
 }
 
 TEST(StorkParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_TIMEOUT", 1000000},
         {"FG_PIXELFORMAT", 1025},
         {"FG_CAMERASIMULATOR_SELECT_MODE", 1},
@@ -148,12 +135,7 @@ TEST(StorkParameters, ConstructorValues) {
         {"FG_SIGNAL_ANALYZER_CLEAR", 1},
         {"FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 2002},
         {"FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", 1},
-    };
-    for (const auto& c : cases) {
-        const auto* p = findParameter(parameters, c.name);
-        ASSERT_NE(p, nullptr) << c.name;
-        EXPECT_EQ(p->initial, c.value) << c.name;
-    }
+    });
     const double gpoSources[] = {2002, 2001, 2000, 5, 2012, 2011, 2010, 5};
     for (int k = 0; k < 8; ++k) {
         const std::string gpo = "FG_TRIGGEROUT_GPO_" + std::to_string(k);
@@ -179,11 +161,7 @@ TEST(StorkParameters, Descriptions) {
 
 TEST(StorkDesignNames, SlotOrder) {
     ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 210));
-    struct Case {
-        size_t slot;
-        const char* name;
-    };
-    const Case cases[] = {
+    expectSlotNames(designParameterNames, {
         {0, "Device1_Process0_Buffer_0_SensorWidth"},
         {22, "Device1_Process0_ImageHeight_ImageHeight"},
         {46, "Device1_Process0_AppletProperties_AppletUid"},
@@ -195,8 +173,7 @@ TEST(StorkDesignNames, SlotOrder) {
         {190, "Device1_Process2_Trigger_OutputMapping_SelectFrontGPO_Select1_Polarity_Invert"},
         {204, "Device1_Process2_Trigger_Analyzer_Difference_Status"},
         {209, "Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"},
-    };
-    for (const auto& c : cases) EXPECT_STREQ(designParameterNames[c.slot], c.name) << c.slot;
+    });
 }
 
 TEST(StorkDesignNames, Process1BlockRepeatsProcess0) {

@@ -177,6 +177,66 @@ inline void expectDesignHoldsTheTables(const std::string& applet, std::span<cons
     EXPECT_TRUE(readOnly);
 }
 
+// A registered row at its list index (what Fg_getParameterName answers), with its id.
+struct ListIndex {
+    size_t index;
+    const char* name;
+    int32_t id;
+};
+
+inline void expectListIndexes(std::span<const SdkParameter> parameters, std::initializer_list<ListIndex> rows) {
+    for (const ListIndex& row : rows) {
+        ASSERT_LT(row.index, parameters.size()) << row.name;
+        EXPECT_STREQ(parameters[row.index].name, row.name) << row.index;
+        EXPECT_EQ(parameters[row.index].id, row.id) << row.name;
+    }
+}
+
+// A parameter's constructor value.
+struct InitialValue {
+    const char* name;
+    double value;
+};
+
+inline void expectConstructorValues(std::span<const SdkParameter> parameters,
+                                    std::initializer_list<InitialValue> rows) {
+    for (const InitialValue& row : rows) {
+        const SdkParameter* p = findParameter(parameters, row.name);
+        ASSERT_NE(p, nullptr) << row.name;
+        EXPECT_EQ(p->initial, row.value) << row.name;
+    }
+}
+
+// A design name at its slot of the id table.
+struct SlotName {
+    size_t slot;
+    const char* name;
+};
+
+inline void expectSlotNames(std::span<const char* const> designParameterNames, std::initializer_list<SlotName> rows) {
+    for (const SlotName& row : rows) {
+        ASSERT_LT(row.slot, designParameterNames.size()) << row.name;
+        EXPECT_STREQ(designParameterNames[row.slot], row.name) << row.slot;
+    }
+}
+
+// How many rows of each access and value form, and the ids the host answers.
+struct AccessTally {
+    std::map<Access, int> access;
+    std::map<ValueForm, int> forms;
+    std::set<int32_t> host;
+};
+
+inline AccessTally tallyAccessAndForms(std::span<const SdkParameter> parameters) {
+    AccessTally tally;
+    for (const auto& p : parameters) {
+        ++tally.access[p.access];
+        ++tally.forms[p.form];
+        if (p.access == Access::Host) tally.host.insert(p.id);
+    }
+    return tally;
+}
+
 // The registered rows, then the description query: a read-only text the host does not
 // list.
 inline void expectDescriptionQueryLast(std::span<const SdkParameter> parameters, size_t registered) {
@@ -298,6 +358,31 @@ inline void expectOneCameraEventBlock(std::span<const std::span<const EventAlias
         EXPECT_TRUE(startsWith(d, "Device1_Process0_") || startsWith(d, "Device1_Process1_Trigger_")) << d;
         EXPECT_TRUE(design.events.count(alias.designName)) << alias.designName;
     }
+}
+
+// Process 1's block repeats process 0's: the `count` names from slot 0 stand again from
+// slot `process1` with the process number changed.
+inline void expectProcess1RepeatsProcess0(std::span<const char* const> designParameterNames, size_t count,
+                                          size_t process1) {
+    for (size_t k = 0; k < count; ++k) {
+        const std::string p0 = designParameterNames[k];
+        ASSERT_TRUE(startsWith(p0, "Device1_Process0_")) << k;
+        EXPECT_EQ(designParameterNames[process1 + k], replaceAll(p0, "Device1_Process0_", "Device1_Process1_")) << k;
+    }
+}
+
+// Camera 1's eight trigger commands are camera 0's (from slot `camera0`), in the nine
+// slots from `camera1` around camera 1's slave mode at `slaveMode`.
+inline void expectCamera1TriggerCommands(std::span<const char* const> designParameterNames, size_t camera0,
+                                         size_t camera1, size_t slaveMode) {
+    std::vector<std::string> commands;
+    for (size_t k = camera1; k <= camera1 + 8; ++k)
+        if (k != slaveMode) commands.push_back(designParameterNames[k]);
+    ASSERT_EQ(commands.size(), 8u);
+    for (size_t k = 0; k < 8; ++k)
+        EXPECT_EQ(commands[k], replaceAll(replaceAll(designParameterNames[camera0 + k], "TriggerCam0_", "TriggerCam1_"),
+                                          "_Cam0_", "_Cam1_"))
+            << camera0 + k;
 }
 
 // No design name holds any of `parts` (stages or cameras the applet lacks).
