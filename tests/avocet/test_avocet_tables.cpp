@@ -112,11 +112,7 @@ TEST(AvocetDesignNames, SlotsOfTheRgbPath) {
 TEST(AvocetDesignNames, EveryNameIsInTheSimulatedDesign) {
     const SimulatedDesign design("avocet");
     ASSERT_TRUE(design.loaded);
-    expectSimulatedDesignHolds(design, "avocet", designParameterNames,
-                               {"Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
-                                "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
-                                "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag0",
-                                "Device1_Process0_BoardStatus_PoCXPCurrentPort_1"});
+    expectSimulatedDesignHolds(design, "avocet", designParameterNames, oneCameraAreaReadByName);
     EXPECT_EQ(design.parameters.at("Device1_Process0_LookupTable_R_LUTcontent").tableSize, 16384u);
     // The slots the applet only reads.
     const std::set<size_t> readOnly = {9,  10, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
@@ -128,11 +124,7 @@ TEST(AvocetDesignNames, EveryNameIsInTheSimulatedDesign) {
 // Events
 
 TEST(AvocetEvents, OneBlockForTheOneCamera) {
-    ASSERT_NO_FATAL_FAILURE(expectOneCameraEventBlock(eventAliasBlocks, 32, SimulatedDesign("avocet")));
-    const auto& block = eventAliasBlocks[0];
-    EXPECT_STREQ(block[0].standardName, "FG_OVERFLOW_CAM0");
-    EXPECT_STREQ(block[26].standardName, "FG_TRIGGER_FRONT_GPI3_FALLING");
-    EXPECT_STREQ(block[28].designName, "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame");
+    expectOneCameraAreaEvents(eventAliasBlocks, SimulatedDesign("avocet"));
 }
 
 // ---------------------------------------------------------------------------------

@@ -138,11 +138,12 @@ TEST(PloverDesignNames, EveryNameIsInTheSimulatedDesign) {
     const SimulatedDesign design("plover");
     ASSERT_TRUE(design.loaded);
     // What the start-up reads by name: debug points and output-format inputs.
-    expectSimulatedDesignHolds(design, "plover", designParameterNames,
-                               {"Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
-                                "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
-                                "Device1_Process0_OutputFormat_FG_FORMAT_Input0",
-                                "Device1_Process0_OutputFormat_Convert0_VirtualTrash_EnableTrash_Value"});
+    const char* const readByName[] = {"Device1_Process0_Debug_Entries",
+                                      "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
+                                      "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
+                                      "Device1_Process0_OutputFormat_FG_FORMAT_Input0",
+                                      "Device1_Process0_OutputFormat_Convert0_VirtualTrash_EnableTrash_Value"};
+    expectSimulatedDesignHolds(design, "plover", designParameterNames, readByName);
     EXPECT_EQ(design.parameters.at("Device1_Process0_LookupTable_G_LUTcontent").tableSize, 16384u);
     // Registers of 32, 33 and 64 bits, one of them read only.
     std::set<int32_t> widths;

@@ -329,11 +329,18 @@ inline void expectOneCameraDesignNames(std::span<const char* const> designParame
 // table and the names the start-up reads.
 inline void expectSimulatedDesignHolds(const SimulatedDesign& design, const std::string& applet,
                                        std::span<const char* const> designParameterNames,
-                                       std::initializer_list<const char*> readByName) {
+                                       std::span<const char* const> readByName) {
     EXPECT_EQ(design.designName, applet);
     for (const char* name : designParameterNames) EXPECT_TRUE(design.has(name)) << name;
     for (const char* name : readByName) EXPECT_TRUE(design.has(name)) << name;
 }
+
+// What the start-up of the one-camera area applets on two links (avocet, curlew) reads by
+// name: debug points, output-format inputs and a Power-over-CoaXPress channel.
+inline constexpr const char* oneCameraAreaReadByName[] = {
+    "Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
+    "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits", "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag0",
+    "Device1_Process0_BoardStatus_PoCXPCurrentPort_1"};
 
 // The slots the applet only reads are read only in the design, the others writable.
 inline void expectReadOnlySlots(const SimulatedDesign& design, std::span<const char* const> designParameterNames,
@@ -383,6 +390,16 @@ inline void expectCamera1TriggerCommands(std::span<const char* const> designPara
         EXPECT_EQ(commands[k], replaceAll(replaceAll(designParameterNames[camera0 + k], "TriggerCam0_", "TriggerCam1_"),
                                           "_Cam0_", "_Cam1_"))
             << camera0 + k;
+}
+
+// avocet's and curlew's designs raise the same events: the one block of 32 aliases.
+inline void expectOneCameraAreaEvents(std::span<const std::span<const EventAlias>> eventAliasBlocks,
+                                      const SimulatedDesign& design) {
+    ASSERT_NO_FATAL_FAILURE(expectOneCameraEventBlock(eventAliasBlocks, 32, design));
+    const auto& block = eventAliasBlocks[0];
+    EXPECT_STREQ(block[0].standardName, "FG_OVERFLOW_CAM0");
+    EXPECT_STREQ(block[26].standardName, "FG_TRIGGER_FRONT_GPI3_FALLING");
+    EXPECT_STREQ(block[28].designName, "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame");
 }
 
 // No design name holds any of `parts` (stages or cameras the applet lacks).
