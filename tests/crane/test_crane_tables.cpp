@@ -289,12 +289,7 @@ TEST(CraneTree, EveryRegisteredParameterButTheHostsHasOneNode) {
 }
 
 TEST(CraneTree, LimitsAtTheEdges) {
-    struct Case {
-        const char* name;
-        TreeNodeKind kind;
-        uint64_t min, max, inc;
-    };
-    const Case cases[] = {
+    expectIntegerLimits(tree, {
         {"FG_SENSORWIDTH", TreeNodeKind::Int32, 8, 65536, 1},
         {"FG_SENSORHEIGHT", TreeNodeKind::Int32, 1, 8388607, 1},
         {"FG_HEIGHT", TreeNodeKind::Int32, 1, 8388607, 1},
@@ -311,15 +306,7 @@ TEST(CraneTree, LimitsAtTheEdges) {
          static_cast<uint64_t>(int64_t{-4294967296}), 4294967295u, 1},
         {"FG_DEBUGOUTPIXEL", TreeNodeKind::Int32, 0, 0xFFFFFFFFu, 1},
         {"FG_LUT_VALUE", TreeNodeKind::Int32Array, 0, 65535, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TreeRow& row = node(tree, c.name);
-        EXPECT_EQ(row.kind, c.kind);
-        EXPECT_EQ(row.imin, c.min);
-        EXPECT_EQ(row.imax, c.max);
-        EXPECT_EQ(row.iinc, c.inc);
-    }
+    });
     struct DoubleCase {
         const char* name;
         double min, max, inc;

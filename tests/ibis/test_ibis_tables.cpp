@@ -270,12 +270,7 @@ TEST(IbisTree, EveryRegisteredParameterButTheHostsHasOneNode) {
 }
 
 TEST(IbisTree, LimitsAtTheEdges) {
-    struct Case {
-        const char* name;
-        TreeNodeKind kind;
-        uint64_t min, max, inc;
-    };
-    const Case cases[] = {
+    expectIntegerLimits(tree, {
         {"FG_SENSORWIDTH", TreeNodeKind::Int32, 8, 65536, 1},
         {"FG_SENSORHEIGHT", TreeNodeKind::Int32, 1, 65535, 1},
         {"FG_WIDTH", TreeNodeKind::Int32, 8, 65536, 8},
@@ -293,15 +288,7 @@ TEST(IbisTree, LimitsAtTheEdges) {
         {"FG_LUT_VALUE", TreeNodeKind::Int32Array, 0, 65535, 1},
         {"FG_DEBUGWRITEPIXEL", TreeNodeKind::UInt64, 0, (uint64_t{1} << 57) - 1, 1},
         {"FG_SYSTEMMONITOR_FPGA_DNA", TreeNodeKind::UInt64, 0, (uint64_t{1} << 57) - 1, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TreeRow& row = node(tree, c.name);
-        EXPECT_EQ(row.kind, c.kind);
-        EXPECT_EQ(row.imin, c.min);
-        EXPECT_EQ(row.imax, c.max);
-        EXPECT_EQ(row.iinc, c.inc);
-    }
+    });
     EXPECT_EQ(node(tree, "FG_LUT_VALUE").elementCount, 16384);
     EXPECT_STREQ(node(tree, "FG_LUT_VALUE").displayName, "LUT Values");
     EXPECT_STREQ(node(tree, "FG_LUT_ENABLE").displayName, "Enabled");

@@ -128,6 +128,24 @@ inline std::vector<std::string> children(std::span<const TreeRow> tree, const st
     return out;
 }
 
+// A node's kind and integer limits.
+struct IntegerLimits {
+    const char* name;
+    TreeNodeKind kind;
+    uint64_t min, max, inc;
+};
+
+inline void expectIntegerLimits(std::span<const TreeRow> tree, std::initializer_list<IntegerLimits> rows) {
+    for (const IntegerLimits& c : rows) {
+        SCOPED_TRACE(c.name);
+        const TreeRow& row = node(tree, c.name);
+        EXPECT_EQ(row.kind, c.kind);
+        EXPECT_EQ(row.imin, c.min);
+        EXPECT_EQ(row.imax, c.max);
+        EXPECT_EQ(row.iinc, c.inc);
+    }
+}
+
 // Parameter nodes directly in a category.
 inline size_t nodesIn(std::span<const TreeRow> tree, const std::string& path) {
     const auto all = children(tree, path);
