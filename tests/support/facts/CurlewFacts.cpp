@@ -142,6 +142,7 @@ constexpr LookupTableFacts kLookupTable{
     .refusedType = 1,
     .enableSwitch = nullptr,
     .enableDesign = nullptr,
+    .refusedRunRestoresDesign = true,
 };
 
 // --- Debug interface --------------------------------------------------------------------------
