@@ -207,6 +207,16 @@ inline constexpr FrameWindowDesign imageTriggerFrameWindow{.offset = "Trigger_Tr
 
 // --- Output format -------------------------------------------------------------------------
 
+// The RGB formats on inputs 0 to 4 of a 16-bit stage whose right and left alignment agree
+// (avocet, godwit, stork).
+inline constexpr FormatInputFact rgbFormatInputs[] = {
+    {2, "0111", 0, 8, 8, 7},    // FG_COL24
+    {5, "1011", 1, 6, 6, 9},    // FG_COL30
+    {7, "1101", 2, 4, 4, 11},   // FG_COL36
+    {9, "1110", 3, 2, 2, 13},   // FG_COL42
+    {6, "1111", 4, 0, 0, 15},   // FG_COL48
+};
+
 // The stage has 16 bits (the design's MaxBits); right alignment counts inputs wider than
 // 14 bits as 14. Inputs 0 to 3 have converters, input 4 (48 bits) none.
 inline constexpr FormatInputFact bayerFormatInputs[] = {

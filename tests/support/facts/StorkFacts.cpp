@@ -143,20 +143,18 @@ constexpr GeometryFacts kGeometry{
 
 // --- Output format ------------------------------------------------------------------------
 
-// The stage has 16 bits (the design's MaxBits), and so has the processing: right
-// alignment shifts as left alignment does. Inputs 0 to 3 have converters, input 4 none.
-constexpr FormatInputFact kFormats[] = {
-    {2, "0111", 0, 8, 8, 7},    // FG_COL24
-    {5, "1011", 1, 6, 6, 9},    // FG_COL30
-    {7, "1101", 2, 4, 4, 11},   // FG_COL36
-    {9, "1110", 3, 2, 2, 13},   // FG_COL42
-    {6, "1111", 4, 0, 0, 15},   // FG_COL48
-};
 constexpr int32_t kRefusedFormats[] = {3, 1, 0, 50};
 
+// The stage has 16 bits (the design's MaxBits), and so has the processing: right
+// alignment shifts as left alignment does. Inputs 0 to 3 have converters, input 4 none.
 // The inputs' flags and trash switches of both processes go through DMA index 0.
 constexpr OutputFormatFacts kOutputFormat{
-    .formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_GRAY8", .inputDma = 0};
+    .formats = rgbFormatInputs,
+    .refused = kRefusedFormats,
+    .pixelDepth = 16,
+    .foreignFormat = "FG_GRAY8",
+    .inputDma = 0,
+};
 
 // --- Board status and identity --------------------------------------------------------------
 
