@@ -1,38 +1,18 @@
 #pragma once
 // Blocks of facts that several applets' rows share word for word: a block stands here
 // once and each row in facts/<Name>Facts.cpp names it, or joins it with its own rows.
-#include <array>
 #include <cstddef>
 #include <span>
-#include <type_traits>
 
+#include "../../../applets/common/RowBlocks.h"  // joinRows, header only
 #include "AppletFacts.h"
 #include "ErrorCodes.h"
 #include "ValueTypes.h"
 
 namespace korv::test {
 
-namespace detail {
-template <typename Block>
-inline constexpr std::size_t blockRows = std::extent_v<Block>;
-template <typename Row, std::size_t N>
-inline constexpr std::size_t blockRows<std::array<Row, N>> = N;
-}  // namespace detail
-
-// The rows of the blocks one after another, in order: a row's table composed of shared
-// blocks and its own rows.
-template <typename First, typename... Rest>
-constexpr auto joinRows(const First& first, const Rest&... rest) {
-    using Row = std::remove_cvref_t<decltype(first[0])>;
-    std::array<Row, (detail::blockRows<First> + ... + detail::blockRows<Rest>)> rows{};
-    std::size_t at = 0;
-    auto put = [&](const auto& block) {
-        for (const auto& row : block) rows[at++] = row;
-    };
-    put(first);
-    (put(rest), ...);
-    return rows;
-}
+// A row's table joined from shared blocks and its own rows: the applets' one helper.
+using applet::joinRows;
 
 // --- Events --------------------------------------------------------------------------------
 
