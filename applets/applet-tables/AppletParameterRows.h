@@ -156,7 +156,7 @@ inline constexpr SdkParameter imageParameterRows[] = {
     {25111, "FG_IMG_SELECT", U32, RW, true, 0, "Defines which image in a sequence is grabbed."},
 };
 
-// The lookup-table switch, ahead of the lookup-table rows (RGB applets and the two-camera gray one).
+// The lookup-table switch, where an applet has one (the colour applets and some gray ones).
 inline constexpr SdkParameter lutSwitchParameters[] = {
     {12030, "FG_LUT_ENABLE", I32, RW, true, 0, "Switch the LUT and processing functionality on or off."},
 };
