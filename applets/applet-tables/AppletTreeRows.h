@@ -35,6 +35,17 @@ inline constexpr double step52 = 0x1p-52;
 
 using namespace tree_columns;
 
+// The buffer's overflow and the image selector, after the trigger.
+inline constexpr TreeRow overflowAndImageSelectorTreeRows[] = {
+    {.kind = Category, .path = "", .displayName = "Overflow"},
+    {.kind = Int32, .path = "Overflow", .displayName = "Buffer fill level", .parameterName = "FG_FILLLEVEL", .id = 110086, .imin = 0, .imax = 100, .iinc = 1, .access = 1, .level = 1, .unit = "%"},
+    {.kind = Int32, .path = "Overflow", .displayName = "Buffer overflow", .parameterName = "FG_OVERFLOW", .id = 110087, .imin = 0, .imax = 1, .iinc = 1, .access = 1, .level = 1, .unit = ""},
+
+    {.kind = Category, .path = "", .displayName = "Image Selector"},
+    {.kind = Int32, .path = "Image Selector", .displayName = "Image select period", .parameterName = "FG_IMG_SELECT_PERIOD", .id = 25110, .imin = 1, .imax = 256, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
+    {.kind = Int32, .path = "Image Selector", .displayName = "Image select", .parameterName = "FG_IMG_SELECT", .id = 25111, .imin = 0, .imax = 255, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
+};
+
 // White balance of the RGB applets, red first.
 inline constexpr TreeRow rgbWhiteBalanceTreeRows[] = {
     // Gains 0 .. 4 - 2^-10 in steps of 2^-10.

@@ -60,10 +60,9 @@ inline constexpr applet::TreeRow rgbImageGeometryTreeRows[] = {
     {.kind = Int32, .path = "ROI", .displayName = "YOffset", .parameterName = "FG_YOFFSET", .id = 400, .imin = 0, .imax = 65534, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
 };
 
-// Every area applet's trigger system, overflow and image selector; only two-camera applets give
-// port 1 its own trigger-mode list.
+// Every area applet's trigger system; only two-camera applets give port 1 its own trigger-mode list.
 template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow triggerAndImageSelectorTreeRows[] = {
+inline constexpr applet::TreeRow areaTriggerTreeRows[] = {
     {.kind = Category, .path = "", .displayName = "Trigger"},
     {.kind = Category, .path = "Trigger", .displayName = "Trigger Input"},
     {.kind = Category, .path = "Trigger/Trigger Input", .displayName = "External"},
@@ -150,15 +149,12 @@ inline constexpr applet::TreeRow triggerAndImageSelectorTreeRows[] = {
     {.kind = Enum, .path = "Trigger", .displayName = "Trigger State", .parameterName = "FG_TRIGGERSTATE", .id = 300201, .entries = c.triggerState, .access = 7, .level = 1, .unit = ""},
     // 1 / (2^32 * 8 ns) .. 1 / (10 * 8 ns)
     {.kind = Double, .path = "Trigger", .displayName = "Frames/Sec", .parameterName = "FG_TRIGGER_FRAMESPERSECOND", .id = 90, .dmin = 0.0291038304567337, .dmax = 12500000, .dinc = step52, .access = 7, .level = 2, .unit = "Hz"},
-
-    {.kind = Category, .path = "", .displayName = "Overflow"},
-    {.kind = Int32, .path = "Overflow", .displayName = "Buffer fill level", .parameterName = "FG_FILLLEVEL", .id = 110086, .imin = 0, .imax = 100, .iinc = 1, .access = 1, .level = 1, .unit = "%"},
-    {.kind = Int32, .path = "Overflow", .displayName = "Buffer overflow", .parameterName = "FG_OVERFLOW", .id = 110087, .imin = 0, .imax = 1, .iinc = 1, .access = 1, .level = 1, .unit = ""},
-
-    {.kind = Category, .path = "", .displayName = "Image Selector"},
-    {.kind = Int32, .path = "Image Selector", .displayName = "Image select period", .parameterName = "FG_IMG_SELECT_PERIOD", .id = 25110, .imin = 1, .imax = 256, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
-    {.kind = Int32, .path = "Image Selector", .displayName = "Image select", .parameterName = "FG_IMG_SELECT", .id = 25111, .imin = 0, .imax = 255, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
 };
+
+// The trigger system, then the overflow and the image selector, as every applet.
+template <const TreeRowConstants& c>
+inline constexpr auto triggerAndImageSelectorTreeRows =
+    applet::joinRows(areaTriggerTreeRows<c>, applet::blocks::overflowAndImageSelectorTreeRows);
 
 // White balance of the Bayer applets, green first.
 inline constexpr applet::TreeRow bayerWhiteBalanceTreeRows[] = {

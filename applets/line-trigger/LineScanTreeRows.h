@@ -69,9 +69,9 @@ inline constexpr TreeRow imageTreeRows[] = {
     {.kind = Int32, .path = "ROI", .displayName = "YOffset", .parameterName = "FG_YOFFSET", .id = 400, .imin = 0, .imax = 8388606, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
 };
 
-// Digital I/O, line trigger, image trigger, signal analyzers, overflow and image selector.
+// Digital I/O, line trigger, image trigger and signal analyzers.
 template <const LineScanTreeTraits& t>
-inline constexpr TreeRow triggerTreeRows[] = {
+inline constexpr TreeRow lineTriggerTreeRows[] = {
     {.kind = Category, .path = "", .displayName = "Digital I/O"},
     {.kind = Category, .path = "Digital I/O", .displayName = "Camera"},
     {.kind = Enum, .path = "Digital I/O/Camera", .displayName = "Camera Trigger Source", .parameterName = "FG_TRIGGERCAMERA_SOURCE", .id = 200338, .entries = t.outputSource, .access = 7, .level = 1, .unit = ""},
@@ -163,15 +163,11 @@ inline constexpr TreeRow triggerTreeRows[] = {
     // A signed 64-bit node (the host's field node): the limits as their 64-bit patterns.
     {.kind = Int64, .path = "Signal Analyzer", .displayName = "Signal Analyzer Pulse Count Difference", .parameterName = "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", .id = 200439, .imin = static_cast<uint64_t>(int64_t{-4294967296}), .imax = 4294967295, .iinc = 1, .access = 1, .level = 1, .unit = microseconds},
     {.kind = Enum, .path = "Signal Analyzer", .displayName = "Signal Analyzer Clear", .parameterName = "FG_SIGNAL_ANALYZER_CLEAR", .id = 200438, .entries = &applyList, .access = 7, .level = 1, .unit = ""},
-
-    {.kind = Category, .path = "", .displayName = "Overflow"},
-    {.kind = Int32, .path = "Overflow", .displayName = "Buffer fill level", .parameterName = "FG_FILLLEVEL", .id = 110086, .imin = 0, .imax = 100, .iinc = 1, .access = 1, .level = 1, .unit = "%"},
-    {.kind = Int32, .path = "Overflow", .displayName = "Buffer overflow", .parameterName = "FG_OVERFLOW", .id = 110087, .imin = 0, .imax = 1, .iinc = 1, .access = 1, .level = 1, .unit = ""},
-
-    {.kind = Category, .path = "", .displayName = "Image Selector"},
-    {.kind = Int32, .path = "Image Selector", .displayName = "Image select period", .parameterName = "FG_IMG_SELECT_PERIOD", .id = 25110, .imin = 1, .imax = 256, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
-    {.kind = Int32, .path = "Image Selector", .displayName = "Image select", .parameterName = "FG_IMG_SELECT", .id = 25111, .imin = 0, .imax = 255, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
 };
+
+// The same, then the overflow and the image selector, as every applet.
+template <const LineScanTreeTraits& t>
+inline constexpr auto triggerTreeRows = joinRows(lineTriggerTreeRows<t>, blocks::overflowAndImageSelectorTreeRows);
 
 // The lists every line-scan applet names alike, for the tree rows every applet shares.
 inline constexpr blocks::TreeLists lineScanTreeLists{
