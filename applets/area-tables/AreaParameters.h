@@ -9,17 +9,9 @@
 
 namespace korv::area {
 
-inline constexpr auto I32 = applet::ValueForm::Int32;
-inline constexpr auto U32 = applet::ValueForm::UInt32;
-inline constexpr auto I64 = applet::ValueForm::Int64;
-inline constexpr auto F64 = applet::ValueForm::Double;
-inline constexpr auto TXT = applet::ValueForm::Text;
-inline constexpr auto FLD = applet::ValueForm::Field;
-inline constexpr auto RW = applet::Access::ReadWrite;
-inline constexpr auto RO = applet::Access::ReadOnly;
-inline constexpr auto HOST = applet::Access::Host;
+// The columns every applet's parameter rows are written with.
+using namespace applet::blocks::parameter_columns;
 
-inline constexpr const char* kNoText = "";
 inline constexpr const char* kPulseIndex = "Select the pulse index for each downscale series.";
 inline constexpr const char* kPulseFormDownscale = "Downscale factor of the pulse form generator input.";
 inline constexpr const char* kPulseFormDelay = "Delay between the input and the output.";
