@@ -114,6 +114,11 @@ inline constexpr EnumEntry rgbPixelFormatEntries[] = {
     {"RGB16", 1029, "RGB16"},
 };
 
+inline constexpr EnumEntry monoPixelFormatEntries[] = {
+    {"Mono8", 257, "Mono8"},   {"Mono10", 258, "Mono10"}, {"Mono12", 259, "Mono12"},
+    {"Mono14", 260, "Mono14"}, {"Mono16", 261, "Mono16"},
+};
+
 // FG_GRAY16 is 1, not the next number after FG_GRAY14.
 inline constexpr EnumEntry grayFormatEntries[] = {
     {"Gray 8bit", 3, "FG_GRAY"},

@@ -76,11 +76,7 @@ inline constexpr EnumEntry triggerStateEntries[] = {
 // FG_DEBUGWRITEFLAG only.
 using applet::blocks::lineFrameEntries;
 using applet::blocks::rgbPixelFormatEntries;
-
-inline constexpr EnumEntry monoPixelFormatEntries[] = {
-    {"Mono8", 257, "Mono8"},   {"Mono10", 258, "Mono10"}, {"Mono12", 259, "Mono12"},
-    {"Mono14", 260, "Mono14"}, {"Mono16", 261, "Mono16"},
-};
+using applet::blocks::monoPixelFormatEntries;
 
 // FG_GRAY16 is 1, not the next number after FG_GRAY14.
 using applet::blocks::grayFormatEntries;
