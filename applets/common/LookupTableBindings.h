@@ -53,37 +53,20 @@ consteval auto makeRows() {
 template <const LookupTableRowConstants& c>
 inline constexpr auto lookupTableRows = lookup_table::makeRows<c>();
 
-// The lookup-table models of the applets besides gray64kLookupTable.
-// Three colour tables, 14 bits in and 16 out, behind the FG_LUT_ENABLE switch.
-inline constexpr LookupTableTraits colourLookupTableWithSwitch{
-    .channels = colourLutChannels,
-    .inBits = 14,
-    .outBits = 16,
-    .implementationType = 0,
-    .ids = lutParameterIdsWithSwitch,
-    .processingNodes = lutProcessingNodes,
-};
-// Three colour tables of 14 bits in and out, without the switch: the Bayer applets.
-inline constexpr LookupTableTraits colour14BitLookupTable{
-    .channels = colourLutChannels,
-    .inBits = 14,
-    .outBits = 14,
-    .implementationType = 0,
-    .ids = lutParameterIds,
-    .processingNodes = lutProcessingNodes,
-};
-// One gray table, 14 bits in and 16 out, behind the switch.
-inline constexpr LookupTableTraits grayLookupTableWithSwitch{
-    .channels = grayLutChannels,
-    .inBits = 14,
-    .outBits = 16,
-    .implementationType = 0,
-    .ids = lutParameterIdsWithSwitch,
-    .processingNodes = lutProcessingNodes,
-};
-
 namespace lookup_table {
 
+// A table model of 14 bits in.
+constexpr LookupTableTraits model14Bit(std::span<const LutChannelTraits> channels, int32_t outBits,
+                                       const LutParameterIds& ids) {
+    return {.channels = channels,
+            .inBits = 14,
+            .outBits = outBits,
+            .implementationType = 0,
+            .ids = ids,
+            .processingNodes = lutProcessingNodes};
+}
+
+// SDK ids of the white-balance coefficients.
 inline constexpr int32_t kScalingFactorRed = 13000;
 inline constexpr int32_t kScalingFactorBlue = 13010;
 inline constexpr int32_t kScalingFactorGreen = 13030;
@@ -95,6 +78,16 @@ constexpr ParameterBinding whiteBalanceRow(int32_t id, const char* design) {
 }
 
 }  // namespace lookup_table
+
+// The lookup-table models of the applets besides gray64kLookupTable: three colour tables
+// of 14 bits in and 16 out behind the FG_LUT_ENABLE switch; three of 14 bits in and out
+// without it (the Bayer applets); one gray table of 14 bits in and 16 out behind it.
+inline constexpr LookupTableTraits colourLookupTableWithSwitch =
+    lookup_table::model14Bit(colourLutChannels, 16, lutParameterIdsWithSwitch);
+inline constexpr LookupTableTraits colour14BitLookupTable =
+    lookup_table::model14Bit(colourLutChannels, 14, lutParameterIds);
+inline constexpr LookupTableTraits grayLookupTableWithSwitch =
+    lookup_table::model14Bit(grayLutChannels, 16, lutParameterIdsWithSwitch);
 
 // White balance of the RGB applets, in the design's WhiteBalance block.
 inline constexpr ParameterBinding rgbWhiteBalanceRows[] = {
