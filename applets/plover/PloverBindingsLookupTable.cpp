@@ -1,7 +1,7 @@
 // plover's lookup tables (three channels of 14 to 14 bits), processing and white balance.
+#include "LookupTableBindings.h"
 #include "PloverEntryLists.h"
 #include "PloverTables.h"
-#include "LookupTableBindings.h"
 
 namespace korv::plover {
 

@@ -1,8 +1,8 @@
 // stork's lookup tables (three channels of 14 to 16 bits per process behind the
 // FG_LUT_ENABLE switch), processing and RGB white balance.
+#include "LookupTableBindings.h"
 #include "StorkEntryLists.h"
 #include "StorkTables.h"
-#include "LookupTableBindings.h"
 
 namespace korv::stork {
 
