@@ -1,8 +1,8 @@
 #pragma once
-// The rows of the area trigger system shared by the dual-camera area applets: the same
-// SDK ids, routines and constants in each, bound to the applet's own entry lists (the
-// arrays its parameter-information tree lists, so that a setter accepts exactly what
-// the tree offers).
+// The rows of the area trigger system shared by the area applets: the same SDK ids,
+// routines and constants in each, bound to the applet's own entry lists (the arrays its
+// parameter-information tree lists, so that a setter accepts exactly what the tree
+// offers), and the traits of the one- and two-camera trigger blocks.
 #include <iterator>
 
 #include "AreaTrigger.h"
