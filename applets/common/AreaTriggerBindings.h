@@ -1,8 +1,8 @@
 #pragma once
-// The rows of the area trigger system shared by the dual-camera area applets: the same
-// SDK ids, routines and constants in each, bound to the applet's own entry lists (the
-// arrays its parameter-information tree lists, so that a setter accepts exactly what
-// the tree offers).
+// The rows of the area trigger system shared by the area applets: the same SDK ids,
+// routines and constants in each, bound to the applet's own entry lists (the arrays its
+// parameter-information tree lists, so that a setter accepts exactly what the tree
+// offers), and the traits of the one- and two-camera trigger blocks.
 #include <iterator>
 
 #include "AreaTrigger.h"
@@ -12,8 +12,8 @@ namespace korv::applet {
 
 // The entry lists an applet's trigger rows accept.
 struct AreaTriggerEntryLists {
-    const EntryList* areaTriggerMode;      // port 0
-    const EntryList* areaTriggerModeSync;  // port 1: with the synchronized mode
+    const EntryList* areaTriggerMode;                // port 0
+    const EntryList* areaTriggerModeSync = nullptr;  // port 1, with the synchronized mode (two cameras)
     const EntryList* triggerState;
     const EntryList* triggerInputSource;
     const EntryList* polarity;
@@ -247,7 +247,35 @@ inline constexpr LimitUpdater areaTriggerLimitUpdaters[] = {
 inline constexpr int32_t areaTriggerBoardSelects[] = {200384, 200385, 200386, 200387, 200388,
                                                       200389, 200390, 200391, 200392, 200393};
 
+// The trigger system of the area designs, with one camera or two: camera n served by
+// process n; a two-camera design carries the process as DMA index and lets camera 1
+// follow camera 0, and its outputs take either camera's generators.
+constexpr TriggerTraits areaTriggerTraits(int32_t cameraCount) {
+    const bool twoCameras = cameraCount == 2;
+    return TriggerTraits{
+        .cameraCount = cameraCount,
+        .dmaIsProcess = twoCameras,
+        .synchronizedCamera = twoCameras ? 1 : -1,
+        .pulseFormGeneratorCount = 4,
+        .tickNs = 8,
+        .debounceTickNs = 24,
+        .periodTickOffset = 9,
+        .queueOffMinimumPeriod = 10,
+        .queueSize = 2040,
+        .softwareTriggerPauseNs = 80,
+        .statusBitsPerCamera = 3,
+        .tickRegisterMax = kTickRegisterMax,
+        .ids = areaTriggerIds,
+        .accessProfile = areaTriggerAccessProfile,
+        .outputSources = twoCameras ? std::span<const OutputSourceRange>(kDualCameraOutputSources)
+                                    : std::span<const OutputSourceRange>(kSingleCameraOutputSources),
+    };
+}
+
 }  // namespace area_trigger
+
+inline constexpr TriggerTraits oneCameraAreaTriggerTraits = area_trigger::areaTriggerTraits(1);
+inline constexpr TriggerTraits twoCameraAreaTriggerTraits = area_trigger::areaTriggerTraits(2);
 
 using area_trigger::areaTriggerAccessProfile;
 using area_trigger::areaTriggerBoardSelects;

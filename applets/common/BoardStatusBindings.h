@@ -11,6 +11,23 @@ struct BoardStatusEntryLists {
     const EntryList* cxpTriggerPacketMode;
 };
 
+// The board every applet runs on: its status and properties kept under process 0, two
+// power-over-CoaXPress channels read on DMA index 0, the detection flag inverted.
+inline constexpr BoardTraits twoChannelBoardTraits{
+    .boardStatusProcess = 0,
+    .channelCount = 2,
+    .channelDma = 0,
+    .channelCurrentDivisor = 1000.0,
+    .fillLevelParameter = 110086,
+    .alternativeBoardDetectionInverted = true,
+};
+// The same board where the design reports the alternative detection as it is: 0 off, 1 on.
+inline constexpr BoardTraits twoChannelBoardTraitsDetectionAsIs = [] {
+    BoardTraits traits = twoChannelBoardTraits;
+    traits.alternativeBoardDetectionInverted = false;
+    return traits;
+}();
+
 template <const BoardStatusEntryLists& lists>
 inline constexpr ParameterBinding boardStatusBindings[] = {
     // Acquisition settings.

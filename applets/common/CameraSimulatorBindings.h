@@ -66,6 +66,24 @@ inline constexpr LimitUpdater cameraSimulatorLimitUpdaters[] = {
 
 }  // namespace simulator
 
+// The simulators of the designs: 8 pixels a word on a 1 GHz pixel clock (published as
+// just under 1000 MHz) or 12 pixels a word on 1.5 GHz, both ticking at 8 ns, with lines
+// of up to 131088 pixels per colour component (3 for RGB) and frames of up to 65536 lines.
+enum class SimulatorClock { EightPixelsAt1GHz, TwelvePixelsAt1500MHz };
+
+constexpr SimulatorTraits simulatorTraitsFor(SimulatorClock clock, uint32_t components) {
+    const bool eight = clock == SimulatorClock::EightPixelsAt1GHz;
+    return SimulatorTraits{
+        .pixelsPerWord = eight ? 8u : 12u,
+        .maxLineLength = 131088 * components,
+        .maxFrameLength = 65536,
+        .tickSeconds = 8e-9,
+        .sequenceLength = 2000,
+        .maxPixelFrequency = eight ? 999.9999999999999 : 1500.0,
+        .pixelClock = eight ? 999999999.9999999 : 1.5e9,
+    };
+}
+
 using simulator::cameraSimulatorBindings;
 using simulator::cameraSimulatorLimitUpdaters;
 

@@ -35,6 +35,9 @@ inline constexpr ParameterBinding debugInterfaceBindings[] = {
     {.id = 900013, .apply = applyDebugSaveConfig},
 };
 
+// Up to 16 debug points per process in every design.
+inline constexpr DebugTraits debugInterfaceTraits{.maxEntryCount = 16};
+
 inline constexpr LimitUpdater debugInterfaceLimitUpdaters[] = {
     {900009, updateLimits_FG_DEBUGOUTPIXEL},
 };

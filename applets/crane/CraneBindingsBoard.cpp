@@ -10,14 +10,6 @@ constexpr BoardStatusEntryLists kLists{.cxpTriggerPacketMode = &cxpPacketModeLis
 }  // namespace
 
 const std::span<const ParameterBinding> boardBindings = boardStatusBindings<kLists>;
-const BoardTraits boardTraits{
-    .boardStatusProcess = 0,
-    .channelCount = 2,
-    .channelDma = 0,
-    .channelCurrentDivisor = 1000.0,
-    .fillLevelParameter = 110086,
-    // The design's flag as it is: 0 off, 1 on.
-    .alternativeBoardDetectionInverted = false,
-};
+const BoardTraits boardTraits = twoChannelBoardTraitsDetectionAsIs;
 
 }  // namespace korv::crane

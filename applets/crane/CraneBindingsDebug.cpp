@@ -11,6 +11,6 @@ constexpr DebugEntryLists kLists{.onOff = &onOffList, .apply = &applyList, .writ
 
 const std::span<const ParameterBinding> debugBindings = debugInterfaceBindings<kLists>;
 const std::span<const LimitUpdater> debugLimitUpdaters = debugInterfaceLimitUpdaters;
-const DebugTraits debugTraits{.maxEntryCount = 16};
+const DebugTraits debugTraits = debugInterfaceTraits;
 
 }  // namespace korv::crane

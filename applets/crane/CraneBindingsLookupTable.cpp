@@ -7,21 +7,11 @@
 namespace korv::crane {
 
 namespace {
-
-constexpr LookupTableTraits kTraits{
-    .channels = grayLutChannels,
-    .inBits = 14,
-    .outBits = 16,
-    .implementationType = 0,
-    .ids = lutParameterIdsWithSwitch,
-    .processingNodes = lutProcessingNodes,
-};
-
-constexpr LookupTableRowConstants kRows{.traits = kTraits, .onOff = &onOffList, .lutType = &lutTypeList};
-
+constexpr LookupTableRowConstants kRows{
+    .traits = grayLookupTableWithSwitch, .onOff = &onOffList, .lutType = &lutTypeList};
 }  // namespace
 
-const std::span<const ParameterBinding> lookupTableBindings = lookupTableRows<kRows>;
-const LookupTableTraits lookupTableTraits = kTraits;
+const std::span<const ParameterBinding> lookupTableBindings = lookupTableBindingSet<kRows>;
+const LookupTableTraits lookupTableTraits = kRows.traits;
 
 }  // namespace korv::crane

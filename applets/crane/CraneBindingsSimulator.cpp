@@ -16,14 +16,6 @@ constexpr SimulatorEntryLists kLists{.imageSource = &imageSourceList,
 
 const std::span<const ParameterBinding> simulatorBindings = cameraSimulatorBindings<kLists>;
 const std::span<const LimitUpdater> simulatorLimitUpdaters = cameraSimulatorLimitUpdaters;
-const SimulatorTraits simulatorTraits{
-    .pixelsPerWord = 8,
-    .maxLineLength = 131088,
-    .maxFrameLength = 65536,
-    .tickSeconds = 8e-9,
-    .sequenceLength = 2000,
-    .maxPixelFrequency = 999.9999999999999,
-    .pixelClock = 999999999.9999999,
-};
+const SimulatorTraits simulatorTraits = simulatorTraitsFor(SimulatorClock::EightPixelsAt1GHz, 1);
 
 }  // namespace korv::crane

@@ -3,15 +3,12 @@
 #include "CraneDefinition.h"
 
 #include "CraneTables.h"
+#include "DefinitionParts.h"
 #include "LineTrigger.h"
-
-extern const unsigned char korvEmbeddedIcon[];
-extern const std::size_t korvEmbeddedIconSize;
 
 namespace korv::crane {
 
 namespace {
-constexpr std::pair<int32_t, int32_t> kDmaToProcess[] = {{0, 0}, {1, 1}};
 const std::span<const ParameterBinding> kBindings[] = {geometryBindings, lookupTableBindings, boardBindings,
                                                        debugBindings,    lineTriggerBindings, simulatorBindings};
 const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, debugLimitUpdaters,
@@ -24,18 +21,13 @@ constexpr InitialValue kProcessInitialValues[] = {
 
 const AppletDefinition& definition() {
     static const AppletDefinition crane{
-        .identity = {.vendorName = "Korvane",
-                     .appletName = "crane",
-                     .wrapperVersion = "2.6",
-                     .loadAppletId = 0,
-                     .designFileName = "crane.hap",
-                     .appletId = 1878},
+        .identity = appletIdentity("crane", "2.6", "crane.hap"),
         .portCount = 2,
         .processCount = 2,
         .triggerProcess = 2,
         .lutChannelCount = 1,
         .lutSize = 16384,
-        .dmaToProcess = kDmaToProcess,
+        .dmaToProcess = twoCameraDmaToProcess,
         .parameters = parameters,
         .designParameterNames = designParameterNames,
         .eventAliasBlocks = eventAliasBlocks,
@@ -55,7 +47,7 @@ const AppletDefinition& definition() {
         .debug = &debugTraits,
         .simulator = &simulatorTraits,
         .lineTrigger = &lineTriggerTraits,
-        .icon = std::span<const unsigned char>(korvEmbeddedIcon, korvEmbeddedIconSize),
+        .icon = embeddedIcon(),
     };
     return crane;
 }

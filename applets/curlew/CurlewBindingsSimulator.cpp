@@ -16,14 +16,6 @@ constexpr SimulatorEntryLists kLists{.imageSource = &imageSourceList,
 
 const std::span<const ParameterBinding> simulatorBindings = cameraSimulatorBindings<kLists>;
 const std::span<const LimitUpdater> simulatorLimitUpdaters = cameraSimulatorLimitUpdaters;
-const SimulatorTraits simulatorTraits{
-    .pixelsPerWord = 12,
-    .maxLineLength = 131088,
-    .maxFrameLength = 65536,
-    .tickSeconds = 8e-9,
-    .sequenceLength = 2000,
-    .maxPixelFrequency = 1500.0,
-    .pixelClock = 1.5e9,
-};
+const SimulatorTraits simulatorTraits = simulatorTraitsFor(SimulatorClock::TwelvePixelsAt1500MHz, 1);
 
 }  // namespace korv::curlew

@@ -11,7 +11,6 @@ namespace {
 
 constexpr AreaTriggerEntryLists kLists{
     .areaTriggerMode = &areaTriggerModeList,
-    .areaTriggerModeSync = nullptr,
     .triggerState = &triggerStateList,
     .triggerInputSource = &triggerInputSourceList,
     .polarity = &polarityList,
@@ -25,23 +24,6 @@ constexpr AreaTriggerEntryLists kLists{
 
 const std::span<const ParameterBinding> triggerBindings = areaTriggerBindings<kLists>;
 const std::span<const LimitUpdater> triggerLimitUpdaters = areaTriggerLimitUpdaters;
-
-const TriggerTraits triggerTraits{
-    .cameraCount = 1,
-    .dmaIsProcess = false,
-    .synchronizedCamera = -1,
-    .pulseFormGeneratorCount = 4,
-    .tickNs = 8,
-    .debounceTickNs = 24,
-    .periodTickOffset = 9,
-    .queueOffMinimumPeriod = 10,
-    .queueSize = 2040,
-    .softwareTriggerPauseNs = 80,
-    .statusBitsPerCamera = 3,
-    .tickRegisterMax = area_trigger::kTickRegisterMax,
-    .ids = areaTriggerIds,
-    .accessProfile = areaTriggerAccessProfile,
-    .outputSources = kSingleCameraOutputSources,
-};
+const TriggerTraits triggerTraits = oneCameraAreaTriggerTraits;
 
 }  // namespace korv::curlew

@@ -10,7 +10,7 @@ namespace {
 constexpr LookupTableRowConstants kRows{.traits = gray64kLookupTable, .onOff = &onOffList, .lutType = &lutTypeList};
 }  // namespace
 
-const std::span<const ParameterBinding> lookupTableBindings = lookupTableRows<kRows>;
-const LookupTableTraits lookupTableTraits = gray64kLookupTable;
+const std::span<const ParameterBinding> lookupTableBindings = lookupTableBindingSet<kRows>;
+const LookupTableTraits lookupTableTraits = kRows.traits;
 
 }  // namespace korv::dunlin

@@ -3,16 +3,13 @@
 // process 1.
 #include "DunlinDefinition.h"
 
+#include "DefinitionParts.h"
 #include "DunlinTables.h"
 #include "LineTrigger.h"
-
-extern const unsigned char korvEmbeddedIcon[];
-extern const std::size_t korvEmbeddedIconSize;
 
 namespace korv::dunlin {
 
 namespace {
-constexpr std::pair<int32_t, int32_t> kDmaToProcess[] = {{0, 0}};
 const std::span<const ParameterBinding> kBindings[] = {geometryBindings, lookupTableBindings, boardBindings,
                                                        debugBindings,    lineTriggerBindings, simulatorBindings};
 const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, debugLimitUpdaters,
@@ -21,18 +18,13 @@ const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, d
 
 const AppletDefinition& definition() {
     static const AppletDefinition dunlin{
-        .identity = {.vendorName = "Korvane",
-                     .appletName = "dunlin",
-                     .wrapperVersion = "2.5",
-                     .loadAppletId = 0,
-                     .designFileName = "dunlin.hap",
-                     .appletId = 1878},
+        .identity = appletIdentity("dunlin", "2.5", "dunlin.hap"),
         .portCount = 1,
         .processCount = 1,
         .triggerProcess = 1,
         .lutChannelCount = 1,
         .lutSize = 65536,
-        .dmaToProcess = kDmaToProcess,
+        .dmaToProcess = oneCameraDmaToProcess,
         .parameters = parameters,
         .designParameterNames = designParameterNames,
         .eventAliasBlocks = eventAliasBlocks,
@@ -51,7 +43,7 @@ const AppletDefinition& definition() {
         .debug = &debugTraits,
         .simulator = &simulatorTraits,
         .lineTrigger = &lineTriggerTraits,
-        .icon = std::span<const unsigned char>(korvEmbeddedIcon, korvEmbeddedIconSize),
+        .icon = embeddedIcon(),
     };
     return dunlin;
 }

@@ -2,15 +2,12 @@
 #include "EgretDefinition.h"
 
 #include "AreaTriggerBindings.h"
+#include "DefinitionParts.h"
 #include "EgretTables.h"
-
-extern const unsigned char korvEmbeddedIcon[];
-extern const std::size_t korvEmbeddedIconSize;
 
 namespace korv::egret {
 
 namespace {
-constexpr std::pair<int32_t, int32_t> kDmaToProcess[] = {{0, 0}, {1, 1}};
 const std::span<const ParameterBinding> kBindings[] = {geometryBindings, lookupTableBindings, boardBindings,
                                                        debugBindings,    triggerBindings,     simulatorBindings};
 const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, debugLimitUpdaters,
@@ -19,18 +16,13 @@ const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, d
 
 const AppletDefinition& definition() {
     static const AppletDefinition egret{
-        .identity = {.vendorName = "Korvane",
-                     .appletName = "egret",
-                     .wrapperVersion = "2.4",
-                     .loadAppletId = 0,
-                     .designFileName = "egret.hap",
-                     .appletId = 1878},
+        .identity = appletIdentity("egret", "2.4", "egret.hap"),
         .portCount = 2,
         .processCount = 2,
         .triggerProcess = 2,
         .lutChannelCount = 3,
         .lutSize = 16384,
-        .dmaToProcess = kDmaToProcess,
+        .dmaToProcess = twoCameraDmaToProcess,
         .parameters = parameters,
         .designParameterNames = designParameterNames,
         .eventAliasBlocks = eventAliasBlocks,
@@ -49,7 +41,7 @@ const AppletDefinition& definition() {
         .debug = &debugTraits,
         .simulator = &simulatorTraits,
         .trigger = &triggerTraits,
-        .icon = std::span<const unsigned char>(korvEmbeddedIcon, korvEmbeddedIconSize),
+        .icon = embeddedIcon(),
     };
     return egret;
 }

@@ -10,14 +10,6 @@ constexpr BoardStatusEntryLists kLists{.cxpTriggerPacketMode = &cxpTriggerPacket
 }  // namespace
 
 const std::span<const ParameterBinding> boardBindings = boardStatusBindings<kLists>;
-const BoardTraits boardTraits{
-    .boardStatusProcess = 0,
-    .channelCount = 2,
-    .channelDma = 0,
-    .channelCurrentDivisor = 1000.0,
-    .fillLevelParameter = 110086,
-    // The design's flag reads 0 when the alternative detection is on.
-    .alternativeBoardDetectionInverted = true,
-};
+const BoardTraits boardTraits = twoChannelBoardTraits;
 
 }  // namespace korv::godwit

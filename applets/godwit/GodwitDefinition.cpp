@@ -3,16 +3,13 @@
 // process 1.
 #include "GodwitDefinition.h"
 
+#include "DefinitionParts.h"
 #include "GodwitTables.h"
 #include "LineTrigger.h"
-
-extern const unsigned char korvEmbeddedIcon[];
-extern const std::size_t korvEmbeddedIconSize;
 
 namespace korv::godwit {
 
 namespace {
-constexpr std::pair<int32_t, int32_t> kDmaToProcess[] = {{0, 0}};
 const std::span<const ParameterBinding> kBindings[] = {geometryBindings, lookupTableBindings, boardBindings,
                                                        debugBindings,    lineTriggerBindings, simulatorBindings};
 const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, debugLimitUpdaters,
@@ -21,18 +18,13 @@ const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, d
 
 const AppletDefinition& definition() {
     static const AppletDefinition godwit{
-        .identity = {.vendorName = "Korvane",
-                     .appletName = "godwit",
-                     .wrapperVersion = "2.5",
-                     .loadAppletId = 0,
-                     .designFileName = "godwit.hap",
-                     .appletId = 1878},
+        .identity = appletIdentity("godwit", "2.5", "godwit.hap"),
         .portCount = 1,
         .processCount = 1,
         .triggerProcess = 1,
         .lutChannelCount = 3,
         .lutSize = 16384,
-        .dmaToProcess = kDmaToProcess,
+        .dmaToProcess = oneCameraDmaToProcess,
         .parameters = parameters,
         .designParameterNames = designParameterNames,
         .eventAliasBlocks = eventAliasBlocks,
@@ -51,7 +43,7 @@ const AppletDefinition& definition() {
         .debug = &debugTraits,
         .simulator = &simulatorTraits,
         .lineTrigger = &lineTriggerTraits,
-        .icon = std::span<const unsigned char>(korvEmbeddedIcon, korvEmbeddedIconSize),
+        .icon = embeddedIcon(),
     };
     return godwit;
 }

@@ -11,12 +11,6 @@ constexpr BoardStatusEntryLists kLists{.cxpTriggerPacketMode = &cxpPacketModeLis
 }  // namespace
 
 const std::span<const ParameterBinding> boardBindings = boardStatusBindings<kLists>;
-const BoardTraits boardTraits{
-    .boardStatusProcess = 0,
-    .channelCount = 2,
-    .channelDma = 0,
-    .channelCurrentDivisor = 1000.0,
-    .fillLevelParameter = 110086,
-};
+const BoardTraits boardTraits = twoChannelBoardTraits;
 
 }  // namespace korv::plover

@@ -3,15 +3,12 @@
 #include "PloverDefinition.h"
 
 #include "AreaTriggerBindings.h"
+#include "DefinitionParts.h"
 #include "PloverTables.h"
-
-extern const unsigned char korvEmbeddedIcon[];
-extern const std::size_t korvEmbeddedIconSize;
 
 namespace korv::plover {
 
 namespace {
-constexpr std::pair<int32_t, int32_t> kDmaToProcess[] = {{0, 0}};
 const std::span<const ParameterBinding> kBindings[] = {geometryBindings, lookupTableBindings, boardBindings,
                                                        debugBindings,    triggerBindings,     simulatorBindings};
 const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, debugLimitUpdaters,
@@ -20,18 +17,13 @@ const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, d
 
 const AppletDefinition& definition() {
     static const AppletDefinition plover{
-        .identity = {.vendorName = "Korvane",
-                     .appletName = "plover",
-                     .wrapperVersion = "2.5",
-                     .loadAppletId = 0,
-                     .designFileName = "plover.hap",
-                     .appletId = 1878},
+        .identity = appletIdentity("plover", "2.5", "plover.hap"),
         .portCount = 1,
         .processCount = 1,
         .triggerProcess = 1,
         .lutChannelCount = 3,
         .lutSize = 16384,
-        .dmaToProcess = kDmaToProcess,
+        .dmaToProcess = oneCameraDmaToProcess,
         .parameters = parameters,
         .designParameterNames = designParameterNames,
         .eventAliasBlocks = eventAliasBlocks,
@@ -50,7 +42,7 @@ const AppletDefinition& definition() {
         .debug = &debugTraits,
         .simulator = &simulatorTraits,
         .trigger = &triggerTraits,
-        .icon = std::span<const unsigned char>(korvEmbeddedIcon, korvEmbeddedIconSize),
+        .icon = embeddedIcon(),
     };
     return plover;
 }

@@ -2,16 +2,13 @@
 // system in the trigger block of process 2.
 #include "StorkDefinition.h"
 
+#include "DefinitionParts.h"
 #include "LineTrigger.h"
 #include "StorkTables.h"
-
-extern const unsigned char korvEmbeddedIcon[];
-extern const std::size_t korvEmbeddedIconSize;
 
 namespace korv::stork {
 
 namespace {
-constexpr std::pair<int32_t, int32_t> kDmaToProcess[] = {{0, 0}, {1, 1}};
 const std::span<const ParameterBinding> kBindings[] = {geometryBindings, lookupTableBindings, boardBindings,
                                                        debugBindings,    lineTriggerBindings, simulatorBindings};
 const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, debugLimitUpdaters,
@@ -24,18 +21,13 @@ constexpr InitialValue kProcessInitialValues[] = {
 
 const AppletDefinition& definition() {
     static const AppletDefinition stork{
-        .identity = {.vendorName = "Korvane",
-                     .appletName = "stork",
-                     .wrapperVersion = "2.6",
-                     .loadAppletId = 0,
-                     .designFileName = "stork.hap",
-                     .appletId = 1878},
+        .identity = appletIdentity("stork", "2.6", "stork.hap"),
         .portCount = 2,
         .processCount = 2,
         .triggerProcess = 2,
         .lutChannelCount = 3,
         .lutSize = 16384,
-        .dmaToProcess = kDmaToProcess,
+        .dmaToProcess = twoCameraDmaToProcess,
         .parameters = parameters,
         .designParameterNames = designParameterNames,
         .eventAliasBlocks = eventAliasBlocks,
@@ -55,7 +47,7 @@ const AppletDefinition& definition() {
         .debug = &debugTraits,
         .simulator = &simulatorTraits,
         .lineTrigger = &lineTriggerTraits,
-        .icon = std::span<const unsigned char>(korvEmbeddedIcon, korvEmbeddedIconSize),
+        .icon = embeddedIcon(),
     };
     return stork;
 }
