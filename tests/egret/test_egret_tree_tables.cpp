@@ -67,39 +67,9 @@ TEST(EgretTree, CategoriesInOrder) {
 }
 
 TEST(EgretTree, NodesPerCategory) {
-    const std::map<std::string, size_t> expected{
-        {"CoaXPress", 2},
-        {"Sensor Geometry", 3},
-        {"ROI", 4},
-        {"Trigger", 3},
-        {"Trigger/Trigger Input", 0},
-        {"Trigger/Trigger Input/External", 7},
-        {"Trigger/Trigger Input/Software Trigger", 3},
-        {"Trigger/Trigger Input/Statistics", 8},
-        {"Trigger/Sequencer", 1},
-        {"Trigger/Queue", 4},
-        {"Trigger/Pulse Form Generator 0", 4},
-        {"Trigger/Pulse Form Generator 1", 4},
-        {"Trigger/Pulse Form Generator 2", 4},
-        {"Trigger/Pulse Form Generator 3", 4},
-        {"Trigger/Camera Out Signal Mapping", 9},
-        {"Trigger/Digital Output", 10},
-        {"Trigger/Digital Output/Statistics", 7},
-        {"Trigger/Output Event", 1},
-        {"Overflow", 2},
-        {"Image Selector", 2},
-        {"White Balance", 3},
-        {"Lookup Table", 7},
-        {"Lookup Table/Applet Properties", 3},
-        {"Processing", 4},
-        {"Output Format", 4},
-        {"Camera Simulator", 15},
-        {"Miscellaneous", 24},
-        {"Miscellaneous/Debug", 3},
-        {"Miscellaneous/Debug/Input", 6},
-        {"Miscellaneous/Debug/Output", 4},
-    };
-    EXPECT_EQ(nodesPerCategory(tree), expected);
+    // The shared blocks, then the applet's own white balance and lookup table.
+    EXPECT_EQ(nodesPerCategory(tree),
+              joinCategories({commonCategories, areaTriggerCategories, {{"White Balance", 3}, {"Lookup Table", 7}}}));
 }
 
 TEST(EgretTree, FieldsFitTheirKind) {

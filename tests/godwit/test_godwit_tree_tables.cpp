@@ -43,39 +43,9 @@ TEST(GodwitTree, TopLevelCategoriesInOrder) {
 }
 
 TEST(GodwitTree, NodesPerCategory) {
-    const std::map<std::string, size_t> expected{
-        {"CoaXPress", 2},
-        {"Sensor Geometry", 3},
-        {"ROI", 4},
-        {"Digital I/O", 0},
-        {"Digital I/O/Camera", 2},
-        {"Digital I/O/GPO", 21},
-        {"Digital I/O/GPI", 1},
-        {"Digital I/O/Event Source", 4},
-        {"Line Trigger / ExSync", 2},
-        {"Line Trigger / ExSync/Line Trigger Input", 3},
-        {"Line Trigger / ExSync/Line Trigger Input/Downscale", 2},
-        {"Line Trigger / ExSync/Shaft Encoder A/B Filter", 6},
-        {"Line Trigger / ExSync/ExSync Output", 4},
-        {"Image Trigger / Flash", 5},
-        {"Image Trigger / Flash/Image Trigger Input", 5},
-        {"Image Trigger / Flash/Image Trigger Input/Flash", 1},
-        {"Image Trigger / Flash/Image Trigger Input/Software Trigger", 2},
-        {"Signal Analyzer", 14},
-        {"Overflow", 2},
-        {"Image Selector", 2},
-        {"White Balance", 3},
-        {"Lookup Table", 7},
-        {"Lookup Table/Applet Properties", 3},
-        {"Processing", 4},
-        {"Output Format", 4},
-        {"Camera Simulator", 15},
-        {"Miscellaneous", 24},
-        {"Miscellaneous/Debug", 3},
-        {"Miscellaneous/Debug/Input", 6},
-        {"Miscellaneous/Debug/Output", 4},
-    };
-    EXPECT_EQ(nodesPerCategory(tree), expected);
+    // The shared blocks, then the applet's own white balance and lookup table.
+    EXPECT_EQ(nodesPerCategory(tree),
+              joinCategories({commonCategories, lineTriggerCategories, {{"White Balance", 3}, {"Lookup Table", 7}}}));
 }
 
 TEST(GodwitTree, SubCategoriesComeBeforeTheNodesOfTheirParent) {

@@ -13,6 +13,7 @@
 #include "AppletTableChecks.h"
 #include "IbisEntryLists.h"
 #include "IbisTables.h"
+#include "TreeTableChecks.h"
 
 using namespace korv::ibis;
 
@@ -196,21 +197,10 @@ TEST(IbisEntryLists, CountsAndSymbols) {
 // Parameter-information tree
 
 TEST(IbisTree, ShapeAndCategories) {
-    std::set<std::string> categories{""};
-    std::map<std::string, size_t> perCategory;
-    for (const TreeRow& row : tree) {
-        ASSERT_NE(row.path, nullptr);
-        EXPECT_TRUE(categories.count(row.path)) << row.displayName << " under unknown " << row.path;
-        if (row.kind == TreeNodeKind::Category) {
-            EXPECT_TRUE(categories.insert(fullPath(row)).second) << "duplicate category " << fullPath(row);
-            perCategory[fullPath(row)];
-        } else {
-            ++perCategory[row.path];
-        }
-    }
+    const TreeCounts counts = expectRowsUnderEarlierCategories(tree);
     EXPECT_EQ(tree.size(), 179u);
-    EXPECT_EQ(categories.size(), 30u);  // 29 categories and the top level
-    EXPECT_EQ(nodeRows(tree).size(), 150u);
+    EXPECT_EQ(counts.categories, 29u);
+    EXPECT_EQ(counts.nodes, 150u);
 
     std::vector<std::string> top;
     for (const TreeRow& row : tree)
@@ -218,55 +208,18 @@ TEST(IbisTree, ShapeAndCategories) {
     EXPECT_EQ(top, (std::vector<std::string>{"CoaXPress", "Sensor Geometry", "ROI", "Trigger", "Overflow",
                                              "Image Selector", "Lookup Table", "Processing", "Output Format",
                                              "Camera Simulator", "Miscellaneous"}));
-    const std::map<std::string, size_t> expected{
-        {"CoaXPress", 2},
-        {"Sensor Geometry", 3},
-        {"ROI", 4},
-        {"Trigger", 3},
-        {"Trigger/Trigger Input", 0},
-        {"Trigger/Trigger Input/External", 7},
-        {"Trigger/Trigger Input/Software Trigger", 3},
-        {"Trigger/Trigger Input/Statistics", 8},
-        {"Trigger/Sequencer", 1},
-        {"Trigger/Queue", 4},
-        {"Trigger/Pulse Form Generator 0", 4},
-        {"Trigger/Pulse Form Generator 1", 4},
-        {"Trigger/Pulse Form Generator 2", 4},
-        {"Trigger/Pulse Form Generator 3", 4},
-        {"Trigger/Camera Out Signal Mapping", 9},
-        {"Trigger/Digital Output", 10},
-        {"Trigger/Digital Output/Statistics", 7},
-        {"Trigger/Output Event", 1},
-        {"Overflow", 2},
-        {"Image Selector", 2},
-        {"Lookup Table", 5},
-        {"Lookup Table/Applet Properties", 3},
-        {"Processing", 4},
-        {"Output Format", 4},
-        {"Camera Simulator", 15},
-        {"Miscellaneous", 24},
-        {"Miscellaneous/Debug", 3},
-        {"Miscellaneous/Debug/Input", 6},
-        {"Miscellaneous/Debug/Output", 4},
-    };
-    EXPECT_EQ(perCategory, expected);
+    // The shared blocks, then the gray lookup table; no white balance.
+    EXPECT_EQ(nodesPerCategory(tree), joinCategories({commonCategories, areaTriggerCategories, {{"Lookup Table", 5}}}));
 }
 
 TEST(IbisTree, EveryRegisteredParameterButTheHostsHasOneNode) {
-    std::set<int32_t> withNode;
+    expectNodesAreTheRegisteredParameters(tree, parameters);
     for (const TreeRow* row : nodeRows(tree)) {
-        ASSERT_NE(row->parameterName, nullptr) << row->displayName;
-        EXPECT_STREQ(parameterById(parameters, row->id).name, row->parameterName);
-        EXPECT_TRUE(withNode.insert(row->id).second) << row->parameterName;
         EXPECT_EQ(row->entries != nullptr, row->kind == TreeNodeKind::Enum) << row->parameterName;
         EXPECT_EQ(row->entriesPort1 != nullptr, row->id == 300200) << row->parameterName;
         EXPECT_EQ(row->exposed, 1u);
-        ASSERT_NE(row->unit, nullptr) << row->parameterName;
+        EXPECT_NE(row->unit, nullptr) << row->parameterName;
     }
-    for (const auto& p : parameters)
-        if (p.registered && p.access != Access::Host && p.id != 3070) {
-            EXPECT_EQ(withNode.count(p.id), 1u) << p.name;
-        }
 }
 
 TEST(IbisTree, LimitsAtTheEdges) {

@@ -58,6 +58,73 @@ inline std::map<std::string, size_t> nodesPerCategory(std::span<const TreeRow> t
     return counts;
 }
 
+// Nodes directly in each category, by full path.
+using CategoryNodes = std::map<std::string, size_t>;
+
+// The categories of every applet's tree but those of its trigger, white balance and
+// lookup table.
+inline const CategoryNodes commonCategories{
+    {"CoaXPress", 2},
+    {"Sensor Geometry", 3},
+    {"ROI", 4},
+    {"Overflow", 2},
+    {"Image Selector", 2},
+    {"Lookup Table/Applet Properties", 3},
+    {"Processing", 4},
+    {"Output Format", 4},
+    {"Camera Simulator", 15},
+    {"Miscellaneous", 24},
+    {"Miscellaneous/Debug", 3},
+    {"Miscellaneous/Debug/Input", 6},
+    {"Miscellaneous/Debug/Output", 4},
+};
+
+// The area trigger's categories.
+inline const CategoryNodes areaTriggerCategories{
+    {"Trigger", 3},
+    {"Trigger/Trigger Input", 0},
+    {"Trigger/Trigger Input/External", 7},
+    {"Trigger/Trigger Input/Software Trigger", 3},
+    {"Trigger/Trigger Input/Statistics", 8},
+    {"Trigger/Sequencer", 1},
+    {"Trigger/Queue", 4},
+    {"Trigger/Pulse Form Generator 0", 4},
+    {"Trigger/Pulse Form Generator 1", 4},
+    {"Trigger/Pulse Form Generator 2", 4},
+    {"Trigger/Pulse Form Generator 3", 4},
+    {"Trigger/Camera Out Signal Mapping", 9},
+    {"Trigger/Digital Output", 10},
+    {"Trigger/Digital Output/Statistics", 7},
+    {"Trigger/Output Event", 1},
+};
+
+// The line-scan trigger's categories.
+inline const CategoryNodes lineTriggerCategories{
+    {"Digital I/O", 0},
+    {"Digital I/O/Camera", 2},
+    {"Digital I/O/GPO", 21},
+    {"Digital I/O/GPI", 1},
+    {"Digital I/O/Event Source", 4},
+    {"Line Trigger / ExSync", 2},
+    {"Line Trigger / ExSync/Line Trigger Input", 3},
+    {"Line Trigger / ExSync/Line Trigger Input/Downscale", 2},
+    {"Line Trigger / ExSync/Shaft Encoder A/B Filter", 6},
+    {"Line Trigger / ExSync/ExSync Output", 4},
+    {"Image Trigger / Flash", 5},
+    {"Image Trigger / Flash/Image Trigger Input", 5},
+    {"Image Trigger / Flash/Image Trigger Input/Flash", 1},
+    {"Image Trigger / Flash/Image Trigger Input/Software Trigger", 2},
+    {"Signal Analyzer", 14},
+};
+
+// An applet's categories: the blocks it shares and its own, none named twice.
+inline CategoryNodes joinCategories(std::initializer_list<CategoryNodes> blocks) {
+    CategoryNodes all;
+    for (const CategoryNodes& block : blocks)
+        for (const auto& [path, count] : block) EXPECT_TRUE(all.emplace(path, count).second) << path << " twice";
+    return all;
+}
+
 // A node's fields fit its kind: lists for enumerations only, filters for strings only,
 // element counts for arrays only, a level of 1 or 2, shown, a unit text (empty where
 // none is shown) and ordered limits. Access and second-port lists are the applet's.
