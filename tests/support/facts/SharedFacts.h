@@ -14,6 +14,20 @@ namespace korv::test {
 // A row's table joined from shared blocks and its own rows: the applets' one helper.
 using applet::joinRows;
 
+// --- Registry --------------------------------------------------------------------------------
+
+// Every registry starts with FG_TIMEOUT, has FG_WIDTH at index 49 and FG_CAMSTATUS read
+// only, and ends with the trigger's last parameter.
+constexpr RegistryFacts registryOf(int32_t count, const char* last) {
+    return {.count = count, .first = "FG_TIMEOUT", .last = last, .widthIndex = 49, .readOnly = "FG_CAMSTATUS"};
+}
+constexpr RegistryFacts areaTriggerRegistry(int32_t count) {
+    return registryOf(count, "FG_TRIGGER_OUTPUT_EVENT_SELECT");
+}
+constexpr RegistryFacts lineTriggerRegistry(int32_t count) {
+    return registryOf(count, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY");
+}
+
 // --- Descriptions ------------------------------------------------------------------------------
 
 // The descriptions every line-scan applet's registry starts with.
