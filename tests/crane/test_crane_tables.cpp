@@ -160,24 +160,13 @@ TEST(CraneDesign, HoldsEveryNameOfTheIdTableAndEveryAliasedEvent) {
 // Events and Info
 
 TEST(CraneEvents, TwoBlocksSharingTheInputAndCustomRows) {
-    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    // Each camera has its own rows 1 and 26 to 29.
+    const auto shared = [](size_t i) { return !(i == 0 || (i >= 25 && i <= 28)); };
+    EventNames names;
+    ASSERT_NO_FATAL_FAILURE(expectTwoCameraEventBlocks(eventAliasBlocks, 31, shared, names));
     const auto& cam0 = eventAliasBlocks[0];
     const auto& cam1 = eventAliasBlocks[1];
-    ASSERT_EQ(cam0.size(), 31u);
-    ASSERT_EQ(cam1.size(), 31u);
-    std::set<std::string> standard;
-    for (size_t i = 0; i < 31; ++i) {
-        standard.insert(cam0[i].standardName);
-        standard.insert(cam1[i].standardName);
-        const bool own = i == 0 || (i >= 25 && i <= 28);  // rows 1 and 26 to 29
-        EXPECT_EQ(std::strcmp(cam0[i].designName, cam1[i].designName) != 0, own) << i;
-        EXPECT_EQ(std::strcmp(cam0[i].standardName, cam1[i].standardName) != 0, own) << i;
-        if (own) {
-            EXPECT_EQ(std::string(cam0[i].designName).find("Cam1"), std::string::npos) << i;
-            EXPECT_EQ(std::string(cam1[i].designName).find("Cam0"), std::string::npos) << i;
-        }
-    }
-    EXPECT_EQ(standard.size(), 36u);
+    EXPECT_EQ(names.standard.size(), 36u);
     EXPECT_STREQ(cam0[1].designName, "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_Pin0");
     EXPECT_STREQ(cam1[0].designName, "Device1_Process1_Overflow_Overflow");
     EXPECT_STREQ(cam1[28].standardName, "FG_END_OF_LINE_CAM_PORT_1");

@@ -209,31 +209,22 @@ TEST(EgretDesignNames, PairsAndBlocksAlternateTheProcesses) {
 }
 
 TEST(EgretEvents, TwoBlocksSharingTheInputRows) {
-    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    // Rows 4 to 27 are shared.
+    const auto shared = [](size_t i) { return i >= 3 && i <= 26; };
+    EventNames names;
+    ASSERT_NO_FATAL_FAILURE(expectTwoCameraEventBlocks(eventAliasBlocks, 32, shared, names));
     const auto& cam0 = eventAliasBlocks[0];
     const auto& cam1 = eventAliasBlocks[1];
-    ASSERT_EQ(cam0.size(), 32u);
-    ASSERT_EQ(cam1.size(), 32u);
-    std::set<std::string> standard;
-    for (size_t i = 0; i < 32; ++i) {
-        ASSERT_NE(cam0[i].standardName, nullptr);
-        ASSERT_NE(cam1[i].standardName, nullptr);
-        standard.insert(cam0[i].standardName);
-        standard.insert(cam1[i].standardName);
-        const bool shared = i >= 3 && i <= 26;  // rows 4 to 27
-        if (shared) {
-            EXPECT_STREQ(cam0[i].standardName, cam1[i].standardName) << i;
-            EXPECT_STREQ(cam0[i].designName, cam1[i].designName) << i;
-        } else {
-            EXPECT_EQ(replaceAll(replaceAll(cam0[i].standardName, "CAM0", "CAM1"), "PORT_0", "PORT_1"),
-                      cam1[i].standardName)
-                << i;
-            EXPECT_EQ(replaceAll(replaceAll(cam0[i].designName, "Process0", "Process1"), "Cam0", "Cam1"),
-                      cam1[i].designName)
-                << i;
-        }
+    // Camera 1's own rows are camera 0's, renamed.
+    for (size_t i : {0, 1, 2, 27, 28, 29, 30, 31}) {
+        EXPECT_EQ(replaceAll(replaceAll(cam0[i].standardName, "CAM0", "CAM1"), "PORT_0", "PORT_1"),
+                  cam1[i].standardName)
+            << i;
+        EXPECT_EQ(replaceAll(replaceAll(cam0[i].designName, "Process0", "Process1"), "Cam0", "Cam1"),
+                  cam1[i].designName)
+            << i;
     }
-    EXPECT_EQ(standard.size(), 40u);
+    EXPECT_EQ(names.standard.size(), 40u);
     EXPECT_STREQ(cam0[0].standardName, "FG_OVERFLOW_CAM0");
     EXPECT_STREQ(cam0[0].designName, "Device1_Process0_Overflow_Overflow");
     EXPECT_STREQ(cam0[9].standardName, "FG_TRIGGER_INPUT3_RISING");

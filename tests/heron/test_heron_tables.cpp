@@ -114,32 +114,18 @@ TEST(HeronDesignNames, Camera1TriggerCommandsAreCamera0sPlusSlaveMode) {
 }
 
 TEST(HeronEvents, TwoBlocksSharingTheInputRows) {
-    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    // Positions 4 to 27 are shared.
+    const auto shared = [](size_t i) { return i >= 3 && i <= 26; };
+    EventNames names;
+    ASSERT_NO_FATAL_FAILURE(expectTwoCameraEventBlocks(eventAliasBlocks, 32, shared, names));
     const auto& cam0 = eventAliasBlocks[0];
     const auto& cam1 = eventAliasBlocks[1];
-    ASSERT_EQ(cam0.size(), 32u);
-    ASSERT_EQ(cam1.size(), 32u);
-    std::set<std::string> standard;
-    for (size_t i = 0; i < 32; ++i) {
-        ASSERT_NE(cam0[i].standardName, nullptr);
-        ASSERT_NE(cam1[i].standardName, nullptr);
-        standard.insert(cam0[i].standardName);
-        standard.insert(cam1[i].standardName);
-        const bool shared = i >= 3 && i <= 26;  // positions 4 to 27
-        if (shared) {
-            EXPECT_STREQ(cam0[i].standardName, cam1[i].standardName) << i;
-            EXPECT_STREQ(cam0[i].designName, cam1[i].designName) << i;
-        } else {
-            EXPECT_STRNE(cam0[i].standardName, cam1[i].standardName) << i;
-            EXPECT_STRNE(cam0[i].designName, cam1[i].designName) << i;
-            // Each camera's own rows name that camera's design events only.
-            EXPECT_EQ(std::string(cam0[i].designName).find("Cam1"), std::string::npos) << i;
-            EXPECT_EQ(std::string(cam1[i].designName).find("Cam0"), std::string::npos) << i;
-            EXPECT_EQ(std::string(cam0[i].designName).find("Process1"), std::string::npos) << i;
-            EXPECT_EQ(std::string(cam1[i].designName).find("Process0"), std::string::npos) << i;
-        }
+    // Each camera's own rows name that camera's process only.
+    for (size_t i : {0, 1, 2, 27, 28, 29, 30, 31}) {
+        EXPECT_EQ(std::string(cam0[i].designName).find("Process1"), std::string::npos) << i;
+        EXPECT_EQ(std::string(cam1[i].designName).find("Process0"), std::string::npos) << i;
     }
-    EXPECT_EQ(standard.size(), 40u);
+    EXPECT_EQ(names.standard.size(), 40u);
     EXPECT_STREQ(cam0[0].standardName, "FG_OVERFLOW_CAM0");
     EXPECT_STREQ(cam0[0].designName, "Device1_Process0_Overflow_Overflow");
     EXPECT_STREQ(cam1[0].designName, "Device1_Process1_Overflow_Overflow");

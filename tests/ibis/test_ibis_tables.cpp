@@ -131,23 +131,13 @@ TEST(IbisDesign, HoldsEveryNameOfTheIdTableAndEveryAliasedEvent) {
 // Events and Info
 
 TEST(IbisEvents, TwoBlocksSharingTheInputRows) {
-    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    // Rows 4 to 27 are shared.
+    const auto shared = [](size_t i) { return i >= 3 && i <= 26; };
+    EventNames names;
+    ASSERT_NO_FATAL_FAILURE(expectTwoCameraEventBlocks(eventAliasBlocks, 32, shared, names));
     const auto& cam0 = eventAliasBlocks[0];
     const auto& cam1 = eventAliasBlocks[1];
-    ASSERT_EQ(cam0.size(), 32u);
-    ASSERT_EQ(cam1.size(), 32u);
-    std::set<std::string> standard;
-    for (size_t i = 0; i < 32; ++i) {
-        standard.insert(cam0[i].standardName);
-        standard.insert(cam1[i].standardName);
-        const bool shared = i >= 3 && i <= 26;  // rows 4 to 27
-        EXPECT_EQ(std::strcmp(cam0[i].designName, cam1[i].designName) == 0, shared) << i;
-        if (!shared) {
-            EXPECT_EQ(std::string(cam0[i].designName).find("Cam1"), std::string::npos) << i;
-            EXPECT_EQ(std::string(cam1[i].designName).find("Cam0"), std::string::npos) << i;
-        }
-    }
-    EXPECT_EQ(standard.size(), 40u);
+    EXPECT_EQ(names.standard.size(), 40u);
     EXPECT_STREQ(cam1[0].standardName, "FG_OVERFLOW_CAM1");
     EXPECT_STREQ(cam1[0].designName, "Device1_Process1_Overflow_Overflow");
     EXPECT_STREQ(cam0[9].designName, "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3");

@@ -204,31 +204,19 @@ TEST(StorkDesignNames, SelectorPairsOfTheTriggerProcess) {
 }
 
 TEST(StorkEvents, TwoBlocksSharingInputAndCustomRows) {
-    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    // Rows 2 to 25, 30 and 31 are shared.
+    const auto shared = [](size_t i) { return (i >= 1 && i <= 24) || i >= 29; };
+    EventNames names;
+    ASSERT_NO_FATAL_FAILURE(expectTwoCameraEventBlocks(eventAliasBlocks, 31, shared, names));
     const auto& cam0 = eventAliasBlocks[0];
     const auto& cam1 = eventAliasBlocks[1];
-    ASSERT_EQ(cam0.size(), 31u);
-    ASSERT_EQ(cam1.size(), 31u);
-    std::set<std::string> standard;
-    std::set<std::string> design;
-    for (size_t i = 0; i < 31; ++i) {
-        ASSERT_NE(cam0[i].standardName, nullptr);
-        ASSERT_NE(cam1[i].standardName, nullptr);
-        standard.insert(cam0[i].standardName);
-        standard.insert(cam1[i].standardName);
-        design.insert(cam0[i].designName);
-        design.insert(cam1[i].designName);
-        const bool shared = (i >= 1 && i <= 24) || i >= 29;  // rows 2 to 25, 30 and 31
-        if (shared) {
-            EXPECT_STREQ(cam0[i].standardName, cam1[i].standardName) << i;
-            EXPECT_STREQ(cam0[i].designName, cam1[i].designName) << i;
-        } else {
-            EXPECT_EQ(replaceAll(cam0[i].standardName, "0", "1"), cam1[i].standardName) << i;
-            EXPECT_EQ(replaceAll(cam0[i].designName, "0", "1"), cam1[i].designName) << i;
-        }
+    // Camera 1's own rows are camera 0's, renamed.
+    for (size_t i : {0, 25, 26, 27, 28}) {
+        EXPECT_EQ(replaceAll(cam0[i].standardName, "0", "1"), cam1[i].standardName) << i;
+        EXPECT_EQ(replaceAll(cam0[i].designName, "0", "1"), cam1[i].designName) << i;
     }
-    EXPECT_EQ(standard.size(), 36u);
-    EXPECT_EQ(design.size(), 36u);
+    EXPECT_EQ(names.standard.size(), 36u);
+    EXPECT_EQ(names.design.size(), 36u);
     EXPECT_STREQ(cam0[0].standardName, "FG_OVERFLOW_CAM0");
     EXPECT_STREQ(cam0[6].designName, "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_NotPin2");
     EXPECT_STREQ(cam1[27].standardName, "FG_START_OF_LINE_CAM_PORT_1");

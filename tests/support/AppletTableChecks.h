@@ -420,6 +420,38 @@ inline void expectOneCameraAreaEvents(std::span<const std::span<const EventAlias
     EXPECT_STREQ(block[28].designName, "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame");
 }
 
+// The standard and design names of a design's event aliases.
+struct EventNames {
+    std::set<std::string> standard;
+    std::set<std::string> design;
+};
+
+// Two cameras' blocks of `size` aliases each: the rows `shared` tells apart name the same
+// events in both blocks, the others differ and name only their own camera's design events.
+// Collects the names of both blocks into `names`.
+inline void expectTwoCameraEventBlocks(std::span<const std::span<const EventAlias>> eventAliasBlocks, size_t size,
+                                       bool (*shared)(size_t row), EventNames& names) {
+    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    const auto& cam0 = eventAliasBlocks[0];
+    const auto& cam1 = eventAliasBlocks[1];
+    ASSERT_EQ(cam0.size(), size);
+    ASSERT_EQ(cam1.size(), size);
+    for (size_t i = 0; i < size; ++i) {
+        ASSERT_TRUE(cam0[i].standardName && cam1[i].standardName && cam0[i].designName && cam1[i].designName) << i;
+        names.standard.insert(cam0[i].standardName);
+        names.standard.insert(cam1[i].standardName);
+        names.design.insert(cam0[i].designName);
+        names.design.insert(cam1[i].designName);
+        const bool same = shared(i);
+        EXPECT_EQ(std::strcmp(cam0[i].standardName, cam1[i].standardName) == 0, same) << i;
+        EXPECT_EQ(std::strcmp(cam0[i].designName, cam1[i].designName) == 0, same) << i;
+        if (!same) {
+            EXPECT_EQ(std::string(cam0[i].designName).find("Cam1"), std::string::npos) << i;
+            EXPECT_EQ(std::string(cam1[i].designName).find("Cam0"), std::string::npos) << i;
+        }
+    }
+}
+
 // No design name holds any of `parts` (stages or cameras the applet lacks).
 inline void expectNoDesignNameHolds(std::span<const char* const> designParameterNames,
                                     std::initializer_list<const char*> parts) {
