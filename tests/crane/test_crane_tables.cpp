@@ -47,23 +47,21 @@ TEST(CraneParameters, ListIndexes) {
 }
 
 TEST(CraneParameters, AccessAndFormsMatchTheDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // 55 read-only cases of the set dispatch (host-owned and the description query included), 106 setters.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 106u);
+    EXPECT_EQ(refusedIds(parameters).size(), 55u);
+    EXPECT_EQ(idsWithAccess(parameters, Access::ReadWrite).size(), 106u);
 
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }),
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field),
               (std::set<int32_t>{200350, 200351, 200353, 300001}));
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }),
-              (std::set<int32_t>{24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013}));
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }),
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64),
               (std::set<int32_t>{200349, 900010, 200439}));
     // Setters that take doubles, then the read-only monitor values and analyzer periods.
     const std::set<int32_t> doubles = {96,     8900,   10030,  30106,  110063, 110064, 200329, 200352,
                                        300002, 300003, 300004, 200341, 200342, 200343, 200372, 200374,
                                        200422, 200423, 200424, 200432, 200433, 200434};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }), doubles);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double), doubles);
     EXPECT_EQ(findParameter(parameters, "FG_IMGTRIGGER_IS_BUSY")->access, Access::ReadOnly);
     EXPECT_EQ(findParameter(parameters, "FG_DIGIO_INPUT")->access, Access::ReadOnly);
     EXPECT_EQ(findParameter(parameters, "FG_DIGIO_OUTPUT")->form, ValueForm::Int32);  // -1 is a value

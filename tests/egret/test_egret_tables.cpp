@@ -65,11 +65,10 @@ TEST(EgretParameters, ListIndexesOfTheEdgeRows) {
 }
 
 TEST(EgretParameters, AccessMatchesTheDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // 107 settable and 56 refused ids per process, the description query included.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 107u);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
+    EXPECT_EQ(idsWithAccess(parameters, Access::ReadWrite).size(), 107u);
+    EXPECT_EQ(refusedIds(parameters).size(), 56u);
     for (const char* name : {"FG_NR_OF_PROCESSES", "FG_PIXELDEPTH", "FG_LUT_IN_BITS", "FG_LUT_OUT_BITS",
                              "FG_LUT_IMPLEMENTATION_TYPE", "FG_DEBUGSOURCENAME", "FG_DMASTATUS"})
         EXPECT_EQ(findParameter(parameters, name)->access, Access::ReadOnly) << name;
@@ -79,17 +78,16 @@ TEST(EgretParameters, AccessMatchesTheDispatch) {
 
 TEST(EgretParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
-    const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field), fields);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
     const std::set<int32_t> wide = {200349, 900010};  // FPGA DNA, debug write pixel
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64), wide);
     // 19 settable doubles and 8 read-only ones (system monitor, input frequencies).
     EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) {
                   return p.form == ValueForm::Double && p.access == Access::ReadWrite;
               }).size(),
               19u);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double).size(), 27u);
     EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->form, ValueForm::Int32);
     EXPECT_EQ(findParameter(parameters, "FG_SCALINGFACTOR_GREEN")->form, ValueForm::Double);
     EXPECT_EQ(findParameter(parameters, "FG_WIDTH")->form, ValueForm::UInt32);

@@ -77,10 +77,9 @@ TEST(GodwitParameters, OutputsComeInSourcePolarityPairs) {
 }
 
 TEST(GodwitParameters, AccessMatchesTheSetDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // The set dispatch refuses 55 ids as read only, the host-answered ones included.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
+    EXPECT_EQ(refusedIds(parameters).size(), 55u);
     const char* readOnly[] = {"FG_NR_OF_PROCESSES", "FG_DMASTATUS", "FG_PIXELDEPTH", "FG_DIGIO_INPUT",
                               "FG_IMGTRIGGER_IS_BUSY", "FG_SYSTEMMONITOR_CHANNEL_STATE",
                               "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE",
@@ -94,13 +93,12 @@ TEST(GodwitParameters, AccessMatchesTheSetDispatch) {
 
 TEST(GodwitParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
-    const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field), fields);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
     // FPGA DNA, debug write pixel, analyzer pulse count difference
     const std::set<int32_t> wide = {200349, 900010, 200439};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 25u);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64), wide);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double).size(), 25u);
     // Values below zero must keep their sign: -1 is the software trigger input and the
     // "not representable" digital output.
     EXPECT_EQ(parameterNamed(parameters, "FG_IMGTRIGGERINSRC").form, ValueForm::Int32);

@@ -34,10 +34,9 @@ TEST(HeronParameters, ListIndexesOfTheEdgeRows) {
 }
 
 TEST(HeronParameters, AccessMatchesTheDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // Every id refused by the set dispatch: 56, host-owned ones included.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
+    EXPECT_EQ(refusedIds(parameters).size(), 56u);
     EXPECT_EQ(findParameter(parameters, "FG_NR_OF_PROCESSES")->access, Access::ReadOnly);  // answered by the applet
     EXPECT_EQ(findParameter(parameters, "FG_DMASTATUS")->access, Access::ReadOnly);
     EXPECT_EQ(findParameter(parameters, "FG_LUT_SAVE_FILE")->access, Access::ReadWrite);
@@ -46,12 +45,11 @@ TEST(HeronParameters, AccessMatchesTheDispatch) {
 
 TEST(HeronParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
-    const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field), fields);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
     const std::set<int32_t> wide = {200349, 900010};  // FPGA DNA, debug write pixel
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64), wide);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double).size(), 27u);
     EXPECT_EQ(findParameter(parameters, "FG_WIDTH")->form, ValueForm::UInt32);
     EXPECT_EQ(findParameter(parameters, "FG_PIXELFORMAT")->form, ValueForm::Int32);
     EXPECT_EQ(findParameter(parameters, "FG_TRIGGER_PULSEFORMGEN3_WIDTH")->form, ValueForm::Double);

@@ -46,23 +46,21 @@ TEST(IbisParameters, ListIndexesAndTheGrayLookupTable) {
 }
 
 TEST(IbisParameters, AccessAndFormsMatchTheDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // 56 ids refused by the set dispatch (host-owned and the description query included), 102 with a setter.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 102u);
+    EXPECT_EQ(refusedIds(parameters).size(), 56u);
+    EXPECT_EQ(idsWithAccess(parameters, Access::ReadWrite).size(), 102u);
 
     const std::set<int32_t> fields = {200350, 200351, 200353, 300001};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
-    const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field), fields);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
     const std::set<int32_t> wide = {200349, 900010};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64), wide);
     // The setters that take doubles, then the read-only doubles of the monitor and statistics.
     const std::set<int32_t> doubles = {90,     30106,  200329, 200352, 300002, 300003, 300004, 300204, 300218,
                                        300219, 300222, 300223, 300226, 300227, 300230, 300231, 200341, 200342,
                                        200343, 200372, 200374, 300209, 300210, 300211};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }), doubles);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double), doubles);
     EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->form, ValueForm::Int32);
     EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->access, Access::ReadWrite);
 }

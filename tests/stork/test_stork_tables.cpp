@@ -76,10 +76,9 @@ TEST(StorkParameters, OutputSelectorsPairSourceAndPolarityIds) {
 }
 
 TEST(StorkParameters, AccessMatchesTheSetDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // Every id the set dispatch refuses as read only: 55, the host-owned ones included.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
+    EXPECT_EQ(refusedIds(parameters).size(), 55u);
     for (const char* name : {"FG_NR_OF_PROCESSES", "FG_DIGIO_INPUT", "FG_IMGTRIGGER_IS_BUSY",
                              "FG_SIGNAL_ANALYZER_0_PERIOD_MIN", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE",
                              "FG_CAMERASIMULATOR_ACTIVE", "FG_DEBUGSOURCENAME"})
@@ -91,14 +90,13 @@ TEST(StorkParameters, AccessMatchesTheSetDispatch) {
 
 TEST(StorkParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
-    const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field), fields);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
     // FPGA DNA, debug write pixel, and the signed 64-bit pulse-count difference.
     const std::set<int32_t> wide = {200349, 900010, 200439};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64), wide);
     // 14 settable doubles and 11 read-only ones (system monitor, analyzer periods).
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 25u);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double).size(), 25u);
     EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) {
                   return p.form == ValueForm::Double && p.access == Access::ReadWrite;
               }).size(),

@@ -72,6 +72,36 @@ inline std::set<int32_t> idsWhere(std::span<const SdkParameter> parameters, bool
     return ids;
 }
 
+inline std::set<int32_t> idsWithAccess(std::span<const SdkParameter> parameters, Access access) {
+    std::set<int32_t> ids;
+    for (const auto& p : parameters)
+        if (p.access == access) ids.insert(p.id);
+    return ids;
+}
+
+inline std::set<int32_t> idsWithForm(std::span<const SdkParameter> parameters, ValueForm form) {
+    std::set<int32_t> ids;
+    for (const auto& p : parameters)
+        if (p.form == form) ids.insert(p.id);
+    return ids;
+}
+
+// The ids the set dispatch refuses: all but the settable ones, the host's included.
+inline std::set<int32_t> refusedIds(std::span<const SdkParameter> parameters) {
+    std::set<int32_t> ids;
+    for (const auto& p : parameters)
+        if (p.access != Access::ReadWrite) ids.insert(p.id);
+    return ids;
+}
+
+// Every applet leaves the same six ids to the host.
+inline const std::set<int32_t> hostAnsweredIds = {601, 3050, 3060, 3080, 3090, 5210};
+
+// Every applet's text parameters: applet and build names, the description query, the
+// lookup-table files and the debug texts.
+inline const std::set<int32_t> textParameterIds = {24010,  24011,  24108,  24114,  110021,
+                                                   300000, 900000, 900006, 900013};
+
 inline std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
     for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
         s.replace(pos, from.size(), to);

@@ -403,36 +403,26 @@ inline constexpr BoardFacts detectionAsIsCxpBoard = [] {
     return board;
 }();
 
+// Every simulator counts in 8 ns ticks and frames of up to 65536 lines.
+constexpr SimulatorFacts simulatorOf(double pixelRate, uint32_t pixelsPerWord, uint32_t maxLine,
+                                     double pixelFrequencyMax) {
+    return {.pixelRate = pixelRate,
+            .tick = 8e-9,
+            .pixelsPerWord = pixelsPerWord,
+            .maxLine = maxLine,
+            .maxFrame = 65536,
+            .pixelFrequencyMax = pixelFrequencyMax};
+}
+
 // 1000 MHz, published as the largest double below it; RGB lines of three 131088-pixel
 // components in words of 8 pixels.
-inline constexpr SimulatorFacts rgbSimulator{
-    .pixelRate = 999999999.9999999,
-    .tick = 8e-9,
-    .pixelsPerWord = 8,
-    .maxLine = 393264,
-    .maxFrame = 65536,
-    .pixelFrequencyMax = 999.9999999999999,
-};
+inline constexpr SimulatorFacts rgbSimulator = simulatorOf(999999999.9999999, 8, 393264, 999.9999999999999);
 
 // 1000 MHz, published as the largest double below it; lines of 131088 pixels.
-inline constexpr SimulatorFacts oneComponentSimulator{
-    .pixelRate = 999999999.9999999,
-    .tick = 8e-9,
-    .pixelsPerWord = 8,
-    .maxLine = 131088,
-    .maxFrame = 65536,
-    .pixelFrequencyMax = 999.9999999999999,
-};
+inline constexpr SimulatorFacts oneComponentSimulator = simulatorOf(999999999.9999999, 8, 131088, 999.9999999999999);
 
 // 1500 MHz; lines of 131088 pixels in words of 12 pixels.
-inline constexpr SimulatorFacts fastOneComponentSimulator{
-    .pixelRate = 1.5e9,
-    .tick = 8e-9,
-    .pixelsPerWord = 12,
-    .maxLine = 131088,
-    .maxFrame = 65536,
-    .pixelFrequencyMax = 1500.0,
-};
+inline constexpr SimulatorFacts fastOneComponentSimulator = simulatorOf(1.5e9, 12, 131088, 1500.0);
 
 // --- Area trigger ---------------------------------------------------------------------------------
 
