@@ -351,33 +351,13 @@ TEST(CraneTree, EnumerationsListTheirTables) {
 
 TEST(CraneConfig, SaveListAndLoadPasses) {
     ASSERT_EQ(configKeys.size(), 111u);
-    std::map<ConfigValueType, size_t> pass1Kinds, pass2Kinds;
-    size_t saveOnly = 0;
-    std::set<int32_t> seen;
-    for (const ConfigKey& key : configKeys) {
-        const SdkParameter& p = parameterById(parameters, key.id);
-        EXPECT_TRUE(seen.insert(key.id).second) << p.name;
-        EXPECT_FALSE(key.pass2 && !key.pass1) << p.name;  // what pass 2 applies, pass 1 has read
-        if (key.pass1) ++pass1Kinds[key.type];
-        if (key.pass2) ++pass2Kinds[key.type];
-        saveOnly += !key.pass1;
-        switch (key.type) {
-        case ConfigValueType::Int:
-            EXPECT_TRUE(p.form == ValueForm::Int32 || p.form == ValueForm::UInt32) << p.name;
-            break;
-        case ConfigValueType::Double: EXPECT_EQ(p.form, ValueForm::Double) << p.name; break;
-        case ConfigValueType::Text: EXPECT_EQ(p.form, ValueForm::Text) << p.name; break;
-        case ConfigValueType::Int64: EXPECT_EQ(p.form, ValueForm::Int64) << p.name; break;
-        }
-        if (key.pass2) {
-            EXPECT_EQ(p.access, Access::ReadWrite) << p.name;
-        }
-    }
-    EXPECT_EQ(pass1Kinds, (std::map<ConfigValueType, size_t>{
-                              {ConfigValueType::Int, 83}, {ConfigValueType::Double, 11}, {ConfigValueType::Text, 2}}));
-    EXPECT_EQ(pass2Kinds, (std::map<ConfigValueType, size_t>{
-                              {ConfigValueType::Int, 78}, {ConfigValueType::Double, 5}, {ConfigValueType::Text, 1}}));
-    EXPECT_EQ(saveOnly, 15u);
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
+    EXPECT_EQ(counts.appliedOnly, std::vector<std::string>{});  // what pass 2 applies, pass 1 has read
+    EXPECT_EQ(counts.cached, (std::map<ConfigValueType, int>{
+                                 {ConfigValueType::Int, 83}, {ConfigValueType::Double, 11}, {ConfigValueType::Text, 2}}));
+    EXPECT_EQ(counts.applied, (std::map<ConfigValueType, int>{
+                                  {ConfigValueType::Int, 78}, {ConfigValueType::Double, 5}, {ConfigValueType::Text, 1}}));
+    EXPECT_EQ(counts.neverRead.size(), 15u);
     EXPECT_EQ(configKeys[1].id, 900001);  // FG_DEBUGSOURCE right after FG_TIMEOUT, saved only
     EXPECT_FALSE(configKeys[1].pass1);
     EXPECT_EQ(configKeys[105].id, 200439);  // the pulse-count difference before the clear, signed 64-bit

@@ -228,35 +228,12 @@ TEST(EgretConsistency, TreeNodesBelongToRegisteredParameters) {
 }
 
 TEST(EgretConsistency, ConfigurationKeys) {
-    const auto rows = registry();
-    std::set<int32_t> seen;
-    size_t pass1 = 0, pass2 = 0;
-    std::map<ConfigValueType, size_t> kinds;
-    for (const ConfigKey& key : configKeys) {
-        ASSERT_EQ(rows.count(key.id), 1u) << key.id;
-        const SdkParameter& p = *rows.at(key.id);
-        EXPECT_TRUE(seen.insert(key.id).second) << p.name;
-        ++kinds[key.type];
-        pass1 += key.pass1;
-        pass2 += key.pass2;
-        switch (key.type) {
-        case ConfigValueType::Int:
-            EXPECT_TRUE(p.form == ValueForm::Int32 || p.form == ValueForm::UInt32) << p.name;
-            break;
-        case ConfigValueType::Double: EXPECT_EQ(p.form, ValueForm::Double) << p.name; break;
-        case ConfigValueType::Text: EXPECT_EQ(p.form, ValueForm::Text) << p.name; break;
-        case ConfigValueType::Int64: EXPECT_EQ(p.form, ValueForm::Int64) << p.name; break;
-        }
-        if (key.pass1 || key.pass2) {
-            EXPECT_EQ(p.access, Access::ReadWrite) << p.name;
-        }
-    }
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
     EXPECT_EQ(configKeys.size(), 95u);
-    EXPECT_EQ(pass1, 88u);
-    EXPECT_EQ(pass2, 78u);
-    EXPECT_EQ(kinds[ConfigValueType::Int], 74u);
-    EXPECT_EQ(kinds[ConfigValueType::Text], 2u);
-    EXPECT_EQ(kinds[ConfigValueType::Double], 19u);
+    EXPECT_EQ(total(counts.cached), 88);
+    EXPECT_EQ(total(counts.applied), 78);
+    EXPECT_EQ(counts.saved, (std::map<ConfigValueType, int>{
+                                {ConfigValueType::Int, 74}, {ConfigValueType::Text, 2}, {ConfigValueType::Double, 19}}));
 
     auto indexOf = [](int32_t id) {
         for (size_t i = 0; i < configKeys.size(); ++i)

@@ -308,32 +308,10 @@ TEST(GodwitInfo, Answers) {
 
 TEST(GodwitConfig, KeysAndPasses) {
     ASSERT_EQ(configKeys.size(), 114u);
-    std::set<int32_t> seen;
-    size_t pass1 = 0, pass2 = 0;
-    for (const ConfigKey& key : configKeys) {
-        const SdkParameter* p = nullptr;
-        for (const auto& row : parameters)
-            if (row.id == key.id) p = &row;
-        ASSERT_NE(p, nullptr) << key.id;
-        EXPECT_TRUE(p->registered) << p->name;
-        EXPECT_TRUE(seen.insert(key.id).second) << p->name;
-        EXPECT_TRUE(key.pass1 || !key.pass2) << p->name << ": applied but never read";
-        pass1 += key.pass1;
-        pass2 += key.pass2;
-        if (key.pass2) {
-            EXPECT_EQ(p->access, Access::ReadWrite) << p->name;
-        }
-        switch (key.type) {
-        case ConfigValueType::Int:
-            EXPECT_TRUE(p->form == ValueForm::Int32 || p->form == ValueForm::UInt32) << p->name;
-            break;
-        case ConfigValueType::Double: EXPECT_EQ(p->form, ValueForm::Double) << p->name; break;
-        case ConfigValueType::Text: EXPECT_EQ(p->form, ValueForm::Text) << p->name; break;
-        case ConfigValueType::Int64: EXPECT_EQ(p->form, ValueForm::Int64) << p->name; break;
-        }
-    }
-    EXPECT_EQ(pass1, 99u);
-    EXPECT_EQ(pass2, 87u);
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
+    EXPECT_EQ(counts.appliedOnly, std::vector<std::string>{});  // nothing applied but never read
+    EXPECT_EQ(total(counts.cached), 99);
+    EXPECT_EQ(total(counts.applied), 87);
     struct Case {
         size_t position;  // 1-based, as the file lists the keys
         int32_t id;

@@ -260,32 +260,11 @@ TEST(IbisTree, EnumerationsListTheGrayArrays) {
 
 TEST(IbisConfig, KeysAndPasses) {
     ASSERT_EQ(configKeys.size(), 92u);
-    std::map<ConfigValueType, size_t> kinds;
-    size_t pass1 = 0, pass2 = 0;
-    std::set<int32_t> seen;
-    for (const ConfigKey& key : configKeys) {
-        const SdkParameter& p = parameterById(parameters, key.id);
-        EXPECT_TRUE(seen.insert(key.id).second) << p.name;
-        ++kinds[key.type];
-        pass1 += key.pass1;
-        pass2 += key.pass2;
-        switch (key.type) {
-        case ConfigValueType::Int:
-            EXPECT_TRUE(p.form == ValueForm::Int32 || p.form == ValueForm::UInt32) << p.name;
-            break;
-        case ConfigValueType::Double: EXPECT_EQ(p.form, ValueForm::Double) << p.name; break;
-        case ConfigValueType::Text: EXPECT_EQ(p.form, ValueForm::Text) << p.name; break;
-        case ConfigValueType::Int64: EXPECT_EQ(p.form, ValueForm::Int64) << p.name; break;
-        }
-        if (key.pass2) {
-            EXPECT_EQ(p.access, Access::ReadWrite) << p.name;
-        }
-    }
-    EXPECT_EQ(kinds[ConfigValueType::Int], 74u);
-    EXPECT_EQ(kinds[ConfigValueType::Double], 16u);
-    EXPECT_EQ(kinds[ConfigValueType::Text], 2u);
-    EXPECT_EQ(pass1, 85u);
-    EXPECT_EQ(pass2, 75u);
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
+    EXPECT_EQ(counts.saved, (std::map<ConfigValueType, int>{
+                                {ConfigValueType::Int, 74}, {ConfigValueType::Double, 16}, {ConfigValueType::Text, 2}}));
+    EXPECT_EQ(total(counts.cached), 85);
+    EXPECT_EQ(total(counts.applied), 75);
     // The lookup-table switch stands between the image selector and the lookup-table type.
     EXPECT_EQ(configKeys[34].id, 12030);
     EXPECT_TRUE(configKeys[34].pass1 && configKeys[34].pass2);

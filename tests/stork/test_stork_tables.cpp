@@ -249,35 +249,12 @@ TEST(StorkInfo, Answers) {
 
 TEST(StorkConfig, SaveListAndItsLoadFlags) {
     ASSERT_EQ(configKeys.size(), 114u);
-    std::set<int32_t> ids;
-    size_t loaded = 0, applied = 0, doubles = 0;
-    std::vector<std::string> saveOnly;
-    for (const ConfigKey& key : configKeys) {
-        EXPECT_TRUE(ids.insert(key.id).second) << key.id;
-        const SdkParameter* p = findParameter(parameters, key.id);
-        ASSERT_NE(p, nullptr) << key.id;
-        EXPECT_TRUE(p->registered) << p->name;
-        EXPECT_FALSE(key.pass2 && !key.pass1) << p->name;  // what is applied was stored first
-        if (key.pass1) ++loaded;
-        if (key.pass2) ++applied;
-        if (!key.pass1) saveOnly.push_back(p->name);
-        if (key.pass1) {
-            EXPECT_EQ(p->access, Access::ReadWrite) << p->name;  // nothing read only is loaded
-        }
-        // The key's value type follows the parameter's form.
-        switch (key.type) {
-        case ConfigValueType::Double: ++doubles; EXPECT_EQ(p->form, ValueForm::Double) << p->name; break;
-        case ConfigValueType::Text: EXPECT_EQ(p->form, ValueForm::Text) << p->name; break;
-        case ConfigValueType::Int:
-            EXPECT_TRUE(p->form == ValueForm::Int32 || p->form == ValueForm::UInt32) << p->name;
-            break;
-        case ConfigValueType::Int64: EXPECT_EQ(p->form, ValueForm::Int64) << p->name; break;
-        }
-    }
-    EXPECT_EQ(loaded, 99u);
-    EXPECT_EQ(applied, 87u);
-    EXPECT_EQ(doubles, 20u);
-    EXPECT_EQ(saveOnly, (std::vector<std::string>{
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
+    EXPECT_EQ(counts.appliedOnly, std::vector<std::string>{});  // what is applied was stored first
+    EXPECT_EQ(total(counts.cached), 99);
+    EXPECT_EQ(total(counts.applied), 87);
+    EXPECT_EQ(counts.saved.at(ConfigValueType::Double), 20);
+    EXPECT_EQ(counts.neverRead, (std::vector<std::string>{
                             "FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGOUTENABLE", "FG_CAMERASIMULATOR_ACTIVE",
                             "FG_CAMERASIMULATOR_PASSIVE", "FG_DIGIO_INPUT", "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT",
                             "FG_SIGNAL_ANALYZER_0_PERIOD_MAX", "FG_SIGNAL_ANALYZER_0_PERIOD_MIN",

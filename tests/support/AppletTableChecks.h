@@ -580,8 +580,8 @@ struct KeyCounts {
     std::vector<std::string> neverRead, appliedOnly;
 };
 
-// Each key a parameter of the registry, once, of the parameter's value type; keys that
-// are loaded belong to writable parameters.
+// Each key a registered parameter, once, of a value type that fits the parameter's form;
+// keys that are loaded belong to writable parameters.
 inline KeyCounts expectConfigKeysMatchRegistry(std::span<const ConfigKey> keys,
                                                std::span<const SdkParameter> parameters) {
     KeyCounts counts;
@@ -593,14 +593,17 @@ inline KeyCounts expectConfigKeysMatchRegistry(std::span<const ConfigKey> keys,
             continue;
         }
         SCOPED_TRACE(p->name);
+        EXPECT_TRUE(p->registered);
         EXPECT_TRUE(ids.insert(key.id).second);
         if (key.pass1 || key.pass2) {
             EXPECT_EQ(p->access, Access::ReadWrite);
         }
-        const ConfigValueType expected = p->form == ValueForm::Double ? ConfigValueType::Double
-                                         : p->form == ValueForm::Text ? ConfigValueType::Text
-                                                                      : ConfigValueType::Int;
-        EXPECT_EQ(key.type, expected);
+        switch (key.type) {
+        case ConfigValueType::Int: EXPECT_TRUE(p->form == ValueForm::Int32 || p->form == ValueForm::UInt32); break;
+        case ConfigValueType::Double: EXPECT_EQ(p->form, ValueForm::Double); break;
+        case ConfigValueType::Text: EXPECT_EQ(p->form, ValueForm::Text); break;
+        case ConfigValueType::Int64: EXPECT_EQ(p->form, ValueForm::Int64); break;
+        }
         ++counts.saved[key.type];
         if (key.pass1) ++counts.cached[key.type];
         if (key.pass2) ++counts.applied[key.type];
@@ -608,6 +611,13 @@ inline KeyCounts expectConfigKeysMatchRegistry(std::span<const ConfigKey> keys,
         if (!key.pass1 && key.pass2) counts.appliedOnly.push_back(p->name);
     }
     return counts;
+}
+
+// The keys of all value types together.
+inline int total(const std::map<ConfigValueType, int>& byType) {
+    int sum = 0;
+    for (const auto& [type, count] : byType) sum += count;
+    return sum;
 }
 
 // Defaults for every process, texts only for text parameters; each one the parameter's
