@@ -1,53 +1,20 @@
 #pragma once
 // Design-parameter names that several area applets list alike, each run once. An applet's id table
 // joins them with its own names in slot order (see joinRows).
+#include "AppletDesignNames.h"
+#include "RowBlocks.h"
 
 namespace korv::area {
 
 // Process 0 of every area applet: buffer geometry, mirroring, pixel format, memory widths, output
 // shift and simulator size and pixel clock, ahead of the lookup-table contents.
-inline constexpr const char* processZeroImageDesignNames[] = {
-    "Device1_Process0_Buffer_0_SensorWidth",
-    "Device1_Process0_Buffer_0_SensorHeight",
-    "Device1_Process0_Buffer_0_XMirror",
-    "Device1_Process0_Buffer_0_YMirror",
-    "Device1_Process0_Buffer_0_PixelFormat",
-    "Device1_Process0_Buffer_0_XLength",
-    "Device1_Process0_Buffer_0_XOffset",
-    "Device1_Process0_Buffer_0_YLength",
-    "Device1_Process0_Buffer_0_YOffset",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
+inline constexpr const char* processZeroYOffsetDesignName[] = {"Device1_Process0_Buffer_0_YOffset"};
+inline constexpr auto processZeroImageDesignNames =
+    applet::joinRows(applet::blocks::processZeroBufferDesignNames, processZeroYOffsetDesignName,
+                     applet::blocks::processZeroMemoryAndSimulatorDesignNames);
 
-    // Process 0, output format.
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
-
-    // Process 0, camera simulator.
-    "Device1_Process0_CameraSimulator_Size_ImageWidth",
-    "Device1_Process0_CameraSimulator_LineGap_Number",
-    "Device1_Process0_CameraSimulator_Size_ImageHeight",
-    "Device1_Process0_CameraSimulator_FrameGap_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
-};
-
-// Applet properties and board status, kept under process 0 by every area applet.
-inline constexpr const char* boardStatusDesignNames[] = {
-    "Device1_Process0_AppletProperties_AppletUid",
-    "Device1_Process0_AppletProperties_BuildTime",
-    "Device1_Process0_BoardStatus_FpgaTemperature",
-    "Device1_Process0_BoardStatus_FpgaVccInt",
-    "Device1_Process0_BoardStatus_FpgaVccAux",
-    "Device1_Process0_BoardStatus_FpgaVccBram",
-    "Device1_Process0_BoardStatus_PcieCurrentLinkWidth",
-    "Device1_Process0_BoardStatus_PcieCurrentLinkSpeed",
-    "Device1_Process0_BoardStatus_PcieLinkGen2Capable",
-    "Device1_Process0_BoardStatus_PcieLinkPartnerGen2Capable",
-    "Device1_Process0_BoardStatus_PcieTrainedPayloadSize",
-    "Device1_Process0_BoardStatus_ExtensionConnectorPresent",
-    "Device1_Process0_BoardStatus_AlternativeBoardDetection",
-    "Device1_Process0_BoardStatus_FpgaDNA",
-};
+// Applet properties and board status, kept under process 0 by every applet.
+using applet::blocks::boardStatusDesignNames;
 
 // Camera 0 trigger commands of every two-camera area applet (trigger block, design process 2).
 inline constexpr const char* twoCameraCamera0CommandDesignNames[] = {
@@ -62,26 +29,10 @@ inline constexpr const char* twoCameraCamera0CommandDesignNames[] = {
 };
 
 // Process 1 of every two-camera area applet: the same design parameters as process 0's first block.
-inline constexpr const char* processOneImageDesignNames[] = {
-    "Device1_Process1_Buffer_0_SensorWidth",
-    "Device1_Process1_Buffer_0_SensorHeight",
-    "Device1_Process1_Buffer_0_XMirror",
-    "Device1_Process1_Buffer_0_YMirror",
-    "Device1_Process1_Buffer_0_PixelFormat",
-    "Device1_Process1_Buffer_0_XLength",
-    "Device1_Process1_Buffer_0_XOffset",
-    "Device1_Process1_Buffer_0_YLength",
-    "Device1_Process1_Buffer_0_YOffset",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
-    "Device1_Process1_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process1_CameraSimulator_Size_ImageWidth",
-    "Device1_Process1_CameraSimulator_LineGap_Number",
-    "Device1_Process1_CameraSimulator_Size_ImageHeight",
-    "Device1_Process1_CameraSimulator_FrameGap_Number",
-    "Device1_Process1_CameraSimulator_PixelFrequency_ActivePixel_Number",
-    "Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
-};
+inline constexpr const char* processOneYOffsetDesignName[] = {"Device1_Process1_Buffer_0_YOffset"};
+inline constexpr auto processOneImageDesignNames =
+    applet::joinRows(applet::blocks::processOneBufferDesignNames, processOneYOffsetDesignName,
+                     applet::blocks::processOneMemoryAndSimulatorDesignNames);
 
 // Camera 1 trigger commands of every two-camera area applet: camera 0's with the slave-mode select.
 inline constexpr const char* twoCameraCamera1CommandDesignNames[] = {
@@ -96,44 +47,9 @@ inline constexpr const char* twoCameraCamera1CommandDesignNames[] = {
     "Device1_Process2_Trigger_TriggerCam1_Generators_ClearDownscale_Mode",
 };
 
-// Every two-camera area applet: camera link, parallelism, overflow, fill levels, output-format and
-// simulator controls and image selector, as process 0 / process 1 pairs.
-inline constexpr const char* twoProcessControlDesignNames[] = {
-    "Device1_Process0_Camera_Camera_TxTriggerPacketMode",
-    "Device1_Process1_Camera_Camera_TxTriggerPacketMode",
-    "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism",
-    "Device1_Process1_Buffer_0_LinkPixelSpace_Parallelism",
-    "Device1_Process0_Overflow_OverflowOccurred",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_1_FillLevel",
-    "Device1_Process1_Overflow_OverflowOccurred",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_0_FillLevel",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_1_FillLevel",
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process0_CameraSimulator_Enable_SelectSource",
-    "Device1_Process1_CameraSimulator_Enable_SelectSource",
-    "Device1_Process0_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process0_CameraSimulator_Y_Divisor",
-    "Device1_Process1_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process1_CameraSimulator_Y_Divisor",
-    "Device1_Process0_CameraSimulator_Offset_Value",
-    "Device1_Process1_CameraSimulator_Offset_Value",
-    "Device1_Process0_CameraSimulator_Frame_Divisor",
-    "Device1_Process1_CameraSimulator_Frame_Divisor",
-    "Device1_Process0_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process1_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-    "Device1_Process1_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-    "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
-    "Device1_Process1_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-    "Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-};
+// Camera link, parallelism, overflow, fill levels, output-format and simulator controls and image
+// selector of every two-camera applet.
+using applet::blocks::twoProcessControlDesignNames;
 
 // The trigger block of every two-camera area applet: generators, inputs, statistics, sequencer,
 // queue, pulse-form generators, outputs, output statistics and events, mostly as camera 0 / 1 pairs.
@@ -305,31 +221,8 @@ inline constexpr const char* singleCameraCommandDesignNames[] = {
     "Device1_Process1_Trigger_TriggerCam0_Generators_ClearDownscale_Mode",
 };
 
-// Every one-camera area applet: camera link, parallelism, overflow, the fill levels of the four
-// memory banks, output-format and simulator controls and image selector.
-inline constexpr const char* singleProcessControlDesignNames[] = {
-    "Device1_Process0_Camera_Camera_TxTriggerPacketMode",
-    "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism",
-    "Device1_Process0_Overflow_OverflowOccurred",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_1_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_2_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_3_FillLevel",
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-
-    // Camera simulator controls and image selector.
-    "Device1_Process0_CameraSimulator_Enable_SelectSource",
-    "Device1_Process0_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process0_CameraSimulator_Y_Divisor",
-    "Device1_Process0_CameraSimulator_Offset_Value",
-    "Device1_Process0_CameraSimulator_Frame_Divisor",
-    "Device1_Process0_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-    "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-};
+// The same controls of every one-camera applet.
+using applet::blocks::singleProcessControlDesignNames;
 
 // The trigger block of every one-camera area applet (design process 1): generator, inputs,
 // statistics, sequencer, queue, pulse-form generators 0-3, outputs, output statistics and event.

@@ -1,15 +1,16 @@
 #pragma once
-// Start-up pixel format and output format of the area applets, by the colour of their camera.
+// Start-up pixel format and output format of the area applets, by the colour of their camera;
+// their camera simulators start with the speed set by the frame rate.
+#include "ImageStart.h"
 
 namespace korv::area {
 
-struct ImageDefaults {
-    int pixelFormat;  // FG_PIXELFORMAT
-    int format;       // FG_FORMAT
-};
+using ImageDefaults = applet::blocks::ImageStart;
 
-inline constexpr ImageDefaults bayerImageDefaults{.pixelFormat = 785, .format = 2};  // BayerGR8, FG_COL24
-inline constexpr ImageDefaults rgbImageDefaults{.pixelFormat = 1025, .format = 2};   // RGB8, FG_COL24
-inline constexpr ImageDefaults grayImageDefaults{.pixelFormat = 257, .format = 3};   // Mono8, FG_GRAY
+inline constexpr int kFrameRateControl = 2;  // FG_CAMERASIMULATOR_SELECT_MODE: FG_FRAMERATE
+
+inline constexpr ImageDefaults bayerImageDefaults{785, 2, kFrameRateControl};  // BayerGR8, FG_COL24
+inline constexpr ImageDefaults rgbImageDefaults{1025, 2, kFrameRateControl};   // RGB8, FG_COL24
+inline constexpr ImageDefaults grayImageDefaults{257, 3, kFrameRateControl};   // Mono8, FG_GRAY
 
 }  // namespace korv::area

@@ -3,6 +3,7 @@
 // take the applet's own entry lists (the lists' names differ between applets) and its processing
 // gain limit; an applet's tree joins them with its own rows in creation order.
 #include "AppletDefinition.h"
+#include "AppletTreeRows.h"
 #include "RowBlocks.h"
 
 namespace korv::area {
@@ -59,10 +60,9 @@ inline constexpr applet::TreeRow rgbImageGeometryTreeRows[] = {
     {.kind = Int32, .path = "ROI", .displayName = "YOffset", .parameterName = "FG_YOFFSET", .id = 400, .imin = 0, .imax = 65534, .iinc = 1, .access = 3, .level = 2, .unit = "pixel"},
 };
 
-// Every area applet's trigger system, overflow and image selector; only two-camera applets give
-// port 1 its own trigger-mode list.
+// Every area applet's trigger system; only two-camera applets give port 1 its own trigger-mode list.
 template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow triggerAndImageSelectorTreeRows[] = {
+inline constexpr applet::TreeRow areaTriggerTreeRows[] = {
     {.kind = Category, .path = "", .displayName = "Trigger"},
     {.kind = Category, .path = "Trigger", .displayName = "Trigger Input"},
     {.kind = Category, .path = "Trigger/Trigger Input", .displayName = "External"},
@@ -149,15 +149,12 @@ inline constexpr applet::TreeRow triggerAndImageSelectorTreeRows[] = {
     {.kind = Enum, .path = "Trigger", .displayName = "Trigger State", .parameterName = "FG_TRIGGERSTATE", .id = 300201, .entries = c.triggerState, .access = 7, .level = 1, .unit = ""},
     // 1 / (2^32 * 8 ns) .. 1 / (10 * 8 ns)
     {.kind = Double, .path = "Trigger", .displayName = "Frames/Sec", .parameterName = "FG_TRIGGER_FRAMESPERSECOND", .id = 90, .dmin = 0.0291038304567337, .dmax = 12500000, .dinc = step52, .access = 7, .level = 2, .unit = "Hz"},
-
-    {.kind = Category, .path = "", .displayName = "Overflow"},
-    {.kind = Int32, .path = "Overflow", .displayName = "Buffer fill level", .parameterName = "FG_FILLLEVEL", .id = 110086, .imin = 0, .imax = 100, .iinc = 1, .access = 1, .level = 1, .unit = "%"},
-    {.kind = Int32, .path = "Overflow", .displayName = "Buffer overflow", .parameterName = "FG_OVERFLOW", .id = 110087, .imin = 0, .imax = 1, .iinc = 1, .access = 1, .level = 1, .unit = ""},
-
-    {.kind = Category, .path = "", .displayName = "Image Selector"},
-    {.kind = Int32, .path = "Image Selector", .displayName = "Image select period", .parameterName = "FG_IMG_SELECT_PERIOD", .id = 25110, .imin = 1, .imax = 256, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
-    {.kind = Int32, .path = "Image Selector", .displayName = "Image select", .parameterName = "FG_IMG_SELECT", .id = 25111, .imin = 0, .imax = 255, .iinc = 1, .access = 7, .level = 1, .unit = "image"},
 };
+
+// The trigger system, then the overflow and the image selector, as every applet.
+template <const TreeRowConstants& c>
+inline constexpr auto triggerAndImageSelectorTreeRows =
+    applet::joinRows(areaTriggerTreeRows<c>, applet::blocks::overflowAndImageSelectorTreeRows);
 
 // White balance of the Bayer applets, green first.
 inline constexpr applet::TreeRow bayerWhiteBalanceTreeRows[] = {
@@ -169,23 +166,10 @@ inline constexpr applet::TreeRow bayerWhiteBalanceTreeRows[] = {
 };
 
 // White balance of the RGB applets, red first.
-inline constexpr applet::TreeRow rgbWhiteBalanceTreeRows[] = {
-    // Gains 0 .. 4 - 2^-10 in steps of 2^-10.
-    {.kind = Category, .path = "", .displayName = "White Balance"},
-    {.kind = Double, .path = "White Balance", .displayName = "Red Gain", .parameterName = "FG_SCALINGFACTOR_RED", .id = 13000, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
-    {.kind = Double, .path = "White Balance", .displayName = "Blue Gain", .parameterName = "FG_SCALINGFACTOR_BLUE", .id = 13010, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
-    {.kind = Double, .path = "White Balance", .displayName = "Green Gain", .parameterName = "FG_SCALINGFACTOR_GREEN", .id = 13030, .dmin = 0, .dmax = 3.9990234375, .dinc = 0.0009765625, .access = 7, .level = 1, .unit = ""},
-};
+using applet::blocks::rgbWhiteBalanceTreeRows;
 
 // Every area applet's lookup-table properties, ahead of its lookup-table switch, type and contents.
-template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow lutPropertiesTreeRows[] = {
-    {.kind = Category, .path = "", .displayName = "Lookup Table"},
-    {.kind = Category, .path = "Lookup Table", .displayName = "Applet Properties"},
-    {.kind = Enum, .path = "Lookup Table/Applet Properties", .displayName = "LUT Implementation Type", .parameterName = "FG_LUT_IMPLEMENTATION_TYPE", .id = 300006, .entries = c.lutImplementation, .access = 1, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Lookup Table/Applet Properties", .displayName = "LUT In Bits", .parameterName = "FG_LUT_IN_BITS", .id = 300007, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = "bit"},
-    {.kind = Int32, .path = "Lookup Table/Applet Properties", .displayName = "LUT Out Bits", .parameterName = "FG_LUT_OUT_BITS", .id = 300008, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = "bit"},
-};
+using applet::blocks::lutPropertiesTreeRows;
 
 // Lookup-table type and the three 14-bit tables of the Bayer applets.
 template <const TreeRowConstants& c>
@@ -197,37 +181,11 @@ inline constexpr applet::TreeRow bayerLutTreeRows[] = {
 };
 
 // Lookup-table switch, type and the three 16-bit tables of the RGB applets.
-template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow rgbLutTreeRows[] = {
-    {.kind = Enum, .path = "Lookup Table", .displayName = "Enabled", .parameterName = "FG_LUT_ENABLE", .id = 12030, .entries = c.onOff, .access = 7, .level = 1, .unit = ""},
-    {.kind = Enum, .path = "Lookup Table", .displayName = "Type", .parameterName = "FG_LUT_TYPE", .id = 110017, .entries = c.lutType, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Red LUT Values", .parameterName = "FG_LUT_VALUE_RED", .id = 300009, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Green LUT Values", .parameterName = "FG_LUT_VALUE_GREEN", .id = 300010, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32Array, .path = "Lookup Table", .displayName = "Blue LUT Values", .parameterName = "FG_LUT_VALUE_BLUE", .id = 300011, .imin = 0, .imax = 65535, .iinc = 1, .elementCount = 16384, .access = 7, .level = 1, .unit = ""},
-};
+using applet::blocks::rgbLutTreeRows;
 
 // Every area applet's lookup-table files, processing (gain up to its own limit), output format and
 // simulator source.
-template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow lutFileProcessingAndFormatTreeRows[] = {
-    {.kind = String, .path = "Lookup Table", .displayName = "Load File", .parameterName = "FG_LUT_CUSTOM_FILE", .id = 300000, .filter = "*.lut", .access = 7, .level = 1, .unit = ""},
-    {.kind = String, .path = "Lookup Table", .displayName = "Save File", .parameterName = "FG_LUT_SAVE_FILE", .id = 110021, .filter = "*.lut", .access = 7, .level = 1, .unit = ""},
-
-    {.kind = Category, .path = "", .displayName = "Processing"},
-    {.kind = Double, .path = "Processing", .displayName = "Offset", .parameterName = "FG_PROCESSING_OFFSET", .id = 300004, .dmin = -1, .dmax = 1, .dinc = step52, .access = 7, .level = 1, .unit = ""},
-    {.kind = Double, .path = "Processing", .displayName = "Gain", .parameterName = "FG_PROCESSING_GAIN", .id = 300002, .dmin = 0, .dmax = c.processingGainMax, .dinc = step52, .access = 7, .level = 1, .unit = ""},
-    {.kind = Double, .path = "Processing", .displayName = "Gamma", .parameterName = "FG_PROCESSING_GAMMA", .id = 300003, .dmin = -1000, .dmax = 1000, .dinc = step52, .access = 7, .level = 1, .unit = ""},
-    {.kind = Enum, .path = "Processing", .displayName = "Invert", .parameterName = "FG_PROCESSING_INVERT", .id = 300005, .entries = c.onOff, .access = 7, .level = 1, .unit = ""},
-
-    {.kind = Category, .path = "", .displayName = "Output Format"},
-    {.kind = Enum, .path = "Output Format", .displayName = "Output Format", .parameterName = "FG_FORMAT", .id = 700, .entries = c.format, .access = 3, .level = 1, .unit = ""},
-    {.kind = Enum, .path = "Output Format", .displayName = "Alignment", .parameterName = "FG_BITALIGNMENT", .id = 4010, .entries = c.bitAlignment, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Output Format", .displayName = "Pixel Depth", .parameterName = "FG_PIXELDEPTH", .id = 4000, .imin = 0, .imax = 128, .iinc = 1, .access = 1, .level = 1, .unit = "bit"},
-    {.kind = Int32, .path = "Output Format", .displayName = "Bit Shift Right", .parameterName = "FG_CUSTOM_BIT_SHIFT_RIGHT", .id = 200396, .imin = 0, .imax = 15, .iinc = 1, .access = 7, .level = 2, .unit = "bit"},
-
-    {.kind = Category, .path = "", .displayName = "Camera Simulator"},
-    {.kind = Enum, .path = "Camera Simulator", .displayName = "Image Source", .parameterName = "FG_CAMERASIMULATOR_ENABLE", .id = 30099, .entries = c.imageSource, .access = 7, .level = 1, .unit = ""},
-};
+using applet::blocks::lutFileProcessingAndFormatTreeRows;
 
 // Simulator line width and gap of the Bayer and gray applets.
 inline constexpr applet::TreeRow simulatorLineTreeRows[] = {
@@ -242,19 +200,7 @@ inline constexpr applet::TreeRow rgbSimulatorLineTreeRows[] = {
 };
 
 // Every area applet's simulator rows after the line limits.
-template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow simulatorTreeRows[] = {
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Height", .parameterName = "FG_CAMERASIMULATOR_HEIGHT", .id = 200322, .imin = 1, .imax = 65536, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Frame Gap", .parameterName = "FG_CAMERASIMULATOR_FRAME_GAP", .id = 200325, .imin = 0, .imax = 65536, .iinc = 1, .access = 7, .level = 2, .unit = "pixel"},
-    {.kind = Enum, .path = "Camera Simulator", .displayName = "Pattern", .parameterName = "FG_CAMERASIMULATOR_PATTERN", .id = 200326, .entries = c.simulatorPattern, .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Pattern Offset", .parameterName = "FG_CAMERASIMULATOR_PATTERN_OFFSET", .id = 200356, .imin = 0, .imax = 255, .iinc = 1, .access = 7, .level = 2, .unit = "pixel value"},
-    {.kind = Enum, .path = "Camera Simulator", .displayName = "Roll", .parameterName = "FG_CAMERASIMULATOR_ROLL", .id = 200327, .entries = c.onOff, .access = 7, .level = 1, .unit = ""},
-    {.kind = Enum, .path = "Camera Simulator", .displayName = "Speed Mode", .parameterName = "FG_CAMERASIMULATOR_SELECT_MODE", .id = 200328, .entries = c.simulatorSpeedMode, .access = 7, .level = 1, .unit = ""},
-    {.kind = Double, .path = "Camera Simulator", .displayName = "Pixel Frequency", .parameterName = "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", .id = 30106, .dmin = 0, .dmax = 4000, .dinc = step52, .access = 7, .level = 2, .unit = "MHz"},
-    {.kind = Double, .path = "Camera Simulator", .displayName = "Line Rate", .parameterName = "FG_CAMERASIMULATOR_LINERATE", .id = 200329, .dmin = 0.1, .dmax = 10000000, .dinc = step52, .access = 7, .level = 2, .unit = "Hz"},
-    {.kind = Double, .path = "Camera Simulator", .displayName = "Framerate", .parameterName = "FG_CAMERASIMULATOR_FRAMERATE", .id = 200352, .dmin = 0.1, .dmax = 10000000, .dinc = step52, .access = 7, .level = 2, .unit = "Hz"},
-    {.kind = Enum, .path = "Camera Simulator", .displayName = "Trigger Mode", .parameterName = "FG_CAMERASIMULATOR_TRIGGER_MODE", .id = 200355, .entries = c.simulatorTriggerMode, .access = 7, .level = 1, .unit = ""},
-};
+using applet::blocks::simulatorTreeRows;
 
 // Simulator active and passive parts of the Bayer applets.
 inline constexpr applet::TreeRow bayerSimulatorPartsTreeRows[] = {
@@ -263,27 +209,10 @@ inline constexpr applet::TreeRow bayerSimulatorPartsTreeRows[] = {
 };
 
 // Simulator active and passive parts of the RGB and gray applets.
-inline constexpr applet::TreeRow simulatorPartsTreeRows[] = {
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Active Parts", .parameterName = "FG_CAMERASIMULATOR_ACTIVE", .id = 30101, .imin = 1, .imax = 2000, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
-    {.kind = Int32, .path = "Camera Simulator", .displayName = "Passive Parts", .parameterName = "FG_CAMERASIMULATOR_PASSIVE", .id = 30100, .imin = 1, .imax = 2000, .iinc = 1, .access = 1, .level = 1, .unit = "pixel"},
-};
+using applet::blocks::simulatorPartsTreeRows;
 
 // Every area applet's debug input rows and output switch, ahead of its debug output position.
-template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow debugInputTreeRows[] = {
-    {.kind = Category, .path = "", .displayName = "Miscellaneous"},
-    {.kind = Category, .path = "Miscellaneous", .displayName = "Debug"},
-    {.kind = Category, .path = "Miscellaneous/Debug", .displayName = "Input"},
-    {.kind = Enum, .path = "Miscellaneous/Debug/Input", .displayName = "Debug Input Mode", .parameterName = "FG_DEBUGINENABLE", .id = 900002, .entries = c.onOff, .access = 7, .level = 1, .unit = ""},
-    {.kind = String, .path = "Miscellaneous/Debug/Input", .displayName = "Debug File", .parameterName = "FG_DEBUGFILE", .id = 900000, .filter = "", .access = 7, .level = 1, .unit = ""},
-    {.kind = Enum, .path = "Miscellaneous/Debug/Input", .displayName = "Debug Insert Image", .parameterName = "FG_DEBUGINSERT", .id = 900003, .entries = c.apply, .access = 7, .level = 1, .unit = ""},
-    // 2^57 - 1
-    {.kind = UInt64, .path = "Miscellaneous/Debug/Input", .displayName = "Debug Write Pixel", .parameterName = "FG_DEBUGWRITEPIXEL", .id = 900010, .imin = 0, .imax = 144115188075855871ULL, .iinc = 1, .access = 7, .level = 2, .unit = ""},
-    {.kind = Enum, .path = "Miscellaneous/Debug/Input", .displayName = "Debug Write Flag", .parameterName = "FG_DEBUGWRITEFLAG", .id = 900011, .entries = c.lineFrame, .access = 7, .level = 1, .unit = ""},
-    {.kind = Enum, .path = "Miscellaneous/Debug/Input", .displayName = "Debug Write Ready", .parameterName = "FG_DEBUGREADY", .id = 900012, .entries = c.yesNo, .access = 1, .level = 1, .unit = ""},
-    {.kind = Category, .path = "Miscellaneous/Debug", .displayName = "Output"},
-    {.kind = Enum, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output Mode", .parameterName = "FG_DEBUGOUTENABLE", .id = 900004, .entries = c.onOff, .access = 7, .level = 1, .unit = ""},
-};
+using applet::blocks::debugInputTreeRows;
 
 // Debug output position of the RGB applets.
 inline constexpr applet::TreeRow rgbDebugOutputPositionTreeRows[] = {
@@ -292,38 +221,7 @@ inline constexpr applet::TreeRow rgbDebugOutputPositionTreeRows[] = {
 };
 
 // Every area applet's debug source, identity and board status rows, last in the tree.
-template <const TreeRowConstants& c>
-inline constexpr applet::TreeRow debugSourceAndBoardTreeRows[] = {
-    {.kind = Int32, .path = "Miscellaneous/Debug/Output", .displayName = "Debug Output Pixel", .parameterName = "FG_DEBUGOUTPIXEL", .id = 900009, .imin = 0, .imax = 4294967295, .iinc = 1, .access = 1, .level = 2, .unit = "pixel"},
-    {.kind = Int32, .path = "Miscellaneous/Debug", .displayName = "Debug Source", .parameterName = "FG_DEBUGSOURCE", .id = 900001, .imin = 0, .imax = 10, .iinc = 1, .access = 7, .level = 2, .unit = ""},
-    {.kind = String, .path = "Miscellaneous/Debug", .displayName = "Debug Source Name", .parameterName = "FG_DEBUGSOURCENAME", .id = 900006, .filter = "", .access = 1, .level = 1, .unit = ""},
-    {.kind = String, .path = "Miscellaneous/Debug", .displayName = "Debug Save Config", .parameterName = "FG_DEBUGSAVECONFIG", .id = 900013, .filter = "*.mcf", .access = 7, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Miscellaneous", .displayName = "Timeout", .parameterName = "FG_TIMEOUT", .id = 600, .imin = 2, .imax = 2147483646, .iinc = 1, .access = 7, .level = 1, .unit = "seconds"},
-    {.kind = Int32, .path = "Miscellaneous", .displayName = "Applet version", .parameterName = "FG_APPLET_VERSION", .id = 24020, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Miscellaneous", .displayName = "Applet revision", .parameterName = "FG_APPLET_REVISION", .id = 24030, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = ""},
-    {.kind = String, .path = "Miscellaneous", .displayName = "Applet Id", .parameterName = "FG_APPLET_ID", .id = 24010, .filter = "", .access = 1, .level = 1, .unit = ""},
-    {.kind = String, .path = "Miscellaneous", .displayName = "Build Time", .parameterName = "FG_APPLET_BUILD_TIME", .id = 24011, .filter = "", .access = 1, .level = 1, .unit = ""},
-    {.kind = String, .path = "Miscellaneous", .displayName = "HAP file", .parameterName = "FG_HAP_FILE", .id = 24108, .filter = "*.hap", .access = 1, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Miscellaneous", .displayName = "DMA Status", .parameterName = "FG_DMASTATUS", .id = 24092, .imin = 0, .imax = 0, .iinc = 0, .access = 1, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Miscellaneous", .displayName = "Camera Status", .parameterName = "FG_CAMSTATUS", .id = 2000, .imin = 0, .imax = 1, .iinc = 1, .access = 1, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Miscellaneous", .displayName = "Camera Status Extended", .parameterName = "FG_CAMSTATUS_EXTENDED", .id = 2050, .imin = 0, .imax = 255, .iinc = 1, .access = 1, .level = 1, .unit = ""},
-    // "FGPA" is the texts' own spelling.
-    {.kind = Double, .path = "Miscellaneous", .displayName = "FGPA Temperature", .parameterName = "FG_SYSTEMMONITOR_FPGA_TEMPERATURE", .id = 200341, .dmin = 0, .dmax = 1000, .dinc = 0, .access = 1, .level = 1, .unit = "Celsius"},
-    {.kind = Double, .path = "Miscellaneous", .displayName = "FGPA Vcc Int", .parameterName = "FG_SYSTEMMONITOR_FPGA_VCC_INT", .id = 200342, .dmin = -1000, .dmax = 1000, .dinc = 0, .access = 1, .level = 1, .unit = "V"},
-    {.kind = Double, .path = "Miscellaneous", .displayName = "FGPA Vcc Aux", .parameterName = "FG_SYSTEMMONITOR_FPGA_VCC_AUX", .id = 200343, .dmin = -1000, .dmax = 1000, .dinc = 0, .access = 1, .level = 1, .unit = "V"},
-    {.kind = Double, .path = "Miscellaneous", .displayName = "FGPA Vcc BRAM", .parameterName = "FG_SYSTEMMONITOR_FPGA_VCC_BRAM", .id = 200372, .dmin = -1000, .dmax = 1000, .dinc = 0, .access = 1, .level = 1, .unit = "V"},
-    {.kind = Int32, .path = "Miscellaneous", .displayName = "Current Link Width", .parameterName = "FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", .id = 200373, .imin = 0, .imax = 15, .iinc = 0, .access = 1, .level = 1, .unit = "lanes"},
-    {.kind = Double, .path = "Miscellaneous", .displayName = "Current Link Speed", .parameterName = "FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", .id = 200374, .dmin = 0, .dmax = 1000, .dinc = 0, .access = 1, .level = 1, .unit = "GB/s"},
-    {.kind = Enum, .path = "Miscellaneous", .displayName = "PCIe Link Gen 2 Capable", .parameterName = "FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", .id = 200375, .entries = c.yesNo, .access = 1, .level = 1, .unit = ""},
-    {.kind = Enum, .path = "Miscellaneous", .displayName = "PCIe Link Partner Gen 2 Capable", .parameterName = "FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", .id = 200376, .entries = c.yesNo, .access = 1, .level = 1, .unit = ""},
-    {.kind = Int32, .path = "Miscellaneous", .displayName = "PCIe Trained Payload Size", .parameterName = "FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", .id = 200377, .imin = 0, .imax = 15, .iinc = 0, .access = 1, .level = 1, .unit = "byte"},
-    {.kind = Enum, .path = "Miscellaneous", .displayName = "Extension Connector Present", .parameterName = "FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", .id = 200378, .entries = c.yesNo, .access = 1, .level = 1, .unit = ""},
-    {.kind = Enum, .path = "Miscellaneous", .displayName = "Alternative Board Detection", .parameterName = "FG_ALTERNATIVE_BOARD_DETECTION", .id = 200381, .entries = c.onOff, .access = 1, .level = 1, .unit = ""},
-    {.kind = UInt64, .path = "Miscellaneous", .displayName = "FPGA DNA", .parameterName = "FG_SYSTEMMONITOR_FPGA_DNA", .id = 200349, .imin = 0, .imax = 144115188075855871ULL, .iinc = 0, .access = 1, .level = 1, .unit = ""},
-    {.kind = DoubleArray, .path = "Miscellaneous", .displayName = "Channel Current", .parameterName = "FG_SYSTEMMONITOR_CHANNEL_CURRENT", .id = 200350, .dmin = -100000, .dmax = 100000, .dinc = 0, .elementCount = 2, .access = 1, .level = 1, .unit = "A"},
-    {.kind = DoubleArray, .path = "Miscellaneous", .displayName = "Channel Voltage", .parameterName = "FG_SYSTEMMONITOR_CHANNEL_VOLTAGE", .id = 200351, .dmin = -100000, .dmax = 100000, .dinc = 0, .elementCount = 2, .access = 1, .level = 1, .unit = "V"},
-    {.kind = Int32Array, .path = "Miscellaneous", .displayName = "Channel State", .parameterName = "FG_SYSTEMMONITOR_CHANNEL_STATE", .id = 200353, .imin = 0, .imax = 100000, .iinc = 1, .elementCount = 2, .access = 1, .level = 1, .unit = ""},
-};
+using applet::blocks::debugSourceAndBoardTreeRows;
 
 // The rows of every Bayer area applet between its image geometry and its debug output position.
 template <const TreeRowConstants& c>

@@ -6,6 +6,8 @@
 // second.
 #include "AppletDefinition.h"
 #include "LineScanParameterRows.h"
+#include "AppletConfigRows.h"
+#include "RowBlocks.h"
 
 namespace korv::applet::linescan {
 
@@ -17,44 +19,9 @@ using T = ConfigValueType;
 
 using namespace config_columns;
 
-// From FG_TIMEOUT to the image selector; the white balance and the lookup-table switch
-// follow where the applet has them.
-inline constexpr ConfigKey imageConfigKeys[] = {
-    {600, T::Int, true, true},  // FG_TIMEOUT
-    {900001, T::Int, false, false},  // FG_DEBUGSOURCE
-    {900002, T::Int, false, false},  // FG_DEBUGINENABLE, read from the design
-    {900000, T::Text, true, true},  // FG_DEBUGFILE, read from the design
-    {900004, T::Int, false, false},  // FG_DEBUGOUTENABLE, read from the design
-    {200368, T::Int, true, true},  // FG_PIXELFORMAT
-    {200369, T::Int, true, true},  // FG_CXP_TRIGGER_PACKET_MODE
-    {300112, T::Int, true, true},  // FG_VANTAGEPOINT
-    {200220, T::Int, true, true},  // FG_SENSORWIDTH
-    {200221, T::Int, true, true},  // FG_SENSORHEIGHT
-    {100, T::Int, true, true},  // FG_WIDTH
-    {200, T::Int, true, true},  // FG_HEIGHT
-    {300, T::Int, true, true},  // FG_XOFFSET
-    {400, T::Int, true, true},  // FG_YOFFSET
-    {700, T::Int, true, true},  // FG_FORMAT
-    {4010, T::Int, true, true},  // FG_BITALIGNMENT
-    {200396, T::Int, true, true},  // FG_CUSTOM_BIT_SHIFT_RIGHT
-    {30099, T::Int, true, true},  // FG_CAMERASIMULATOR_ENABLE
-    {30102, T::Int, true, false},  // FG_CAMERASIMULATOR_WIDTH, value in effect
-    {30105, T::Int, true, false},  // FG_CAMERASIMULATOR_LINE_GAP, value in effect
-    {200322, T::Int, true, false},  // FG_CAMERASIMULATOR_HEIGHT
-    {200325, T::Int, true, false},  // FG_CAMERASIMULATOR_FRAME_GAP, value in effect
-    {200326, T::Int, true, true},  // FG_CAMERASIMULATOR_PATTERN
-    {200356, T::Int, true, true},  // FG_CAMERASIMULATOR_PATTERN_OFFSET
-    {200327, T::Int, true, true},  // FG_CAMERASIMULATOR_ROLL
-    {200328, T::Int, true, true},  // FG_CAMERASIMULATOR_SELECT_MODE
-    {30106, T::Double, true, false},  // FG_CAMERASIMULATOR_PIXEL_FREQUENCY, computed
-    {200329, T::Double, true, false},  // FG_CAMERASIMULATOR_LINERATE, computed
-    {200352, T::Double, true, false},  // FG_CAMERASIMULATOR_FRAMERATE, computed
-    {200355, T::Int, true, true},  // FG_CAMERASIMULATOR_TRIGGER_MODE
-    {30101, T::Int, false, false},  // FG_CAMERASIMULATOR_ACTIVE, read from the design
-    {30100, T::Int, false, false},  // FG_CAMERASIMULATOR_PASSIVE, read from the design
-    {25110, T::Int, true, true},  // FG_IMG_SELECT_PERIOD
-    {25111, T::Int, true, true},  // FG_IMG_SELECT
-};
+// From FG_TIMEOUT to the image selector, as every applet; the white balance and the
+// lookup-table switch follow where the applet has them.
+inline constexpr const auto& imageConfigKeys = blocks::imagePathConfigKeys;
 
 // The colour applets' white balance and lookup-table switch.
 inline constexpr ConfigKey rgbLookupTableConfigKeys[] = {
@@ -64,14 +31,9 @@ inline constexpr ConfigKey rgbLookupTableConfigKeys[] = {
     {12030, T::Int, true, true},  // FG_LUT_ENABLE
 };
 
-// From FG_LUT_TYPE to the custom signal events.
-inline constexpr ConfigKey lutAndTriggerConfigKeys[] = {
-    {110017, T::Int, true, true},  // FG_LUT_TYPE
-    {300000, T::Text, true, false},  // FG_LUT_CUSTOM_FILE
-    {300004, T::Double, true, false},  // FG_PROCESSING_OFFSET
-    {300002, T::Double, true, false},  // FG_PROCESSING_GAIN
-    {300003, T::Double, true, false},  // FG_PROCESSING_GAMMA
-    {300005, T::Int, true, false},  // FG_PROCESSING_INVERT
+// The line trigger, shaft encoder, image trigger, signal routing, analyzers and custom
+// signal events, after the lookup table.
+inline constexpr ConfigKey lineTriggerConfigKeys[] = {
     {8102, T::Int, true, true},  // FG_LINETRIGGERMODE
     {8300, T::Int, true, true},  // FG_EXSYNCON
     {8112, T::Int, true, true},  // FG_LINETRIGGERINSRC
@@ -145,32 +107,12 @@ inline constexpr ConfigKey lutAndTriggerConfigKeys[] = {
     {200443, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, board-wide pair
 };
 
-// Start-up defaults from FG_TIMEOUT to the image selector, in call order.
+// From FG_LUT_TYPE to the custom signal events.
+inline constexpr auto lutAndTriggerConfigKeys = joinRows(blocks::lutProcessingConfigKeys, lineTriggerConfigKeys);
+
+// Start-up defaults from FG_TIMEOUT to the image selector, in call order, as every applet.
 template <const ImageFormats& formats>
-inline constexpr DefaultValue imageDefaults[] = {
-    {.id = 600, .value = 1000000},  // FG_TIMEOUT
-    {.id = 900000, .value = 0, .text = ""},  // FG_DEBUGFILE
-    {.id = 200368, .value = formats.pixelFormat},  // FG_PIXELFORMAT
-    {.id = 200369, .value = 0},  // FG_CXP_TRIGGER_PACKET_MODE
-    {.id = 300112, .value = 0},  // FG_VANTAGEPOINT
-    {.id = 200220, .value = 1024},  // FG_SENSORWIDTH
-    {.id = 200221, .value = 1024},  // FG_SENSORHEIGHT
-    {.id = 100, .value = 1024},  // FG_WIDTH
-    {.id = 200, .value = 1024},  // FG_HEIGHT
-    {.id = 300, .value = 0},  // FG_XOFFSET
-    {.id = 400, .value = 0},  // FG_YOFFSET
-    {.id = 700, .value = formats.format},  // FG_FORMAT
-    {.id = 4010, .value = 1},  // FG_BITALIGNMENT
-    {.id = 200396, .value = 0},  // FG_CUSTOM_BIT_SHIFT_RIGHT
-    {.id = 30099, .value = 0},  // FG_CAMERASIMULATOR_ENABLE
-    {.id = 200326, .value = 3},  // FG_CAMERASIMULATOR_PATTERN
-    {.id = 200356, .value = 0},  // FG_CAMERASIMULATOR_PATTERN_OFFSET
-    {.id = 200327, .value = 1},  // FG_CAMERASIMULATOR_ROLL
-    {.id = 200328, .value = 1},  // FG_CAMERASIMULATOR_SELECT_MODE
-    {.id = 200355, .value = 0},  // FG_CAMERASIMULATOR_TRIGGER_MODE
-    {.id = 25110, .value = 1},  // FG_IMG_SELECT_PERIOD
-    {.id = 25111, .value = 0},  // FG_IMG_SELECT
-};
+inline constexpr const auto& imageDefaults = blocks::imagePathDefaults<formats>;
 
 // The colour applets' white balance and lookup-table switch.
 inline constexpr DefaultValue rgbLookupTableDefaults[] = {

@@ -2,94 +2,22 @@
 // Design-parameter names the line-scan applets' id tables hold alike, as blocks an applet's
 // table joins with its own names (joinRows). Slot order is the host's: slot k of the id
 // table holds the id the host gives name k.
+#include "AppletDesignNames.h"
+#include "RowBlocks.h"
+
 namespace korv::applet::linescan {
 
-// Every line-scan applet starts with these: process 0's buffer, memory widths, dynamic
-// shift and camera simulator size.
-inline constexpr const char* process0BufferDesignNames[] = {
-    // Process 0, buffer: sensor size, mirroring, pixel format, horizontal region and line count.
-    "Device1_Process0_Buffer_0_SensorWidth",
-    "Device1_Process0_Buffer_0_SensorHeight",
-    "Device1_Process0_Buffer_0_XMirror",
-    "Device1_Process0_Buffer_0_YMirror",
-    "Device1_Process0_Buffer_0_PixelFormat",
-    "Device1_Process0_Buffer_0_XLength",
-    "Device1_Process0_Buffer_0_XOffset",
-    "Device1_Process0_Buffer_0_YLength",
-
-    // Frame-buffer memory widths.
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
-
-    // Output format: dynamic shift.
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
-
-    // Camera simulator: size, gaps, pixel frequency.
-    "Device1_Process0_CameraSimulator_Size_ImageWidth",
-    "Device1_Process0_CameraSimulator_LineGap_Number",
-    "Device1_Process0_CameraSimulator_Size_ImageHeight",
-    "Device1_Process0_CameraSimulator_FrameGap_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
-};
+// Every line-scan applet starts with these: process 0's buffer (no Y offset), memory widths,
+// dynamic shift and camera simulator size.
+inline constexpr auto process0BufferDesignNames =
+    joinRows(blocks::processZeroBufferDesignNames, blocks::processZeroMemoryAndSimulatorDesignNames);
 
 // Applet properties and board status, kept under process 0 for the whole board.
-inline constexpr const char* boardDesignNames[] = {
-    // Applet properties.
-    "Device1_Process0_AppletProperties_AppletUid",
-    "Device1_Process0_AppletProperties_BuildTime",
-
-    // Board status.
-    "Device1_Process0_BoardStatus_FpgaTemperature",
-    "Device1_Process0_BoardStatus_FpgaVccInt",
-    "Device1_Process0_BoardStatus_FpgaVccAux",
-    "Device1_Process0_BoardStatus_FpgaVccBram",
-    "Device1_Process0_BoardStatus_PcieCurrentLinkWidth",
-    "Device1_Process0_BoardStatus_PcieCurrentLinkSpeed",
-    "Device1_Process0_BoardStatus_PcieLinkGen2Capable",
-    "Device1_Process0_BoardStatus_PcieLinkPartnerGen2Capable",
-    "Device1_Process0_BoardStatus_PcieTrainedPayloadSize",
-    "Device1_Process0_BoardStatus_ExtensionConnectorPresent",
-    "Device1_Process0_BoardStatus_AlternativeBoardDetection",
-    "Device1_Process0_BoardStatus_FpgaDNA",
-};
+inline constexpr const auto& boardDesignNames = blocks::boardStatusDesignNames;
 
 // The one-camera applets' controls after the board status: packet mode, parallelism,
 // overflow, fill levels, output format, camera simulator and image selector.
-inline constexpr const char* singleCameraControlDesignNames[] = {
-    // Camera trigger packet mode.
-    "Device1_Process0_Camera_Camera_TxTriggerPacketMode",
-
-    // Link parallelism.
-    "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism",
-
-    // Overflow.
-    "Device1_Process0_Overflow_OverflowOccurred",
-
-    // Fill levels of the four memory banks.
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_1_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_2_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_3_FillLevel",
-
-    // Output format: input select.
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-
-    // Camera simulator control.
-    "Device1_Process0_CameraSimulator_Enable_SelectSource",
-    "Device1_Process0_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process0_CameraSimulator_Y_Divisor",
-    "Device1_Process0_CameraSimulator_Offset_Value",
-    "Device1_Process0_CameraSimulator_Frame_Divisor",
-    "Device1_Process0_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-    "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
-
-    // Image selector.
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-};
+inline constexpr const auto& singleCameraControlDesignNames = blocks::singleProcessControlDesignNames;
 
 // The one-camera applets' line trigger (process 0) and trigger block (process 1).
 inline constexpr const char* singleCameraTriggerDesignNames[] = {
@@ -204,65 +132,12 @@ inline constexpr const char* singleCameraTriggerDesignNames[] = {
 
 // The two-camera applets' process 1 buffer, memory widths, dynamic shift and camera
 // simulator size: the same names as process 0's, in the same order.
-inline constexpr const char* process1BufferDesignNames[] = {
-    "Device1_Process1_Buffer_0_SensorWidth",
-    "Device1_Process1_Buffer_0_SensorHeight",
-    "Device1_Process1_Buffer_0_XMirror",
-    "Device1_Process1_Buffer_0_YMirror",
-    "Device1_Process1_Buffer_0_PixelFormat",
-    "Device1_Process1_Buffer_0_XLength",
-    "Device1_Process1_Buffer_0_XOffset",
-    "Device1_Process1_Buffer_0_YLength",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
-    "Device1_Process1_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process1_CameraSimulator_Size_ImageWidth",
-    "Device1_Process1_CameraSimulator_LineGap_Number",
-    "Device1_Process1_CameraSimulator_Size_ImageHeight",
-    "Device1_Process1_CameraSimulator_FrameGap_Number",
-    "Device1_Process1_CameraSimulator_PixelFrequency_ActivePixel_Number",
-    "Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
-};
+inline constexpr auto process1BufferDesignNames =
+    joinRows(blocks::processOneBufferDesignNames, blocks::processOneMemoryAndSimulatorDesignNames);
 
 // The two-camera applets' controls after the board status, each process-0 name before its
-// process-1 twin: packet mode, link parallelism, fill levels, output format, camera
-// simulator and image selector.
-inline constexpr const char* twoCameraControlDesignNames[] = {
-    "Device1_Process0_Camera_Camera_TxTriggerPacketMode",
-    "Device1_Process1_Camera_Camera_TxTriggerPacketMode",
-    "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism",
-    "Device1_Process1_Buffer_0_LinkPixelSpace_Parallelism",
-    "Device1_Process0_Overflow_OverflowOccurred",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_1_FillLevel",
-    "Device1_Process1_Overflow_OverflowOccurred",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_0_FillLevel",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_1_FillLevel",
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process0_CameraSimulator_Enable_SelectSource",
-    "Device1_Process1_CameraSimulator_Enable_SelectSource",
-    "Device1_Process0_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process0_CameraSimulator_Y_Divisor",
-    "Device1_Process1_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process1_CameraSimulator_Y_Divisor",
-    "Device1_Process0_CameraSimulator_Offset_Value",
-    "Device1_Process1_CameraSimulator_Offset_Value",
-    "Device1_Process0_CameraSimulator_Frame_Divisor",
-    "Device1_Process1_CameraSimulator_Frame_Divisor",
-    "Device1_Process0_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process1_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-    "Device1_Process1_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-    "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
-    "Device1_Process1_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-    "Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-};
+// process-1 twin.
+inline constexpr const auto& twoCameraControlDesignNames = blocks::twoProcessControlDesignNames;
 
 // The two-camera applets' lookup-table switches, line triggers of both processes and the
 // trigger block (process 2).

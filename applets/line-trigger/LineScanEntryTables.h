@@ -3,85 +3,35 @@
 // arrays that every applet names alike. A node lists its whole array in array order, and
 // a setter accepts exactly the values of the same array. Texts are 8-bit Latin-1. An
 // applet whose list carries another name makes its own list object of the same array.
+#include <array>
+#include <cstddef>
+
 #include "AppletDefinition.h"
+#include "AppletEntryArrays.h"
 #include "RowBlocks.h"
 
 namespace korv::applet::linescan_entries {
 
 // Shared by several categories.
 
-inline constexpr EnumEntry yesNoTable[] = {
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-};
-
-inline constexpr EnumEntry onOffTable[] = {
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-};
+inline constexpr const auto& yesNoTable = blocks::yesNoEntries;
+inline constexpr const auto& onOffTable = blocks::onOffEntries;
 
 // Every action parameter (software trigger pulse, analyzer clear, debug insert).
-inline constexpr EnumEntry applyTable[] = {
-    {"Apply", 1, "FG_APPLY"},
-};
-
-inline constexpr EnumEntry debugWriteFlagTable[] = {
-    {"EndOfLine", 0, "FG_ENDOFLINE"},
-    {"EndOfFrame", 1, "FG_ENDOFFRAME"},
-};
+inline constexpr const auto& applyTable = blocks::applyEntries;
+inline constexpr const auto& debugWriteFlagTable = blocks::lineFrameEntries;
 
 // Image path.
 
-inline constexpr EnumEntry cxpTriggerPacketModeTable[] = {
-    {"Standard", 0, "FG_STANDARD"},
-    {"Rising Edge Only", 1, "FG_RISING_EDGE_ONLY"},
-};
-
-inline constexpr EnumEntry vantagePointTable[] = {
-    {"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
-    {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"},
-    {"Bottom-Left", 2, "FG_VANTAGEPOINT_BOTTOM_LEFT"},
-    {"Bottom-Right", 3, "FG_VANTAGEPOINT_BOTTOM_RIGHT"},
-};
-
-inline constexpr EnumEntry bitAlignmentTable[] = {
-    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
-    {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"},
-};
-
-inline constexpr EnumEntry simulatorSourceTable[] = {
-    {"Camera", 0, "FG_CAMPORT"},
-    {"Simulator", 1, "FG_CAMERASIMULATOR"},
-};
-
-inline constexpr EnumEntry simulatorPatternTable[] = {
-    {"Horizontal", 1, "FG_HORIZONTAL"},
-    {"Vertical", 2, "FG_VERTICAL"},
-    {"Diagonal", 3, "FG_DIAGONAL"},
-};
-
-inline constexpr EnumEntry simulatorSelectModeTable[] = {
-    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
-    {"Line Rate", 1, "FG_LINERATE"},
-    {"Frame Rate", 2, "FG_FRAMERATE"},
-};
-
-inline constexpr EnumEntry simulatorTriggerModeTable[] = {
-    {"Free Run", 0, "SIMULATION_FREE_RUN"},
-    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
-    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
-};
-
-inline constexpr EnumEntry lutTypeTable[] = {
-    {"Processor", 3, "LUT_TYPE_PROCESSING"},
-    {"User file", 0, "LUT_TYPE_CUSTOM"},
-};
-
-inline constexpr EnumEntry lutImplementationTable[] = {
-    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
-    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
-};
+inline constexpr const auto& cxpTriggerPacketModeTable = blocks::cxpTriggerPacketModeEntries;
+inline constexpr const auto& vantagePointTable = blocks::vantagePointEntries;
+inline constexpr const auto& bitAlignmentTable = blocks::bitAlignmentEntries;
+inline constexpr const auto& simulatorSourceTable = blocks::imageSourceEntries;
+inline constexpr const auto& simulatorPatternTable = blocks::simulatorPatternEntries;
+inline constexpr const auto& simulatorSelectModeTable = blocks::simulatorSpeedModeEntries;
+inline constexpr const auto& simulatorTriggerModeTable = blocks::simulatorTriggerModeEntries;
+inline constexpr const auto& lutTypeTable = blocks::lutTypeEntries;
+inline constexpr const auto& lutImplementationTable = blocks::lutImplementationEntries;
 
 // Line trigger, shaft encoder, image trigger.
 
@@ -93,20 +43,7 @@ inline constexpr EnumEntry lineTriggerModeTable[] = {
     {"Gated, External Triggered", 5, "ASYNC_GATED"},
 };
 
-inline constexpr EnumEntry triggerInputSourceTable[] = {
-    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
-    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
-    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
-    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
-    {"GPI Trigger Source 4 (not available on Tessel)", 4, "TRGINSRC_GPI_4"},
-    {"GPI Trigger Source 5 (not available on Tessel)", 5, "TRGINSRC_GPI_5"},
-    {"GPI Trigger Source 6 (not available on Tessel)", 6, "TRGINSRC_GPI_6"},
-    {"GPI Trigger Source 7 (not available on Tessel)", 7, "TRGINSRC_GPI_7"},
-    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
-    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
-    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
-    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
-};
+inline constexpr const auto& triggerInputSourceTable = blocks::triggerInputSourceEntries;
 
 // The trigger inputs, then the software trigger: a separate array.
 inline constexpr EnumEntry softwareTriggerSource[] = {
@@ -139,10 +76,7 @@ inline constexpr EnumEntry imageTriggerModeTable[] = {
     {"Gated Multi Buffer, External Triggered", 6, "ASYNC_GATED_MULTIFRAME"},
 };
 
-inline constexpr EnumEntry imageTriggerBusyTable[] = {
-    {"Busy Flag is set", 1, "IS_BUSY"},
-    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
-};
+inline constexpr const auto& imageTriggerBusyTable = blocks::busyFlagEntries;
 
 // Polarity of every selector; also FG_EXSYNCPOLARITY, FG_FLASH_POLARITY and
 // FG_SETSOFTWARETRIGGER.
@@ -154,37 +88,76 @@ inline constexpr EnumEntry signalPolarityTable[] = {
 // Pixel and output formats of the colour and the gray applets. Not in value order: 48 and
 // 16 bits come last.
 
-inline constexpr EnumEntry rgbPixelFormatTable[] = {
-    {"RGB8", 1025, "RGB8"},
-    {"RGB10", 1026, "RGB10"},
-    {"RGB12", 1027, "RGB12"},
-    {"RGB14", 1028, "RGB14"},
-    {"RGB16", 1029, "RGB16"},
+inline constexpr const auto& rgbPixelFormatTable = blocks::rgbPixelFormatEntries;
+inline constexpr const auto& colorFormatTable = blocks::colourFormatEntries;
+inline constexpr const auto& monoFormatTable = blocks::monoPixelFormatEntries;
+inline constexpr const auto& grayFormatTable = blocks::grayFormatEntries;
+
+// Signal sources of the trigger block's routing, as blocks the applets' source lists join:
+// the levels and camera 0's signals first, the inputs last.
+inline constexpr EnumEntry levelAndCamera0Signals[] = {
+    {"Gnd", 4, "GND"},
+    {"Vcc", 5, "VCC"},
+    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
+    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
+    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
+    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
+    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
 };
 
-inline constexpr EnumEntry colorFormatTable[] = {
-    {"Color 24bit", 2, "FG_COL24"},
-    {"Color 30bit", 5, "FG_COL30"},
-    {"Color 36bit", 7, "FG_COL36"},
-    {"Color 42bit", 9, "FG_COL42"},
-    {"Color 48bit", 6, "FG_COL48"},
+// Camera 0's line and frame transfer starts and ends (analyzer sources only).
+inline constexpr EnumEntry camera0TransferSignals[] = {
+    {"Cam0 Line Transfer Start", 2100, "FG_SIGNAL_CAM0_LINE_START"},
+    {"Cam0 Line Transfer End", 2101, "FG_SIGNAL_CAM0_LINE_END"},
+    {"Cam0 Frame Transfer Start", 2102, "FG_SIGNAL_CAM0_FRAME_START"},
+    {"Cam0 Frame Transfer End", 2103, "FG_SIGNAL_CAM0_FRAME_END"},
 };
 
-inline constexpr EnumEntry monoFormatTable[] = {
-    {"Mono8", 257, "Mono8"},
-    {"Mono10", 258, "Mono10"},
-    {"Mono12", 259, "Mono12"},
-    {"Mono14", 260, "Mono14"},
-    {"Mono16", 261, "Mono16"},
+// Camera 1's signals, after camera 0's where there is a camera 1.
+inline constexpr EnumEntry camera1Signals[] = {
+    {"Cam1 Exsync", 2010, "FG_SIGNAL_CAM1_EXSYNC"},
+    {"Cam1 Exsync2", 2011, "FG_SIGNAL_CAM1_EXSYNC2"},
+    {"Cam1 Flash", 2012, "FG_SIGNAL_CAM1_FLASH"},
+    {"Cam1 LVAL", 2017, "FG_SIGNAL_CAM1_LVAL"},
+    {"Cam1 FVAL", 2018, "FG_SIGNAL_CAM1_FVAL"},
 };
 
-inline constexpr EnumEntry grayFormatTable[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 12bit", 22, "FG_GRAY12"},
-    {"Gray 14bit", 23, "FG_GRAY14"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
+// Camera 1's line and frame transfer starts and ends.
+inline constexpr EnumEntry camera1TransferSignals[] = {
+    {"Cam1 Line Transfer Start", 2110, "FG_SIGNAL_CAM1_LINE_START"},
+    {"Cam1 Line Transfer End", 2111, "FG_SIGNAL_CAM1_LINE_END"},
+    {"Cam1 Frame Transfer Start", 2112, "FG_SIGNAL_CAM1_FRAME_START"},
+    {"Cam1 Frame Transfer End", 2113, "FG_SIGNAL_CAM1_FRAME_END"},
 };
+
+// The GPIs and front GPIs.
+inline constexpr EnumEntry inputSignals[] = {
+    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
+    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
+    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
+    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
+    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
+    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
+    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
+    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
+    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
+    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
+    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
+    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
+};
+
+// A joined block as a built-in array, for the source lists used as one.
+template <typename T, size_t N>
+struct BuiltInRows {
+    T rows[N];
+};
+
+template <typename T, size_t N>
+consteval BuiltInRows<T, N> asBuiltIn(const std::array<T, N>& joined) {
+    BuiltInRows<T, N> out{};
+    for (size_t k = 0; k < N; ++k) out.rows[k] = joined[k];
+    return out;
+}
 
 // The list objects of the arrays every line-scan applet names alike.
 inline constexpr EntryList yesNoList{"yesNoTable", yesNoTable};

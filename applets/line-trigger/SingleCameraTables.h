@@ -9,6 +9,7 @@
 #include "LineScanEntryTables.h"
 #include "LineScanParameterRows.h"
 #include "LineScanTreeRows.h"
+#include "RowBlocks.h"
 
 namespace korv::applet::linescan_single {
 
@@ -19,55 +20,14 @@ using namespace linescan_entries;
 // Signal routing of the trigger block.
 
 // Sources of the camera trigger, the GPOs and the front GPOs.
-inline constexpr EnumEntry lineOutputSourceTable_single[] = {
-    {"Gnd", 4, "GND"},
-    {"Vcc", 5, "VCC"},
-    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
-    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
-    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
-    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
-    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
-    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
-    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
-    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
-    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
-    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
-    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
-    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
-    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
-    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
-    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
-    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
-    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
-};
+inline constexpr auto outputSourceRows = asBuiltIn(joinRows(levelAndCamera0Signals, inputSignals));
+inline constexpr const auto& lineOutputSourceTable_single = outputSourceRows.rows;
 
 // Sources of the signal analyzers and the custom signal events: the output sources
 // with camera 0's transfer starts and ends after its camera signals.
-inline constexpr EnumEntry lineAnalyzerSourceTable_single[] = {
-    {"Gnd", 4, "GND"},
-    {"Vcc", 5, "VCC"},
-    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
-    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
-    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
-    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
-    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
-    {"Cam0 Line Transfer Start", 2100, "FG_SIGNAL_CAM0_LINE_START"},
-    {"Cam0 Line Transfer End", 2101, "FG_SIGNAL_CAM0_LINE_END"},
-    {"Cam0 Frame Transfer Start", 2102, "FG_SIGNAL_CAM0_FRAME_START"},
-    {"Cam0 Frame Transfer End", 2103, "FG_SIGNAL_CAM0_FRAME_END"},
-    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
-    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
-    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
-    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
-    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
-    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
-    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
-    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
-    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
-    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
-    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
-    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
-};
+inline constexpr auto analyzerSourceRows =
+    asBuiltIn(joinRows(levelAndCamera0Signals, camera0TransferSignals, inputSignals));
+inline constexpr const auto& lineAnalyzerSourceTable_single = analyzerSourceRows.rows;
 
 // The one-camera applets' list objects of their own names, for the tree rows and the setters.
 inline constexpr EntryList simulatorSourceList{"simulatorSourceTable", simulatorSourceTable};

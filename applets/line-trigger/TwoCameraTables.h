@@ -13,69 +13,12 @@ namespace korv::applet::linescan_two {
 using namespace linescan_entries;
 
 // Signal sources of the camera triggers, the GPOs and the front GPOs.
-inline constexpr EnumEntry twoCameraOutputSourceTable[] = {
-    {"Gnd", 4, "GND"},
-    {"Vcc", 5, "VCC"},
-    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
-    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
-    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
-    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
-    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
-    {"Cam1 Exsync", 2010, "FG_SIGNAL_CAM1_EXSYNC"},
-    {"Cam1 Exsync2", 2011, "FG_SIGNAL_CAM1_EXSYNC2"},
-    {"Cam1 Flash", 2012, "FG_SIGNAL_CAM1_FLASH"},
-    {"Cam1 LVAL", 2017, "FG_SIGNAL_CAM1_LVAL"},
-    {"Cam1 FVAL", 2018, "FG_SIGNAL_CAM1_FVAL"},
-    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
-    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
-    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
-    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
-    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
-    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
-    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
-    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
-    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
-    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
-    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
-    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
-};
+inline constexpr auto twoCameraOutputSourceTable = joinRows(levelAndCamera0Signals, camera1Signals, inputSignals);
 
 // Sources of the signal analyzers and custom signal events: the output sources and the
 // line and frame transfer signals of both cameras, in their own order.
-inline constexpr EnumEntry twoCameraAnalyzerSourceTable[] = {
-    {"Gnd", 4, "GND"},
-    {"Vcc", 5, "VCC"},
-    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
-    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
-    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
-    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
-    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
-    {"Cam0 Line Transfer Start", 2100, "FG_SIGNAL_CAM0_LINE_START"},
-    {"Cam0 Line Transfer End", 2101, "FG_SIGNAL_CAM0_LINE_END"},
-    {"Cam0 Frame Transfer Start", 2102, "FG_SIGNAL_CAM0_FRAME_START"},
-    {"Cam0 Frame Transfer End", 2103, "FG_SIGNAL_CAM0_FRAME_END"},
-    {"Cam1 Exsync", 2010, "FG_SIGNAL_CAM1_EXSYNC"},
-    {"Cam1 Exsync2", 2011, "FG_SIGNAL_CAM1_EXSYNC2"},
-    {"Cam1 Flash", 2012, "FG_SIGNAL_CAM1_FLASH"},
-    {"Cam1 LVAL", 2017, "FG_SIGNAL_CAM1_LVAL"},
-    {"Cam1 FVAL", 2018, "FG_SIGNAL_CAM1_FVAL"},
-    {"Cam1 Line Transfer Start", 2110, "FG_SIGNAL_CAM1_LINE_START"},
-    {"Cam1 Line Transfer End", 2111, "FG_SIGNAL_CAM1_LINE_END"},
-    {"Cam1 Frame Transfer Start", 2112, "FG_SIGNAL_CAM1_FRAME_START"},
-    {"Cam1 Frame Transfer End", 2113, "FG_SIGNAL_CAM1_FRAME_END"},
-    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
-    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
-    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
-    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
-    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
-    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
-    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
-    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
-    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
-    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
-    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
-    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
-};
+inline constexpr auto twoCameraAnalyzerSourceTable = joinRows(
+    levelAndCamera0Signals, camera0TransferSignals, camera1Signals, camera1TransferSignals, inputSignals);
 
 // The two-camera applets' names of these shared lists.
 inline constexpr EntryList imageSourceList{"imageSourceTable", simulatorSourceTable};
