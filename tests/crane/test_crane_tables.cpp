@@ -47,23 +47,21 @@ TEST(CraneParameters, ListIndexes) {
 }
 
 TEST(CraneParameters, AccessAndFormsMatchTheDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // 55 read-only cases of the set dispatch (host-owned and the description query included), 106 setters.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 106u);
+    EXPECT_EQ(refusedIds(parameters).size(), 55u);
+    EXPECT_EQ(idsWithAccess(parameters, Access::ReadWrite).size(), 106u);
 
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }),
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field),
               (std::set<int32_t>{200350, 200351, 200353, 300001}));
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }),
-              (std::set<int32_t>{24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013}));
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }),
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64),
               (std::set<int32_t>{200349, 900010, 200439}));
     // Setters that take doubles, then the read-only monitor values and analyzer periods.
     const std::set<int32_t> doubles = {96,     8900,   10030,  30106,  110063, 110064, 200329, 200352,
                                        300002, 300003, 300004, 200341, 200342, 200343, 200372, 200374,
                                        200422, 200423, 200424, 200432, 200433, 200434};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }), doubles);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double), doubles);
     EXPECT_EQ(findParameter(parameters, "FG_IMGTRIGGER_IS_BUSY")->access, Access::ReadOnly);
     EXPECT_EQ(findParameter(parameters, "FG_DIGIO_INPUT")->access, Access::ReadOnly);
     EXPECT_EQ(findParameter(parameters, "FG_DIGIO_OUTPUT")->form, ValueForm::Int32);  // -1 is a value
@@ -160,24 +158,13 @@ TEST(CraneDesign, HoldsEveryNameOfTheIdTableAndEveryAliasedEvent) {
 // Events and Info
 
 TEST(CraneEvents, TwoBlocksSharingTheInputAndCustomRows) {
-    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    // Each camera has its own rows 1 and 26 to 29.
+    const auto shared = [](size_t i) { return !(i == 0 || (i >= 25 && i <= 28)); };
+    EventNames names;
+    ASSERT_NO_FATAL_FAILURE(expectTwoCameraEventBlocks(eventAliasBlocks, 31, shared, names));
     const auto& cam0 = eventAliasBlocks[0];
     const auto& cam1 = eventAliasBlocks[1];
-    ASSERT_EQ(cam0.size(), 31u);
-    ASSERT_EQ(cam1.size(), 31u);
-    std::set<std::string> standard;
-    for (size_t i = 0; i < 31; ++i) {
-        standard.insert(cam0[i].standardName);
-        standard.insert(cam1[i].standardName);
-        const bool own = i == 0 || (i >= 25 && i <= 28);  // rows 1 and 26 to 29
-        EXPECT_EQ(std::strcmp(cam0[i].designName, cam1[i].designName) != 0, own) << i;
-        EXPECT_EQ(std::strcmp(cam0[i].standardName, cam1[i].standardName) != 0, own) << i;
-        if (own) {
-            EXPECT_EQ(std::string(cam0[i].designName).find("Cam1"), std::string::npos) << i;
-            EXPECT_EQ(std::string(cam1[i].designName).find("Cam0"), std::string::npos) << i;
-        }
-    }
-    EXPECT_EQ(standard.size(), 36u);
+    EXPECT_EQ(names.standard.size(), 36u);
     EXPECT_STREQ(cam0[1].designName, "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_Pin0");
     EXPECT_STREQ(cam1[0].designName, "Device1_Process1_Overflow_Overflow");
     EXPECT_STREQ(cam1[28].standardName, "FG_END_OF_LINE_CAM_PORT_1");
@@ -364,33 +351,13 @@ TEST(CraneTree, EnumerationsListTheirTables) {
 
 TEST(CraneConfig, SaveListAndLoadPasses) {
     ASSERT_EQ(configKeys.size(), 111u);
-    std::map<ConfigValueType, size_t> pass1Kinds, pass2Kinds;
-    size_t saveOnly = 0;
-    std::set<int32_t> seen;
-    for (const ConfigKey& key : configKeys) {
-        const SdkParameter& p = parameterById(parameters, key.id);
-        EXPECT_TRUE(seen.insert(key.id).second) << p.name;
-        EXPECT_FALSE(key.pass2 && !key.pass1) << p.name;  // what pass 2 applies, pass 1 has read
-        if (key.pass1) ++pass1Kinds[key.type];
-        if (key.pass2) ++pass2Kinds[key.type];
-        saveOnly += !key.pass1;
-        switch (key.type) {
-        case ConfigValueType::Int:
-            EXPECT_TRUE(p.form == ValueForm::Int32 || p.form == ValueForm::UInt32) << p.name;
-            break;
-        case ConfigValueType::Double: EXPECT_EQ(p.form, ValueForm::Double) << p.name; break;
-        case ConfigValueType::Text: EXPECT_EQ(p.form, ValueForm::Text) << p.name; break;
-        case ConfigValueType::Int64: EXPECT_EQ(p.form, ValueForm::Int64) << p.name; break;
-        }
-        if (key.pass2) {
-            EXPECT_EQ(p.access, Access::ReadWrite) << p.name;
-        }
-    }
-    EXPECT_EQ(pass1Kinds, (std::map<ConfigValueType, size_t>{
-                              {ConfigValueType::Int, 83}, {ConfigValueType::Double, 11}, {ConfigValueType::Text, 2}}));
-    EXPECT_EQ(pass2Kinds, (std::map<ConfigValueType, size_t>{
-                              {ConfigValueType::Int, 78}, {ConfigValueType::Double, 5}, {ConfigValueType::Text, 1}}));
-    EXPECT_EQ(saveOnly, 15u);
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
+    EXPECT_EQ(counts.appliedOnly, std::vector<std::string>{});  // what pass 2 applies, pass 1 has read
+    EXPECT_EQ(counts.cached, (std::map<ConfigValueType, int>{
+                                 {ConfigValueType::Int, 83}, {ConfigValueType::Double, 11}, {ConfigValueType::Text, 2}}));
+    EXPECT_EQ(counts.applied, (std::map<ConfigValueType, int>{
+                                  {ConfigValueType::Int, 78}, {ConfigValueType::Double, 5}, {ConfigValueType::Text, 1}}));
+    EXPECT_EQ(counts.neverRead.size(), 15u);
     EXPECT_EQ(configKeys[1].id, 900001);  // FG_DEBUGSOURCE right after FG_TIMEOUT, saved only
     EXPECT_FALSE(configKeys[1].pass1);
     EXPECT_EQ(configKeys[105].id, 200439);  // the pulse-count difference before the clear, signed 64-bit

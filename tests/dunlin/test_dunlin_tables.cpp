@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AppletTableChecks.h"
 #include "DunlinTables.h"
 #include "LineTrigger.h"
 #include "SimulatedDesign.h"
@@ -25,34 +26,22 @@ constexpr size_t kRegistered = 159;
 }  // namespace
 
 TEST(DunlinParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(dunlin::parameters.size(), kRegistered + 1);
-    for (size_t i = 0; i < kRegistered; ++i) EXPECT_TRUE(dunlin::parameters[i].registered) << dunlin::parameters[i].name;
-    EXPECT_STREQ(dunlin::parameters.back().name, "FG_PARAM_DESCR");
-    EXPECT_FALSE(dunlin::parameters.back().registered);
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : dunlin::parameters) {
-        EXPECT_TRUE(ids.insert(p.id).second) << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << p.name;
-    }
+    korv::test::expectRegistryShape(dunlin::parameters, kRegistered);
 }
 
 TEST(DunlinParameters, ListIndexes) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
-        {0, "FG_TIMEOUT", 600},           {75, "FG_IMG_SELECT", 25111},       {76, "FG_LUT_TYPE", 110017},
-        {79, "FG_LUT_OUT_BITS", 300008},  {80, "FG_LUT_VALUE", 300001},       {81, "FG_LUT_CUSTOM_FILE", 300000},
-        {86, "FG_PROCESSING_INVERT", 300005}, {87, "FG_LINETRIGGERMODE", 8102},
-        {158, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(dunlin::parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(dunlin::parameters[c.index].id, c.id) << c.name;
-    }
+    korv::test::expectListIndexes(dunlin::parameters,
+                                  {
+                                      {0, "FG_TIMEOUT", 600},
+                                      {75, "FG_IMG_SELECT", 25111},
+                                      {76, "FG_LUT_TYPE", 110017},
+                                      {79, "FG_LUT_OUT_BITS", 300008},
+                                      {80, "FG_LUT_VALUE", 300001},
+                                      {81, "FG_LUT_CUSTOM_FILE", 300000},
+                                      {86, "FG_PROCESSING_INVERT", 300005},
+                                      {87, "FG_LINETRIGGERMODE", 8102},
+                                      {158, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
+                                  });
 }
 
 TEST(DunlinOutputMapping, TheFamilysSelectorsResolveInDunlin) {
@@ -90,9 +79,7 @@ TEST(DunlinConfig, DefaultsFollowTheAppliedKeysAndMatchTheConstructor) {
     for (const DefaultValue& d : dunlin::defaults) called.push_back(d.id);
     EXPECT_EQ(called, applied);
     for (const DefaultValue& d : dunlin::defaults) {
-        const SdkParameter* p = nullptr;
-        for (const auto& row : dunlin::parameters)
-            if (row.id == d.id) p = &row;
+        const SdkParameter* p = korv::test::findParameter(dunlin::parameters, d.id);
         ASSERT_NE(p, nullptr) << d.id;
         if (p->form == ValueForm::Text) {
             EXPECT_STREQ(d.text, "") << p->name;

@@ -65,11 +65,10 @@ TEST(EgretParameters, ListIndexesOfTheEdgeRows) {
 }
 
 TEST(EgretParameters, AccessMatchesTheDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // 107 settable and 56 refused ids per process, the description query included.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 107u);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
+    EXPECT_EQ(idsWithAccess(parameters, Access::ReadWrite).size(), 107u);
+    EXPECT_EQ(refusedIds(parameters).size(), 56u);
     for (const char* name : {"FG_NR_OF_PROCESSES", "FG_PIXELDEPTH", "FG_LUT_IN_BITS", "FG_LUT_OUT_BITS",
                              "FG_LUT_IMPLEMENTATION_TYPE", "FG_DEBUGSOURCENAME", "FG_DMASTATUS"})
         EXPECT_EQ(findParameter(parameters, name)->access, Access::ReadOnly) << name;
@@ -79,17 +78,16 @@ TEST(EgretParameters, AccessMatchesTheDispatch) {
 
 TEST(EgretParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
-    const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field), fields);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
     const std::set<int32_t> wide = {200349, 900010};  // FPGA DNA, debug write pixel
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64), wide);
     // 19 settable doubles and 8 read-only ones (system monitor, input frequencies).
     EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) {
                   return p.form == ValueForm::Double && p.access == Access::ReadWrite;
               }).size(),
               19u);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double).size(), 27u);
     EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->form, ValueForm::Int32);
     EXPECT_EQ(findParameter(parameters, "FG_SCALINGFACTOR_GREEN")->form, ValueForm::Double);
     EXPECT_EQ(findParameter(parameters, "FG_WIDTH")->form, ValueForm::UInt32);
@@ -209,31 +207,22 @@ TEST(EgretDesignNames, PairsAndBlocksAlternateTheProcesses) {
 }
 
 TEST(EgretEvents, TwoBlocksSharingTheInputRows) {
-    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    // Rows 4 to 27 are shared.
+    const auto shared = [](size_t i) { return i >= 3 && i <= 26; };
+    EventNames names;
+    ASSERT_NO_FATAL_FAILURE(expectTwoCameraEventBlocks(eventAliasBlocks, 32, shared, names));
     const auto& cam0 = eventAliasBlocks[0];
     const auto& cam1 = eventAliasBlocks[1];
-    ASSERT_EQ(cam0.size(), 32u);
-    ASSERT_EQ(cam1.size(), 32u);
-    std::set<std::string> standard;
-    for (size_t i = 0; i < 32; ++i) {
-        ASSERT_NE(cam0[i].standardName, nullptr);
-        ASSERT_NE(cam1[i].standardName, nullptr);
-        standard.insert(cam0[i].standardName);
-        standard.insert(cam1[i].standardName);
-        const bool shared = i >= 3 && i <= 26;  // rows 4 to 27
-        if (shared) {
-            EXPECT_STREQ(cam0[i].standardName, cam1[i].standardName) << i;
-            EXPECT_STREQ(cam0[i].designName, cam1[i].designName) << i;
-        } else {
-            EXPECT_EQ(replaceAll(replaceAll(cam0[i].standardName, "CAM0", "CAM1"), "PORT_0", "PORT_1"),
-                      cam1[i].standardName)
-                << i;
-            EXPECT_EQ(replaceAll(replaceAll(cam0[i].designName, "Process0", "Process1"), "Cam0", "Cam1"),
-                      cam1[i].designName)
-                << i;
-        }
+    // Camera 1's own rows are camera 0's, renamed.
+    for (size_t i : {0, 1, 2, 27, 28, 29, 30, 31}) {
+        EXPECT_EQ(replaceAll(replaceAll(cam0[i].standardName, "CAM0", "CAM1"), "PORT_0", "PORT_1"),
+                  cam1[i].standardName)
+            << i;
+        EXPECT_EQ(replaceAll(replaceAll(cam0[i].designName, "Process0", "Process1"), "Cam0", "Cam1"),
+                  cam1[i].designName)
+            << i;
     }
-    EXPECT_EQ(standard.size(), 40u);
+    EXPECT_EQ(names.standard.size(), 40u);
     EXPECT_STREQ(cam0[0].standardName, "FG_OVERFLOW_CAM0");
     EXPECT_STREQ(cam0[0].designName, "Device1_Process0_Overflow_Overflow");
     EXPECT_STREQ(cam0[9].standardName, "FG_TRIGGER_INPUT3_RISING");

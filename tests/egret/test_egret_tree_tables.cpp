@@ -11,45 +11,16 @@
 
 #include "EgretEntryLists.h"
 #include "EgretTables.h"
+#include "TreeTableChecks.h"
 
 using namespace korv::egret;
-using korv::applet::TreeNodeKind;
-using korv::applet::TreeRow;
+using namespace korv::test;
 
 namespace {
 
-std::string fullPath(const TreeRow& row) {
-    return *row.path ? std::string(row.path) + "/" + row.displayName : std::string(row.displayName);
-}
-
-std::vector<const TreeRow*> nodeRows() {
-    std::vector<const TreeRow*> nodes;
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category) nodes.push_back(&row);
-    return nodes;
-}
-
-const TreeRow& node(const char* parameterName) {
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category && std::strcmp(row.parameterName, parameterName) == 0) return row;
-    ADD_FAILURE() << "no node " << parameterName;
-    static const TreeRow none{.kind = TreeNodeKind::Category, .path = "", .displayName = ""};
-    return none;
-}
-
-std::vector<int32_t> values(const EntryList& list) {
-    std::vector<int32_t> v;
-    for (const EnumEntry& e : list.entries) v.push_back(e.value);
-    return v;
-}
-
-// Children of a category (by full path) in creation order: display names, categories marked "+".
-std::vector<std::string> children(const std::string& path) {
-    std::vector<std::string> out;
-    for (const TreeRow& row : tree)
-        if (row.path == path) out.push_back((row.kind == TreeNodeKind::Category ? "+" : "") + std::string(row.displayName));
-    return out;
-}
+const TreeRow& node(const char* parameterName) { return korv::test::node(tree, parameterName); }
+std::vector<const TreeRow*> nodeRows() { return korv::test::nodeRows(tree); }
+std::vector<std::string> children(const std::string& path) { return korv::test::children(tree, path); }
 
 std::map<int32_t, const SdkParameter*> registry() {
     std::map<int32_t, const SdkParameter*> rows;
@@ -66,22 +37,10 @@ bool lists(const EntryList& list, int32_t value) {
 }  // namespace
 
 TEST(EgretTree, EveryRowHangsUnderACategoryCreatedBeforeIt) {
-    std::set<std::string> categories{""};
-    size_t topLevel = 0;
-    for (const TreeRow& row : tree) {
-        ASSERT_NE(row.path, nullptr);
-        ASSERT_NE(row.displayName, nullptr);
-        EXPECT_TRUE(categories.count(row.path)) << row.displayName << " under unknown " << row.path;
-        if (row.kind == TreeNodeKind::Category) {
-            EXPECT_TRUE(categories.insert(fullPath(row)).second) << "duplicate category " << fullPath(row);
-            topLevel += *row.path == '\0';
-        } else {
-            EXPECT_STRNE(row.path, "") << row.displayName << " at top level";
-        }
-    }
-    EXPECT_EQ(categories.size(), 31u);  // 30 categories and the top level
-    EXPECT_EQ(topLevel, 12u);
-    EXPECT_EQ(nodeRows().size(), 155u);
+    const TreeCounts counts = expectRowsUnderEarlierCategories(tree);
+    EXPECT_EQ(counts.categories, 30u);
+    EXPECT_EQ(counts.topLevel, 12u);
+    EXPECT_EQ(counts.nodes, 155u);
     EXPECT_EQ(tree.size(), 185u);
 }
 
@@ -108,46 +67,9 @@ TEST(EgretTree, CategoriesInOrder) {
 }
 
 TEST(EgretTree, NodesPerCategory) {
-    const std::map<std::string, size_t> expected{
-        {"CoaXPress", 2},
-        {"Sensor Geometry", 3},
-        {"ROI", 4},
-        {"Trigger", 3},
-        {"Trigger/Trigger Input", 0},
-        {"Trigger/Trigger Input/External", 7},
-        {"Trigger/Trigger Input/Software Trigger", 3},
-        {"Trigger/Trigger Input/Statistics", 8},
-        {"Trigger/Sequencer", 1},
-        {"Trigger/Queue", 4},
-        {"Trigger/Pulse Form Generator 0", 4},
-        {"Trigger/Pulse Form Generator 1", 4},
-        {"Trigger/Pulse Form Generator 2", 4},
-        {"Trigger/Pulse Form Generator 3", 4},
-        {"Trigger/Camera Out Signal Mapping", 9},
-        {"Trigger/Digital Output", 10},
-        {"Trigger/Digital Output/Statistics", 7},
-        {"Trigger/Output Event", 1},
-        {"Overflow", 2},
-        {"Image Selector", 2},
-        {"White Balance", 3},
-        {"Lookup Table", 7},
-        {"Lookup Table/Applet Properties", 3},
-        {"Processing", 4},
-        {"Output Format", 4},
-        {"Camera Simulator", 15},
-        {"Miscellaneous", 24},
-        {"Miscellaneous/Debug", 3},
-        {"Miscellaneous/Debug/Input", 6},
-        {"Miscellaneous/Debug/Output", 4},
-    };
-    std::map<std::string, size_t> actual;
-    for (const TreeRow& row : tree) {
-        if (row.kind == TreeNodeKind::Category)
-            actual[fullPath(row)];
-        else
-            ++actual[row.path];
-    }
-    EXPECT_EQ(actual, expected);
+    // The shared blocks, then the applet's own white balance and lookup table.
+    EXPECT_EQ(nodesPerCategory(tree),
+              joinCategories({commonCategories, areaTriggerCategories, {{"White Balance", 3}, {"Lookup Table", 7}}}));
 }
 
 TEST(EgretTree, FieldsFitTheirKind) {
@@ -155,41 +77,20 @@ TEST(EgretTree, FieldsFitTheirKind) {
                                                 "FG_HEIGHT",      "FG_XOFFSET",      "FG_YOFFSET",      "FG_FORMAT"};
     std::set<int32_t> ids;
     for (const TreeRow* row : nodeRows()) {
+        expectNodeFitsItsKind(*row);
         SCOPED_TRACE(row->parameterName);
         EXPECT_TRUE(ids.insert(row->id).second);
-        const bool isEnum = row->kind == TreeNodeKind::Enum;
-        EXPECT_EQ(row->entries != nullptr, isEnum);
         EXPECT_EQ(row->entriesPort1 != nullptr, std::strcmp(row->parameterName, "FG_AREATRIGGERMODE") == 0);
-        EXPECT_EQ(row->filter != nullptr, row->kind == TreeNodeKind::String);
-        const bool isArray = row->kind == TreeNodeKind::Int32Array || row->kind == TreeNodeKind::DoubleArray;
-        EXPECT_EQ(row->elementCount > 0, isArray);
         if (setOnceGeometry.count(row->parameterName)) {
             EXPECT_EQ(row->access, 3u);
         } else {
             EXPECT_TRUE(row->access == 1 || row->access == 7) << row->access;
         }
-        EXPECT_TRUE(row->level == 1 || row->level == 2);
-        EXPECT_EQ(row->exposed, 1u);
-        ASSERT_NE(row->unit, nullptr);  // the empty text where none is shown
-        if (row->kind == TreeNodeKind::Int32 || row->kind == TreeNodeKind::Int32Array) {
-            EXPECT_LE(row->imin, row->imax);
-            EXPECT_LE(row->imax, 0xFFFFFFFFu);
-        }
-        if (row->kind == TreeNodeKind::Double || row->kind == TreeNodeKind::DoubleArray) {
-            EXPECT_LE(row->dmin, row->dmax);
-            EXPECT_GE(row->dinc, 0.0);
-        }
     }
 }
 
-struct IntegerCase {
-    const char* name;
-    TreeNodeKind kind;
-    uint64_t min, max, inc;
-};
-
 TEST(EgretTree, IntegerLimitsAtTheEdges) {
-    const IntegerCase cases[] = {
+    expectIntegerLimits(tree, {
         {"FG_SENSORWIDTH", TreeNodeKind::Int32, 12, 65536, 1},
         {"FG_SENSORHEIGHT", TreeNodeKind::Int32, 1, 65535, 1},
         {"FG_WIDTH", TreeNodeKind::Int32, 12, 65536, 4},
@@ -212,15 +113,7 @@ TEST(EgretTree, IntegerLimitsAtTheEdges) {
         {"FG_LUT_IN_BITS", TreeNodeKind::Int32, 0, 0, 0},
         {"FG_LUT_OUT_BITS", TreeNodeKind::Int32, 0, 0, 0},
         {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", TreeNodeKind::Int32, 0, 15, 0},
-    };
-    for (const IntegerCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TreeRow& row = node(c.name);
-        EXPECT_EQ(row.kind, c.kind);
-        EXPECT_EQ(row.imin, c.min);
-        EXPECT_EQ(row.imax, c.max);
-        EXPECT_EQ(row.iinc, c.inc);
-    }
+    });
     // Steps other than 0 and 1 only where the region is stepped.
     for (const TreeRow* row : nodeRows()) {
         if (row->kind != TreeNodeKind::Int32 && row->kind != TreeNodeKind::UInt64) continue;
@@ -257,8 +150,7 @@ TEST(EgretTree, DoublesArraysAndStrings) {
     EXPECT_STREQ(node("FG_DEBUGSAVECONFIG").filter, "*.mcf");
     EXPECT_STREQ(node("FG_HAP_FILE").filter, "*.hap");
     EXPECT_STREQ(node("FG_DEBUGSOURCENAME").filter, "");
-    const char micro[] = {static_cast<char>(0xB5), 's', 0};
-    EXPECT_STREQ(node("FG_TRIGGER_PULSEFORMGEN3_DELAY").unit, micro);
+    EXPECT_STREQ(node("FG_TRIGGER_PULSEFORMGEN3_DELAY").unit, microseconds);
     EXPECT_STREQ(node("FG_SYSTEMMONITOR_FPGA_VCC_BRAM").displayName, "FGPA Vcc BRAM");
 }
 
@@ -288,23 +180,11 @@ TEST(EgretTree, EnumerationsListTheirArrays) {
 
 // Info 4352 answers from these lists: 171 pairs over 114 symbols.
 TEST(EgretEntryLists, CountsArraysRecordsAndSymbols) {
-    std::set<const EnumEntry*> arrays;
-    size_t records = 0;
-    std::map<std::string, int32_t> symbols;
-    for (const EntryList& list : entryLists) {
-        arrays.insert(list.entries.data());
-        for (const EnumEntry& e : list.entries) {
-            ++records;
-            ASSERT_NE(e.displayName, nullptr);
-            ASSERT_NE(e.symbolName, nullptr);
-            EXPECT_LT(std::strlen(e.displayName), 256u) << e.symbolName;
-            auto [it, added] = symbols.emplace(e.symbolName, e.value);
-            EXPECT_EQ(it->second, e.value) << e.symbolName << " differs between lists";
-        }
-    }
+    const EntryListTally tally = tallyEntryLists(entryLists);
+    const auto& symbols = tally.symbols;
     EXPECT_EQ(entryLists.size(), 24u);
-    EXPECT_EQ(arrays.size(), 23u);
-    EXPECT_EQ(records, 171u);
+    EXPECT_EQ(tally.arrays.size(), 23u);
+    EXPECT_EQ(tally.records, 171u);
     EXPECT_EQ(symbols.size(), 114u);
     struct Case {
         const char* symbol;
@@ -318,14 +198,7 @@ TEST(EgretEntryLists, CountsArraysRecordsAndSymbols) {
         EXPECT_EQ(symbols.at(c.symbol), c.value) << c.symbol;
     }
     EXPECT_FALSE(symbols.count("BayerGR8"));
-    std::set<const EntryList*> used;
-    for (const TreeRow* row : nodeRows())
-        for (const EntryList* list : {row->entries, row->entriesPort1})
-            if (list) {
-                used.insert(list);
-                EXPECT_TRUE(arrays.count(list->entries.data())) << row->parameterName;
-            }
-    EXPECT_EQ(used.size(), 23u);  // every array serves at least one node
+    EXPECT_EQ(expectNodeListsAmongEntryLists(tree, entryLists).lists.size(), 23u);  // every array serves a node
 }
 
 TEST(EgretEntryLists, OrderAndNames) {
@@ -342,13 +215,9 @@ TEST(EgretEntryLists, OrderAndNames) {
 }
 
 TEST(EgretConsistency, TreeNodesBelongToRegisteredParameters) {
-    const auto rows = registry();
-    std::set<int32_t> withNode;
+    expectNodesAreTheRegisteredParameters(tree, parameters);
     for (const TreeRow* row : nodeRows()) {
-        ASSERT_EQ(rows.count(row->id), 1u) << row->parameterName;
-        const SdkParameter& p = *rows.at(row->id);
-        EXPECT_STREQ(p.name, row->parameterName);
-        withNode.insert(row->id);
+        const SdkParameter& p = parameterById(parameters, row->id);
         // A node offered as writable belongs to a settable parameter, and back.
         EXPECT_EQ(row->access != 1, p.access == Access::ReadWrite) << p.name;
         // The value a settable enumeration starts with is one it lists.
@@ -356,42 +225,15 @@ TEST(EgretConsistency, TreeNodesBelongToRegisteredParameters) {
             EXPECT_TRUE(lists(*row->entries, static_cast<int32_t>(p.initial))) << p.name;
         }
     }
-    for (const auto& [id, p] : rows) {
-        const bool answeredElsewhere = !p->registered || p->access == Access::Host || id == 3070;
-        EXPECT_EQ(withNode.count(id), answeredElsewhere ? 0u : 1u) << p->name;
-    }
 }
 
 TEST(EgretConsistency, ConfigurationKeys) {
-    const auto rows = registry();
-    std::set<int32_t> seen;
-    size_t pass1 = 0, pass2 = 0;
-    std::map<ConfigValueType, size_t> kinds;
-    for (const ConfigKey& key : configKeys) {
-        ASSERT_EQ(rows.count(key.id), 1u) << key.id;
-        const SdkParameter& p = *rows.at(key.id);
-        EXPECT_TRUE(seen.insert(key.id).second) << p.name;
-        ++kinds[key.type];
-        pass1 += key.pass1;
-        pass2 += key.pass2;
-        switch (key.type) {
-        case ConfigValueType::Int:
-            EXPECT_TRUE(p.form == ValueForm::Int32 || p.form == ValueForm::UInt32) << p.name;
-            break;
-        case ConfigValueType::Double: EXPECT_EQ(p.form, ValueForm::Double) << p.name; break;
-        case ConfigValueType::Text: EXPECT_EQ(p.form, ValueForm::Text) << p.name; break;
-        case ConfigValueType::Int64: EXPECT_EQ(p.form, ValueForm::Int64) << p.name; break;
-        }
-        if (key.pass1 || key.pass2) {
-            EXPECT_EQ(p.access, Access::ReadWrite) << p.name;
-        }
-    }
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
     EXPECT_EQ(configKeys.size(), 95u);
-    EXPECT_EQ(pass1, 88u);
-    EXPECT_EQ(pass2, 78u);
-    EXPECT_EQ(kinds[ConfigValueType::Int], 74u);
-    EXPECT_EQ(kinds[ConfigValueType::Text], 2u);
-    EXPECT_EQ(kinds[ConfigValueType::Double], 19u);
+    EXPECT_EQ(total(counts.cached), 88);
+    EXPECT_EQ(total(counts.applied), 78);
+    EXPECT_EQ(counts.saved, (std::map<ConfigValueType, int>{
+                                {ConfigValueType::Int, 74}, {ConfigValueType::Text, 2}, {ConfigValueType::Double, 19}}));
 
     auto indexOf = [](int32_t id) {
         for (size_t i = 0; i < configKeys.size(); ++i)

@@ -77,10 +77,9 @@ TEST(GodwitParameters, OutputsComeInSourcePolarityPairs) {
 }
 
 TEST(GodwitParameters, AccessMatchesTheSetDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // The set dispatch refuses 55 ids as read only, the host-answered ones included.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
+    EXPECT_EQ(refusedIds(parameters).size(), 55u);
     const char* readOnly[] = {"FG_NR_OF_PROCESSES", "FG_DMASTATUS", "FG_PIXELDEPTH", "FG_DIGIO_INPUT",
                               "FG_IMGTRIGGER_IS_BUSY", "FG_SYSTEMMONITOR_CHANNEL_STATE",
                               "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE",
@@ -94,13 +93,12 @@ TEST(GodwitParameters, AccessMatchesTheSetDispatch) {
 
 TEST(GodwitParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
-    const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field), fields);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
     // FPGA DNA, debug write pixel, analyzer pulse count difference
     const std::set<int32_t> wide = {200349, 900010, 200439};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 25u);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64), wide);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double).size(), 25u);
     // Values below zero must keep their sign: -1 is the software trigger input and the
     // "not representable" digital output.
     EXPECT_EQ(parameterNamed(parameters, "FG_IMGTRIGGERINSRC").form, ValueForm::Int32);
@@ -310,32 +308,10 @@ TEST(GodwitInfo, Answers) {
 
 TEST(GodwitConfig, KeysAndPasses) {
     ASSERT_EQ(configKeys.size(), 114u);
-    std::set<int32_t> seen;
-    size_t pass1 = 0, pass2 = 0;
-    for (const ConfigKey& key : configKeys) {
-        const SdkParameter* p = nullptr;
-        for (const auto& row : parameters)
-            if (row.id == key.id) p = &row;
-        ASSERT_NE(p, nullptr) << key.id;
-        EXPECT_TRUE(p->registered) << p->name;
-        EXPECT_TRUE(seen.insert(key.id).second) << p->name;
-        EXPECT_TRUE(key.pass1 || !key.pass2) << p->name << ": applied but never read";
-        pass1 += key.pass1;
-        pass2 += key.pass2;
-        if (key.pass2) {
-            EXPECT_EQ(p->access, Access::ReadWrite) << p->name;
-        }
-        switch (key.type) {
-        case ConfigValueType::Int:
-            EXPECT_TRUE(p->form == ValueForm::Int32 || p->form == ValueForm::UInt32) << p->name;
-            break;
-        case ConfigValueType::Double: EXPECT_EQ(p->form, ValueForm::Double) << p->name; break;
-        case ConfigValueType::Text: EXPECT_EQ(p->form, ValueForm::Text) << p->name; break;
-        case ConfigValueType::Int64: EXPECT_EQ(p->form, ValueForm::Int64) << p->name; break;
-        }
-    }
-    EXPECT_EQ(pass1, 99u);
-    EXPECT_EQ(pass2, 87u);
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
+    EXPECT_EQ(counts.appliedOnly, std::vector<std::string>{});  // nothing applied but never read
+    EXPECT_EQ(total(counts.cached), 99);
+    EXPECT_EQ(total(counts.applied), 87);
     struct Case {
         size_t position;  // 1-based, as the file lists the keys
         int32_t id;

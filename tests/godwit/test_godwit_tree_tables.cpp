@@ -11,52 +11,16 @@
 
 #include "GodwitEntryLists.h"
 #include "GodwitTables.h"
+#include "TreeTableChecks.h"
 
 using namespace korv::godwit;
-using korv::applet::TreeNodeKind;
-using korv::applet::TreeRow;
+using namespace korv::test;
 
 namespace {
 
-// Category display names may hold a slash ("Digital I/O"), so paths are compared whole.
-std::string fullPath(const TreeRow& row) {
-    return *row.path ? std::string(row.path) + "/" + row.displayName : std::string(row.displayName);
-}
-
-std::vector<const TreeRow*> nodeRows() {
-    std::vector<const TreeRow*> nodes;
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category) nodes.push_back(&row);
-    return nodes;
-}
-
-const TreeRow& node(const char* parameterName) {
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category && std::strcmp(row.parameterName, parameterName) == 0) return row;
-    ADD_FAILURE() << "no node " << parameterName;
-    static const TreeRow none{.kind = TreeNodeKind::Category, .path = "", .displayName = ""};
-    return none;
-}
-
-std::vector<int32_t> values(const EntryList& list) {
-    std::vector<int32_t> v;
-    for (const EnumEntry& e : list.entries) v.push_back(e.value);
-    return v;
-}
-
-// Children of a category (by full path) in creation order: display names, categories marked "+".
-std::vector<std::string> children(const std::string& path) {
-    std::vector<std::string> out;
-    for (const TreeRow& row : tree)
-        if (row.path == path) out.push_back((row.kind == TreeNodeKind::Category ? "+" : "") + std::string(row.displayName));
-    return out;
-}
-
-bool isAscii(const char* text) {
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-        if (*p >= 0x80) return false;
-    return true;
-}
+const TreeRow& node(const char* parameterName) { return korv::test::node(tree, parameterName); }
+std::vector<const TreeRow*> nodeRows() { return korv::test::nodeRows(tree); }
+std::vector<std::string> children(const std::string& path) { return korv::test::children(tree, path); }
 
 const std::vector<std::string> kTopLevel = {
     "CoaXPress",      "Sensor Geometry", "ROI",          "Digital I/O",   "Line Trigger / ExSync",
@@ -66,19 +30,9 @@ const std::vector<std::string> kTopLevel = {
 }  // namespace
 
 TEST(GodwitTree, EveryRowHangsUnderACategoryCreatedBeforeIt) {
-    std::set<std::string> categories{""};
-    for (const TreeRow& row : tree) {
-        ASSERT_NE(row.path, nullptr);
-        ASSERT_NE(row.displayName, nullptr);
-        EXPECT_TRUE(categories.count(row.path)) << row.displayName << " under unknown " << row.path;
-        if (row.kind == TreeNodeKind::Category) {
-            EXPECT_TRUE(categories.insert(fullPath(row)).second) << "duplicate category " << fullPath(row);
-        } else {
-            EXPECT_STRNE(row.path, "") << row.displayName << " at top level";
-        }
-    }
-    EXPECT_EQ(categories.size(), 31u);  // 15 top-level and 15 sub-categories, and the top level
-    EXPECT_EQ(nodeRows().size(), 158u);
+    const TreeCounts counts = expectRowsUnderEarlierCategories(tree);
+    EXPECT_EQ(counts.categories, 30u);  // 15 top-level and 15 sub-categories
+    EXPECT_EQ(counts.nodes, 158u);
     EXPECT_EQ(tree.size(), 188u);
 }
 
@@ -89,46 +43,9 @@ TEST(GodwitTree, TopLevelCategoriesInOrder) {
 }
 
 TEST(GodwitTree, NodesPerCategory) {
-    const std::map<std::string, size_t> expected{
-        {"CoaXPress", 2},
-        {"Sensor Geometry", 3},
-        {"ROI", 4},
-        {"Digital I/O", 0},
-        {"Digital I/O/Camera", 2},
-        {"Digital I/O/GPO", 21},
-        {"Digital I/O/GPI", 1},
-        {"Digital I/O/Event Source", 4},
-        {"Line Trigger / ExSync", 2},
-        {"Line Trigger / ExSync/Line Trigger Input", 3},
-        {"Line Trigger / ExSync/Line Trigger Input/Downscale", 2},
-        {"Line Trigger / ExSync/Shaft Encoder A/B Filter", 6},
-        {"Line Trigger / ExSync/ExSync Output", 4},
-        {"Image Trigger / Flash", 5},
-        {"Image Trigger / Flash/Image Trigger Input", 5},
-        {"Image Trigger / Flash/Image Trigger Input/Flash", 1},
-        {"Image Trigger / Flash/Image Trigger Input/Software Trigger", 2},
-        {"Signal Analyzer", 14},
-        {"Overflow", 2},
-        {"Image Selector", 2},
-        {"White Balance", 3},
-        {"Lookup Table", 7},
-        {"Lookup Table/Applet Properties", 3},
-        {"Processing", 4},
-        {"Output Format", 4},
-        {"Camera Simulator", 15},
-        {"Miscellaneous", 24},
-        {"Miscellaneous/Debug", 3},
-        {"Miscellaneous/Debug/Input", 6},
-        {"Miscellaneous/Debug/Output", 4},
-    };
-    std::map<std::string, size_t> actual;
-    for (const TreeRow& row : tree) {
-        if (row.kind == TreeNodeKind::Category)
-            actual[fullPath(row)];
-        else
-            ++actual[row.path];
-    }
-    EXPECT_EQ(actual, expected);
+    // The shared blocks, then the applet's own white balance and lookup table.
+    EXPECT_EQ(nodesPerCategory(tree),
+              joinCategories({commonCategories, lineTriggerCategories, {{"White Balance", 3}, {"Lookup Table", 7}}}));
 }
 
 TEST(GodwitTree, SubCategoriesComeBeforeTheNodesOfTheirParent) {
@@ -171,22 +88,8 @@ TEST(GodwitTree, AnalyzerZeroThenAnalyzerOneThenTheSharedNodes) {
 }
 
 TEST(GodwitTree, IdsAndNamesAreUniqueAndRegistered) {
-    std::map<int32_t, const SdkParameter*> registry;
-    for (const SdkParameter& p : parameters) registry[p.id] = &p;
-    std::set<int32_t> ids;
-    for (const TreeRow* row : nodeRows()) {
-        ASSERT_NE(row->parameterName, nullptr) << row->displayName;
-        EXPECT_TRUE(ids.insert(row->id).second) << row->parameterName;
-        ASSERT_EQ(registry.count(row->id), 1u) << row->parameterName;
-        EXPECT_STREQ(registry.at(row->id)->name, row->parameterName);
-    }
     // Every registered parameter has a node but the seven the host answers itself.
-    for (const SdkParameter& p : parameters) {
-        const bool hostAnswered = p.access == Access::Host || p.id == 3070;
-        if (p.registered) {
-            EXPECT_EQ(ids.count(p.id), hostAnswered ? 0u : 1u) << p.name;
-        }
-    }
+    expectNodesAreTheRegisteredParameters(tree, parameters);
 }
 
 TEST(GodwitTree, FieldsFitTheirKind) {
@@ -196,39 +99,15 @@ TEST(GodwitTree, FieldsFitTheirKind) {
                                             "FG_LINE_DOWNSCALEINIT", "FG_LINETRIGGERMODE", "FG_IMGTRIGGERGATEDELAY",
                                             "FG_STROBEPULSEDELAY", "FG_IMGTRIGGERMODE", "FG_IMGTRIGGER_ASYNC_HEIGHT"};
     for (const TreeRow* row : nodeRows()) {
+        expectNodeFitsItsKind(*row);
         SCOPED_TRACE(row->parameterName);
-        const bool isEnum = row->kind == TreeNodeKind::Enum;
-        EXPECT_EQ(row->entries != nullptr, isEnum);
-        if (isEnum) {
-            EXPECT_FALSE(row->entries->entries.empty());
-        }
         EXPECT_EQ(row->entriesPort1, nullptr);  // one port
-        EXPECT_EQ(row->filter != nullptr, row->kind == TreeNodeKind::String);
-        const bool isArray = row->kind == TreeNodeKind::Int32Array || row->kind == TreeNodeKind::DoubleArray;
-        EXPECT_EQ(row->elementCount > 0, isArray);
         EXPECT_EQ(row->access, accessThree.count(row->parameterName) ? 3u : row->access == 1 ? 1u : 7u);
-        EXPECT_TRUE(row->level == 1 || row->level == 2);
-        EXPECT_EQ(row->exposed, 1u);
-        ASSERT_NE(row->unit, nullptr);  // the empty text where none is shown
-        if (row->kind == TreeNodeKind::Int32 || row->kind == TreeNodeKind::Int32Array) {
-            EXPECT_LE(row->imin, row->imax);
-            EXPECT_LE(row->imax, 0xFFFFFFFFu);
-        }
-        if (row->kind == TreeNodeKind::Double || row->kind == TreeNodeKind::DoubleArray) {
-            EXPECT_LE(row->dmin, row->dmax);
-            EXPECT_GE(row->dinc, 0.0);
-        }
     }
 }
 
-struct IntegerCase {
-    const char* name;
-    TreeNodeKind kind;
-    uint64_t min, max, inc;
-};
-
 TEST(GodwitTree, IntegerLimitsAtTheEdges) {
-    const IntegerCase cases[] = {
+    expectIntegerLimits(tree, {
         {"FG_SENSORWIDTH", TreeNodeKind::Int32, 12, 65536, 1},
         {"FG_SENSORHEIGHT", TreeNodeKind::Int32, 1, 8388607, 1},
         {"FG_WIDTH", TreeNodeKind::Int32, 12, 65536, 4},
@@ -249,15 +128,7 @@ TEST(GodwitTree, IntegerLimitsAtTheEdges) {
         {"FG_TIMEOUT", TreeNodeKind::Int32, 2, 2147483646u, 1},
         {"FG_LUT_IN_BITS", TreeNodeKind::Int32, 0, 0, 0},
         {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", TreeNodeKind::Int32, 0, 15, 0},
-    };
-    for (const IntegerCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TreeRow& row = node(c.name);
-        EXPECT_EQ(row.kind, c.kind);
-        EXPECT_EQ(row.imin, c.min);
-        EXPECT_EQ(row.imax, c.max);
-        EXPECT_EQ(row.iinc, c.inc);
-    }
+    });
     // A field node of the host, signed 64-bit: -2^32 .. 2^32 - 1, step 1.
     const TreeRow& difference = node("FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE");
     EXPECT_EQ(difference.kind, TreeNodeKind::Int64);
@@ -267,32 +138,20 @@ TEST(GodwitTree, IntegerLimitsAtTheEdges) {
 }
 
 TEST(GodwitTree, DoubleLimits) {
-    struct Case {
-        const char* name;
-        double min, max, inc;
-    };
-    const Case cases[] = {
-        {"FG_LINETRIGGERDEBOUNCING", 0.008, 30.0, 0.008},
-        {"FG_IMGTRIGGERDEBOUNCING", 0.008, 30.0, 0.008},
-        {"FG_LINEPERIODE", 0.512, 2097.144, 0.008},
-        {"FG_LINEEXPOSURE", 0.512, 1048.0, 0.008},
-        {"FG_LINETRIGGERDELAY", 0.0, 1048.568, 0.008},
-        {"FG_SIGNAL_ANALYZER_1_PERIOD_MAX", 0.008, 34359738.36, 0.008},
-        {"FG_SCALINGFACTOR_GREEN", 0.0, 3.9990234375, 0.0009765625},
-        {"FG_PROCESSING_GAIN", 0.0, 16384.0, 2.220446049250313e-16},
-        {"FG_PROCESSING_OFFSET", -1.0, 1.0, 2.220446049250313e-16},
-        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 0.0, 4000.0, 2.220446049250313e-16},
-        {"FG_CAMERASIMULATOR_FRAMERATE", 0.1, 10000000.0, 2.220446049250313e-16},
-        {"FG_SYSTEMMONITOR_FPGA_VCC_INT", -1000.0, 1000.0, 0.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TreeRow& row = node(c.name);
-        EXPECT_EQ(row.kind, TreeNodeKind::Double);
-        EXPECT_EQ(row.dmin, c.min);
-        EXPECT_EQ(row.dmax, c.max);
-        EXPECT_EQ(row.dinc, c.inc);
-    }
+    expectDoubleLimits(tree, {
+        {"FG_LINETRIGGERDEBOUNCING", TreeNodeKind::Double, 0.008, 30.0, 0.008},
+        {"FG_IMGTRIGGERDEBOUNCING", TreeNodeKind::Double, 0.008, 30.0, 0.008},
+        {"FG_LINEPERIODE", TreeNodeKind::Double, 0.512, 2097.144, 0.008},
+        {"FG_LINEEXPOSURE", TreeNodeKind::Double, 0.512, 1048.0, 0.008},
+        {"FG_LINETRIGGERDELAY", TreeNodeKind::Double, 0.0, 1048.568, 0.008},
+        {"FG_SIGNAL_ANALYZER_1_PERIOD_MAX", TreeNodeKind::Double, 0.008, 34359738.36, 0.008},
+        {"FG_SCALINGFACTOR_GREEN", TreeNodeKind::Double, 0.0, 3.9990234375, 0.0009765625},
+        {"FG_PROCESSING_GAIN", TreeNodeKind::Double, 0.0, 16384.0, 2.220446049250313e-16},
+        {"FG_PROCESSING_OFFSET", TreeNodeKind::Double, -1.0, 1.0, 2.220446049250313e-16},
+        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", TreeNodeKind::Double, 0.0, 4000.0, 2.220446049250313e-16},
+        {"FG_CAMERASIMULATOR_FRAMERATE", TreeNodeKind::Double, 0.1, 10000000.0, 2.220446049250313e-16},
+        {"FG_SYSTEMMONITOR_FPGA_VCC_INT", TreeNodeKind::Double, -1000.0, 1000.0, 0.0},
+    });
 }
 
 TEST(GodwitTree, ArraysAndStrings) {
@@ -316,16 +175,8 @@ TEST(GodwitTree, ArraysAndStrings) {
 }
 
 TEST(GodwitTree, TextsAreSingleByte) {
-    const char micro[] = {static_cast<char>(0xB5), 's', 0};
-    std::set<std::string> microUnits;
-    for (const TreeRow* row : nodeRows()) {
-        EXPECT_TRUE(isAscii(row->displayName)) << row->parameterName;
-        if (std::strcmp(row->unit, micro) == 0) {
-            microUnits.insert(row->parameterName);
-        } else {
-            EXPECT_TRUE(isAscii(row->unit)) << row->parameterName;
-        }
-    }
+    const auto microList = expectSingleByteTexts(tree);
+    const std::set<std::string> microUnits(microList.begin(), microList.end());
     // The analyzers' pulse counts and difference carry the unit of their periods.
     const std::set<std::string> expected{
         "FG_LINETRIGGERDEBOUNCING", "FG_LINEPERIODE", "FG_LINEEXPOSURE", "FG_LINETRIGGERDELAY",
@@ -368,22 +219,11 @@ TEST(GodwitTree, EnumerationsListTheirArrays) {
 }
 
 TEST(GodwitEntryLists, CountsArraysRecordsAndSymbols) {
-    std::set<const EnumEntry*> arrays;
-    size_t records = 0;
-    std::map<std::string, int32_t> symbols;
-    for (const EntryList& list : entryLists) {
-        EXPECT_TRUE(arrays.insert(list.entries.data()).second) << list.name;
-        for (const EnumEntry& e : list.entries) {
-            ++records;
-            ASSERT_NE(e.displayName, nullptr);
-            ASSERT_NE(e.symbolName, nullptr);
-            EXPECT_TRUE(isAscii(e.displayName)) << e.symbolName;
-            auto [it, added] = symbols.emplace(e.symbolName, e.value);
-            EXPECT_EQ(it->second, e.value) << e.symbolName << " differs between lists";
-        }
-    }
-    EXPECT_EQ(arrays.size(), 26u);
-    EXPECT_EQ(records, 128u);
+    const EntryListTally tally = tallyEntryLists(entryLists);
+    const auto& symbols = tally.symbols;
+    EXPECT_EQ(tally.arrays.size(), entryLists.size());  // no list shares another's array
+    EXPECT_EQ(tally.arrays.size(), 26u);
+    EXPECT_EQ(tally.records, 128u);
     EXPECT_EQ(symbols.size(), 95u);
     const std::map<std::string, int32_t> spot{{"TRGINSOFTWARE", -1},        {"FG_COL48", 6},
                                               {"ASYNC_GATED_MULTIFRAME", 6}, {"GRABBER_CONTROLLED_GATED", 6},
@@ -410,15 +250,5 @@ TEST(GodwitEntryLists, OrderOfTheSymbolTable) {
 }
 
 TEST(GodwitEntryLists, EveryTreeListIsAmongTheEntryLists) {
-    std::set<const EntryList*> lists;
-    for (const EntryList& list : entryLists) lists.insert(&list);
-    std::set<const EnumEntry*> arrays;
-    for (const EntryList& list : entryLists) arrays.insert(list.entries.data());
-    std::set<const EnumEntry*> used;
-    for (const TreeRow* row : nodeRows()) {
-        if (!row->entries) continue;
-        used.insert(row->entries->entries.data());
-        EXPECT_TRUE(arrays.count(row->entries->entries.data())) << row->parameterName;
-    }
-    EXPECT_EQ(used.size(), 26u);  // every array serves at least one node
+    EXPECT_EQ(expectNodeListsAmongEntryLists(tree, entryLists).arrays.size(), 26u);  // every array serves a node
 }

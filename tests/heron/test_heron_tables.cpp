@@ -34,10 +34,9 @@ TEST(HeronParameters, ListIndexesOfTheEdgeRows) {
 }
 
 TEST(HeronParameters, AccessMatchesTheDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // Every id refused by the set dispatch: 56, host-owned ones included.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
+    EXPECT_EQ(refusedIds(parameters).size(), 56u);
     EXPECT_EQ(findParameter(parameters, "FG_NR_OF_PROCESSES")->access, Access::ReadOnly);  // answered by the applet
     EXPECT_EQ(findParameter(parameters, "FG_DMASTATUS")->access, Access::ReadOnly);
     EXPECT_EQ(findParameter(parameters, "FG_LUT_SAVE_FILE")->access, Access::ReadWrite);
@@ -46,12 +45,11 @@ TEST(HeronParameters, AccessMatchesTheDispatch) {
 
 TEST(HeronParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
-    const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field), fields);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
     const std::set<int32_t> wide = {200349, 900010};  // FPGA DNA, debug write pixel
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64), wide);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double).size(), 27u);
     EXPECT_EQ(findParameter(parameters, "FG_WIDTH")->form, ValueForm::UInt32);
     EXPECT_EQ(findParameter(parameters, "FG_PIXELFORMAT")->form, ValueForm::Int32);
     EXPECT_EQ(findParameter(parameters, "FG_TRIGGER_PULSEFORMGEN3_WIDTH")->form, ValueForm::Double);
@@ -114,32 +112,18 @@ TEST(HeronDesignNames, Camera1TriggerCommandsAreCamera0sPlusSlaveMode) {
 }
 
 TEST(HeronEvents, TwoBlocksSharingTheInputRows) {
-    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    // Positions 4 to 27 are shared.
+    const auto shared = [](size_t i) { return i >= 3 && i <= 26; };
+    EventNames names;
+    ASSERT_NO_FATAL_FAILURE(expectTwoCameraEventBlocks(eventAliasBlocks, 32, shared, names));
     const auto& cam0 = eventAliasBlocks[0];
     const auto& cam1 = eventAliasBlocks[1];
-    ASSERT_EQ(cam0.size(), 32u);
-    ASSERT_EQ(cam1.size(), 32u);
-    std::set<std::string> standard;
-    for (size_t i = 0; i < 32; ++i) {
-        ASSERT_NE(cam0[i].standardName, nullptr);
-        ASSERT_NE(cam1[i].standardName, nullptr);
-        standard.insert(cam0[i].standardName);
-        standard.insert(cam1[i].standardName);
-        const bool shared = i >= 3 && i <= 26;  // positions 4 to 27
-        if (shared) {
-            EXPECT_STREQ(cam0[i].standardName, cam1[i].standardName) << i;
-            EXPECT_STREQ(cam0[i].designName, cam1[i].designName) << i;
-        } else {
-            EXPECT_STRNE(cam0[i].standardName, cam1[i].standardName) << i;
-            EXPECT_STRNE(cam0[i].designName, cam1[i].designName) << i;
-            // Each camera's own rows name that camera's design events only.
-            EXPECT_EQ(std::string(cam0[i].designName).find("Cam1"), std::string::npos) << i;
-            EXPECT_EQ(std::string(cam1[i].designName).find("Cam0"), std::string::npos) << i;
-            EXPECT_EQ(std::string(cam0[i].designName).find("Process1"), std::string::npos) << i;
-            EXPECT_EQ(std::string(cam1[i].designName).find("Process0"), std::string::npos) << i;
-        }
+    // Each camera's own rows name that camera's process only.
+    for (size_t i : {0, 1, 2, 27, 28, 29, 30, 31}) {
+        EXPECT_EQ(std::string(cam0[i].designName).find("Process1"), std::string::npos) << i;
+        EXPECT_EQ(std::string(cam1[i].designName).find("Process0"), std::string::npos) << i;
     }
-    EXPECT_EQ(standard.size(), 40u);
+    EXPECT_EQ(names.standard.size(), 40u);
     EXPECT_STREQ(cam0[0].standardName, "FG_OVERFLOW_CAM0");
     EXPECT_STREQ(cam0[0].designName, "Device1_Process0_Overflow_Overflow");
     EXPECT_STREQ(cam1[0].designName, "Device1_Process1_Overflow_Overflow");

@@ -11,68 +11,23 @@
 
 #include "HeronEntryLists.h"
 #include "HeronTables.h"
+#include "TreeTableChecks.h"
 
 using namespace korv::heron;
-using korv::applet::TreeNodeKind;
-using korv::applet::TreeRow;
+using namespace korv::test;
 
 namespace {
 
-std::string fullPath(const TreeRow& row) {
-    return *row.path ? std::string(row.path) + "/" + row.displayName : std::string(row.displayName);
-}
-
-std::vector<const TreeRow*> nodeRows() {
-    std::vector<const TreeRow*> nodes;
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category) nodes.push_back(&row);
-    return nodes;
-}
-
-const TreeRow& node(const char* parameterName) {
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category && std::strcmp(row.parameterName, parameterName) == 0) return row;
-    ADD_FAILURE() << "no node " << parameterName;
-    static const TreeRow none{.kind = TreeNodeKind::Category, .path = "", .displayName = ""};
-    return none;
-}
-
-std::vector<int32_t> values(const EntryList& list) {
-    std::vector<int32_t> v;
-    for (const EnumEntry& e : list.entries) v.push_back(e.value);
-    return v;
-}
-
-// Children of a category (by full path) in creation order: display names, categories marked "+".
-std::vector<std::string> children(const std::string& path) {
-    std::vector<std::string> out;
-    for (const TreeRow& row : tree)
-        if (row.path == path) out.push_back((row.kind == TreeNodeKind::Category ? "+" : "") + std::string(row.displayName));
-    return out;
-}
-
-bool isAscii(const char* text) {
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-        if (*p >= 0x80) return false;
-    return true;
-}
+const TreeRow& node(const char* parameterName) { return korv::test::node(tree, parameterName); }
+std::vector<const TreeRow*> nodeRows() { return korv::test::nodeRows(tree); }
+std::vector<std::string> children(const std::string& path) { return korv::test::children(tree, path); }
 
 }  // namespace
 
 TEST(HeronTree, EveryRowHangsUnderACategoryCreatedBeforeIt) {
-    std::set<std::string> categories{""};
-    for (const TreeRow& row : tree) {
-        ASSERT_NE(row.path, nullptr);
-        ASSERT_NE(row.displayName, nullptr);
-        EXPECT_TRUE(categories.count(row.path)) << row.displayName << " under unknown " << row.path;
-        if (row.kind == TreeNodeKind::Category) {
-            EXPECT_TRUE(categories.insert(fullPath(row)).second) << "duplicate category " << fullPath(row);
-        } else {
-            EXPECT_STRNE(row.path, "") << row.displayName << " at top level";
-        }
-    }
-    EXPECT_EQ(categories.size(), 31u);  // 30 categories and the top level
-    EXPECT_EQ(nodeRows().size(), 154u);
+    const TreeCounts counts = expectRowsUnderEarlierCategories(tree);
+    EXPECT_EQ(counts.categories, 30u);
+    EXPECT_EQ(counts.nodes, 154u);
     EXPECT_EQ(tree.size(), 184u);
 }
 
@@ -84,46 +39,9 @@ TEST(HeronTree, TopLevelCategoriesInOrder) {
 }
 
 TEST(HeronTree, NodesPerCategory) {
-    const std::map<std::string, size_t> expected{
-        {"CoaXPress", 2},
-        {"Sensor Geometry", 3},
-        {"ROI", 4},
-        {"Trigger", 3},
-        {"Trigger/Trigger Input", 0},
-        {"Trigger/Trigger Input/External", 7},
-        {"Trigger/Trigger Input/Software Trigger", 3},
-        {"Trigger/Trigger Input/Statistics", 8},
-        {"Trigger/Sequencer", 1},
-        {"Trigger/Queue", 4},
-        {"Trigger/Pulse Form Generator 0", 4},
-        {"Trigger/Pulse Form Generator 1", 4},
-        {"Trigger/Pulse Form Generator 2", 4},
-        {"Trigger/Pulse Form Generator 3", 4},
-        {"Trigger/Camera Out Signal Mapping", 9},
-        {"Trigger/Digital Output", 10},
-        {"Trigger/Digital Output/Statistics", 7},
-        {"Trigger/Output Event", 1},
-        {"Overflow", 2},
-        {"Image Selector", 2},
-        {"White Balance", 3},
-        {"Lookup Table", 6},
-        {"Lookup Table/Applet Properties", 3},
-        {"Processing", 4},
-        {"Output Format", 4},
-        {"Camera Simulator", 15},
-        {"Miscellaneous", 24},
-        {"Miscellaneous/Debug", 3},
-        {"Miscellaneous/Debug/Input", 6},
-        {"Miscellaneous/Debug/Output", 4},
-    };
-    std::map<std::string, size_t> actual;
-    for (const TreeRow& row : tree) {
-        if (row.kind == TreeNodeKind::Category)
-            actual[fullPath(row)];
-        else
-            ++actual[row.path];
-    }
-    EXPECT_EQ(actual, expected);
+    // The shared blocks, then the applet's own white balance and lookup table.
+    EXPECT_EQ(nodesPerCategory(tree),
+              joinCategories({commonCategories, areaTriggerCategories, {{"White Balance", 3}, {"Lookup Table", 6}}}));
 
     // Per top-level category, sub-categories included.
     std::map<std::string, size_t> topLevel;
@@ -167,38 +85,13 @@ TEST(HeronTree, FieldsFitTheirKind) {
     const std::set<std::string> setOnceGeometry{"FG_SENSORWIDTH", "FG_SENSORHEIGHT", "FG_VANTAGEPOINT", "FG_WIDTH",
                                                 "FG_HEIGHT",      "FG_XOFFSET",      "FG_YOFFSET",      "FG_FORMAT"};
     for (const TreeRow* row : nodeRows()) {
+        expectNodeFitsItsKind(*row);
         SCOPED_TRACE(row->parameterName);
-        const bool isEnum = row->kind == TreeNodeKind::Enum;
-        EXPECT_EQ(row->entries != nullptr, isEnum);
-        if (isEnum) {
-            EXPECT_FALSE(row->entries->entries.empty());
-        }
         EXPECT_EQ(row->entriesPort1 != nullptr, std::strcmp(row->parameterName, "FG_AREATRIGGERMODE") == 0);
-        EXPECT_EQ(row->filter != nullptr, row->kind == TreeNodeKind::String);
-        const bool isArray = row->kind == TreeNodeKind::Int32Array || row->kind == TreeNodeKind::DoubleArray;
-        EXPECT_EQ(row->elementCount > 0, isArray);
         if (setOnceGeometry.count(row->parameterName)) {
             EXPECT_EQ(row->access, 3u);
         } else {
             EXPECT_TRUE(row->access == 1 || row->access == 7) << row->access;
-        }
-        EXPECT_TRUE(row->level == 1 || row->level == 2);
-        EXPECT_EQ(row->exposed, 1u);
-        // Every node carries a unit text, the empty one where none is shown.
-        ASSERT_NE(row->unit, nullptr);
-        if (row->kind == TreeNodeKind::Int32 || row->kind == TreeNodeKind::Int32Array) {
-            EXPECT_LE(row->imin, row->imax);
-            EXPECT_LE(row->imax, 0xFFFFFFFFu);
-        }
-        if (row->kind == TreeNodeKind::Int32Array) {
-            EXPECT_LE(row->imax, 0x7FFFFFFFu);
-        }
-        if (row->kind == TreeNodeKind::UInt64) {
-            EXPECT_LE(row->imin, row->imax);
-        }
-        if (row->kind == TreeNodeKind::Double || row->kind == TreeNodeKind::DoubleArray) {
-            EXPECT_LE(row->dmin, row->dmax);
-            EXPECT_GE(row->dinc, 0.0);
         }
     }
 }
@@ -215,14 +108,8 @@ TEST(HeronTree, IntegerStepsAreOneOrZeroButForTheRegionWidthAndOffset) {
     }
 }
 
-struct IntegerCase {
-    const char* name;
-    TreeNodeKind kind;
-    uint64_t min, max, inc;
-};
-
 TEST(HeronTree, IntegerLimitsAtTheEdges) {
-    const IntegerCase cases[] = {
+    expectIntegerLimits(tree, {
         {"FG_DEBUGWRITEPIXEL", TreeNodeKind::UInt64, 0, (uint64_t{1} << 57) - 1, 1},
         {"FG_SYSTEMMONITOR_FPGA_DNA", TreeNodeKind::UInt64, 0, (uint64_t{1} << 57) - 1, 0},
         {"FG_TRIGGERIN_DOWNSCALE_PHASE", TreeNodeKind::Int32, 0, 4294967294u, 1},
@@ -240,15 +127,7 @@ TEST(HeronTree, IntegerLimitsAtTheEdges) {
         {"FG_XOFFSET", TreeNodeKind::Int32, 0, 16368, 8},
         {"FG_CAMERASIMULATOR_WIDTH", TreeNodeKind::Int32, 1, 131088, 1},
         {"FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", TreeNodeKind::Int32, 0, 6, 1},
-    };
-    for (const IntegerCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TreeRow& row = node(c.name);
-        EXPECT_EQ(row.kind, c.kind);
-        EXPECT_EQ(row.imin, c.min);
-        EXPECT_EQ(row.imax, c.max);
-        EXPECT_EQ(row.iinc, c.inc);
-    }
+    });
 }
 
 TEST(HeronTree, DoubleLimits) {
@@ -289,19 +168,9 @@ TEST(HeronTree, ArraysAndStrings) {
 }
 
 TEST(HeronTree, TextsAreSingleByte) {
-    const char micro[] = {static_cast<char>(0xB5), 's', 0};
     for (const char* name : {"FG_TRIGGERIN_DEBOUNCE", "FG_TRIGGER_PULSEFORMGEN0_DELAY", "FG_TRIGGER_PULSEFORMGEN3_WIDTH"})
-        EXPECT_STREQ(node(name).unit, micro) << name;
-    int microUnits = 0;
-    for (const TreeRow* row : nodeRows()) {
-        EXPECT_TRUE(isAscii(row->displayName)) << row->parameterName;
-        if (std::strcmp(row->unit, micro) == 0) {
-            ++microUnits;
-        } else {
-            EXPECT_TRUE(isAscii(row->unit)) << row->parameterName;
-        }
-    }
-    EXPECT_EQ(microUnits, 9);
+        EXPECT_STREQ(node(name).unit, microseconds) << name;
+    EXPECT_EQ(expectSingleByteTexts(tree).size(), 9u);
     EXPECT_STREQ(node("FG_SYSTEMMONITOR_FPGA_TEMPERATURE").displayName, "FGPA Temperature");
     EXPECT_STREQ(node("FG_CAMERASIMULATOR_PATTERN_OFFSET").unit, "pixel value");
     EXPECT_STREQ(node("FG_PIXELFORMAT").unit, "");
@@ -354,22 +223,10 @@ TEST(HeronTree, EnumerationsListTheirArrays) {
 }
 
 TEST(HeronEntryLists, CountsArraysRecordsAndSymbols) {
-    std::set<const EnumEntry*> arrays;
-    size_t records = 0;
-    std::map<std::string, int32_t> symbols;
-    for (const EntryList& list : entryLists) {
-        arrays.insert(list.entries.data());
-        for (const EnumEntry& e : list.entries) {
-            ++records;
-            ASSERT_NE(e.displayName, nullptr);
-            ASSERT_NE(e.symbolName, nullptr);
-            EXPECT_TRUE(isAscii(e.displayName)) << e.symbolName;
-            auto [it, added] = symbols.emplace(e.symbolName, e.value);
-            EXPECT_EQ(it->second, e.value) << e.symbolName << " differs between lists";
-        }
-    }
-    EXPECT_EQ(arrays.size(), 23u);
-    EXPECT_EQ(records, 182u);
+    const EntryListTally tally = tallyEntryLists(entryLists);
+    const auto& symbols = tally.symbols;
+    EXPECT_EQ(tally.arrays.size(), 23u);
+    EXPECT_EQ(tally.records, 182u);
     EXPECT_EQ(symbols.size(), 125u);
     EXPECT_EQ(symbols.at("ATM_SYNCHRONIZED"), 3);
     EXPECT_EQ(symbols.at("FG_NO"), 0);
@@ -391,15 +248,5 @@ TEST(HeronEntryLists, OrderAndNames) {
 }
 
 TEST(HeronEntryLists, EveryTreeListIsAmongTheEntryLists) {
-    std::set<const EnumEntry*> arrays;
-    for (const EntryList& list : entryLists) arrays.insert(list.entries.data());
-    std::set<const EntryList*> used;
-    for (const TreeRow* row : nodeRows()) {
-        for (const EntryList* list : {row->entries, row->entriesPort1}) {
-            if (!list) continue;
-            used.insert(list);
-            EXPECT_TRUE(arrays.count(list->entries.data())) << row->parameterName;
-        }
-    }
-    EXPECT_EQ(used.size(), 23u);  // every array serves at least one node
+    EXPECT_EQ(expectNodeListsAmongEntryLists(tree, entryLists).lists.size(), 23u);  // every array serves a node
 }

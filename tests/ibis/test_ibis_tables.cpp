@@ -13,6 +13,7 @@
 #include "AppletTableChecks.h"
 #include "IbisEntryLists.h"
 #include "IbisTables.h"
+#include "TreeTableChecks.h"
 
 using namespace korv::ibis;
 
@@ -45,23 +46,21 @@ TEST(IbisParameters, ListIndexesAndTheGrayLookupTable) {
 }
 
 TEST(IbisParameters, AccessAndFormsMatchTheDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // 56 ids refused by the set dispatch (host-owned and the description query included), 102 with a setter.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 102u);
+    EXPECT_EQ(refusedIds(parameters).size(), 56u);
+    EXPECT_EQ(idsWithAccess(parameters, Access::ReadWrite).size(), 102u);
 
     const std::set<int32_t> fields = {200350, 200351, 200353, 300001};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
-    const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field), fields);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
     const std::set<int32_t> wide = {200349, 900010};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64), wide);
     // The setters that take doubles, then the read-only doubles of the monitor and statistics.
     const std::set<int32_t> doubles = {90,     30106,  200329, 200352, 300002, 300003, 300004, 300204, 300218,
                                        300219, 300222, 300223, 300226, 300227, 300230, 300231, 200341, 200342,
                                        200343, 200372, 200374, 300209, 300210, 300211};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }), doubles);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double), doubles);
     EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->form, ValueForm::Int32);
     EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->access, Access::ReadWrite);
 }
@@ -130,23 +129,13 @@ TEST(IbisDesign, HoldsEveryNameOfTheIdTableAndEveryAliasedEvent) {
 // Events and Info
 
 TEST(IbisEvents, TwoBlocksSharingTheInputRows) {
-    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    // Rows 4 to 27 are shared.
+    const auto shared = [](size_t i) { return i >= 3 && i <= 26; };
+    EventNames names;
+    ASSERT_NO_FATAL_FAILURE(expectTwoCameraEventBlocks(eventAliasBlocks, 32, shared, names));
     const auto& cam0 = eventAliasBlocks[0];
     const auto& cam1 = eventAliasBlocks[1];
-    ASSERT_EQ(cam0.size(), 32u);
-    ASSERT_EQ(cam1.size(), 32u);
-    std::set<std::string> standard;
-    for (size_t i = 0; i < 32; ++i) {
-        standard.insert(cam0[i].standardName);
-        standard.insert(cam1[i].standardName);
-        const bool shared = i >= 3 && i <= 26;  // rows 4 to 27
-        EXPECT_EQ(std::strcmp(cam0[i].designName, cam1[i].designName) == 0, shared) << i;
-        if (!shared) {
-            EXPECT_EQ(std::string(cam0[i].designName).find("Cam1"), std::string::npos) << i;
-            EXPECT_EQ(std::string(cam1[i].designName).find("Cam0"), std::string::npos) << i;
-        }
-    }
-    EXPECT_EQ(standard.size(), 40u);
+    EXPECT_EQ(names.standard.size(), 40u);
     EXPECT_STREQ(cam1[0].standardName, "FG_OVERFLOW_CAM1");
     EXPECT_STREQ(cam1[0].designName, "Device1_Process1_Overflow_Overflow");
     EXPECT_STREQ(cam0[9].designName, "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3");
@@ -196,21 +185,10 @@ TEST(IbisEntryLists, CountsAndSymbols) {
 // Parameter-information tree
 
 TEST(IbisTree, ShapeAndCategories) {
-    std::set<std::string> categories{""};
-    std::map<std::string, size_t> perCategory;
-    for (const TreeRow& row : tree) {
-        ASSERT_NE(row.path, nullptr);
-        EXPECT_TRUE(categories.count(row.path)) << row.displayName << " under unknown " << row.path;
-        if (row.kind == TreeNodeKind::Category) {
-            EXPECT_TRUE(categories.insert(fullPath(row)).second) << "duplicate category " << fullPath(row);
-            perCategory[fullPath(row)];
-        } else {
-            ++perCategory[row.path];
-        }
-    }
+    const TreeCounts counts = expectRowsUnderEarlierCategories(tree);
     EXPECT_EQ(tree.size(), 179u);
-    EXPECT_EQ(categories.size(), 30u);  // 29 categories and the top level
-    EXPECT_EQ(nodeRows(tree).size(), 150u);
+    EXPECT_EQ(counts.categories, 29u);
+    EXPECT_EQ(counts.nodes, 150u);
 
     std::vector<std::string> top;
     for (const TreeRow& row : tree)
@@ -218,55 +196,18 @@ TEST(IbisTree, ShapeAndCategories) {
     EXPECT_EQ(top, (std::vector<std::string>{"CoaXPress", "Sensor Geometry", "ROI", "Trigger", "Overflow",
                                              "Image Selector", "Lookup Table", "Processing", "Output Format",
                                              "Camera Simulator", "Miscellaneous"}));
-    const std::map<std::string, size_t> expected{
-        {"CoaXPress", 2},
-        {"Sensor Geometry", 3},
-        {"ROI", 4},
-        {"Trigger", 3},
-        {"Trigger/Trigger Input", 0},
-        {"Trigger/Trigger Input/External", 7},
-        {"Trigger/Trigger Input/Software Trigger", 3},
-        {"Trigger/Trigger Input/Statistics", 8},
-        {"Trigger/Sequencer", 1},
-        {"Trigger/Queue", 4},
-        {"Trigger/Pulse Form Generator 0", 4},
-        {"Trigger/Pulse Form Generator 1", 4},
-        {"Trigger/Pulse Form Generator 2", 4},
-        {"Trigger/Pulse Form Generator 3", 4},
-        {"Trigger/Camera Out Signal Mapping", 9},
-        {"Trigger/Digital Output", 10},
-        {"Trigger/Digital Output/Statistics", 7},
-        {"Trigger/Output Event", 1},
-        {"Overflow", 2},
-        {"Image Selector", 2},
-        {"Lookup Table", 5},
-        {"Lookup Table/Applet Properties", 3},
-        {"Processing", 4},
-        {"Output Format", 4},
-        {"Camera Simulator", 15},
-        {"Miscellaneous", 24},
-        {"Miscellaneous/Debug", 3},
-        {"Miscellaneous/Debug/Input", 6},
-        {"Miscellaneous/Debug/Output", 4},
-    };
-    EXPECT_EQ(perCategory, expected);
+    // The shared blocks, then the gray lookup table; no white balance.
+    EXPECT_EQ(nodesPerCategory(tree), joinCategories({commonCategories, areaTriggerCategories, {{"Lookup Table", 5}}}));
 }
 
 TEST(IbisTree, EveryRegisteredParameterButTheHostsHasOneNode) {
-    std::set<int32_t> withNode;
+    expectNodesAreTheRegisteredParameters(tree, parameters);
     for (const TreeRow* row : nodeRows(tree)) {
-        ASSERT_NE(row->parameterName, nullptr) << row->displayName;
-        EXPECT_STREQ(parameterById(parameters, row->id).name, row->parameterName);
-        EXPECT_TRUE(withNode.insert(row->id).second) << row->parameterName;
         EXPECT_EQ(row->entries != nullptr, row->kind == TreeNodeKind::Enum) << row->parameterName;
         EXPECT_EQ(row->entriesPort1 != nullptr, row->id == 300200) << row->parameterName;
         EXPECT_EQ(row->exposed, 1u);
-        ASSERT_NE(row->unit, nullptr) << row->parameterName;
+        EXPECT_NE(row->unit, nullptr) << row->parameterName;
     }
-    for (const auto& p : parameters)
-        if (p.registered && p.access != Access::Host && p.id != 3070) {
-            EXPECT_EQ(withNode.count(p.id), 1u) << p.name;
-        }
 }
 
 TEST(IbisTree, LimitsAtTheEdges) {
@@ -319,32 +260,11 @@ TEST(IbisTree, EnumerationsListTheGrayArrays) {
 
 TEST(IbisConfig, KeysAndPasses) {
     ASSERT_EQ(configKeys.size(), 92u);
-    std::map<ConfigValueType, size_t> kinds;
-    size_t pass1 = 0, pass2 = 0;
-    std::set<int32_t> seen;
-    for (const ConfigKey& key : configKeys) {
-        const SdkParameter& p = parameterById(parameters, key.id);
-        EXPECT_TRUE(seen.insert(key.id).second) << p.name;
-        ++kinds[key.type];
-        pass1 += key.pass1;
-        pass2 += key.pass2;
-        switch (key.type) {
-        case ConfigValueType::Int:
-            EXPECT_TRUE(p.form == ValueForm::Int32 || p.form == ValueForm::UInt32) << p.name;
-            break;
-        case ConfigValueType::Double: EXPECT_EQ(p.form, ValueForm::Double) << p.name; break;
-        case ConfigValueType::Text: EXPECT_EQ(p.form, ValueForm::Text) << p.name; break;
-        case ConfigValueType::Int64: EXPECT_EQ(p.form, ValueForm::Int64) << p.name; break;
-        }
-        if (key.pass2) {
-            EXPECT_EQ(p.access, Access::ReadWrite) << p.name;
-        }
-    }
-    EXPECT_EQ(kinds[ConfigValueType::Int], 74u);
-    EXPECT_EQ(kinds[ConfigValueType::Double], 16u);
-    EXPECT_EQ(kinds[ConfigValueType::Text], 2u);
-    EXPECT_EQ(pass1, 85u);
-    EXPECT_EQ(pass2, 75u);
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
+    EXPECT_EQ(counts.saved, (std::map<ConfigValueType, int>{
+                                {ConfigValueType::Int, 74}, {ConfigValueType::Double, 16}, {ConfigValueType::Text, 2}}));
+    EXPECT_EQ(total(counts.cached), 85);
+    EXPECT_EQ(total(counts.applied), 75);
     // The lookup-table switch stands between the image selector and the lookup-table type.
     EXPECT_EQ(configKeys[34].id, 12030);
     EXPECT_TRUE(configKeys[34].pass1 && configKeys[34].pass2);

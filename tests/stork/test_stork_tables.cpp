@@ -76,10 +76,9 @@ TEST(StorkParameters, OutputSelectorsPairSourceAndPolarityIds) {
 }
 
 TEST(StorkParameters, AccessMatchesTheSetDispatch) {
-    const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWithAccess(parameters, Access::Host), hostAnsweredIds);
     // Every id the set dispatch refuses as read only: 55, the host-owned ones included.
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
+    EXPECT_EQ(refusedIds(parameters).size(), 55u);
     for (const char* name : {"FG_NR_OF_PROCESSES", "FG_DIGIO_INPUT", "FG_IMGTRIGGER_IS_BUSY",
                              "FG_SIGNAL_ANALYZER_0_PERIOD_MIN", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE",
                              "FG_CAMERASIMULATOR_ACTIVE", "FG_DEBUGSOURCENAME"})
@@ -91,14 +90,13 @@ TEST(StorkParameters, AccessMatchesTheSetDispatch) {
 
 TEST(StorkParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
-    const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Field), fields);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Text), textParameterIds);
     // FPGA DNA, debug write pixel, and the signed 64-bit pulse-count difference.
     const std::set<int32_t> wide = {200349, 900010, 200439};
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Int64), wide);
     // 14 settable doubles and 11 read-only ones (system monitor, analyzer periods).
-    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 25u);
+    EXPECT_EQ(idsWithForm(parameters, ValueForm::Double).size(), 25u);
     EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) {
                   return p.form == ValueForm::Double && p.access == Access::ReadWrite;
               }).size(),
@@ -204,31 +202,19 @@ TEST(StorkDesignNames, SelectorPairsOfTheTriggerProcess) {
 }
 
 TEST(StorkEvents, TwoBlocksSharingInputAndCustomRows) {
-    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    // Rows 2 to 25, 30 and 31 are shared.
+    const auto shared = [](size_t i) { return (i >= 1 && i <= 24) || i >= 29; };
+    EventNames names;
+    ASSERT_NO_FATAL_FAILURE(expectTwoCameraEventBlocks(eventAliasBlocks, 31, shared, names));
     const auto& cam0 = eventAliasBlocks[0];
     const auto& cam1 = eventAliasBlocks[1];
-    ASSERT_EQ(cam0.size(), 31u);
-    ASSERT_EQ(cam1.size(), 31u);
-    std::set<std::string> standard;
-    std::set<std::string> design;
-    for (size_t i = 0; i < 31; ++i) {
-        ASSERT_NE(cam0[i].standardName, nullptr);
-        ASSERT_NE(cam1[i].standardName, nullptr);
-        standard.insert(cam0[i].standardName);
-        standard.insert(cam1[i].standardName);
-        design.insert(cam0[i].designName);
-        design.insert(cam1[i].designName);
-        const bool shared = (i >= 1 && i <= 24) || i >= 29;  // rows 2 to 25, 30 and 31
-        if (shared) {
-            EXPECT_STREQ(cam0[i].standardName, cam1[i].standardName) << i;
-            EXPECT_STREQ(cam0[i].designName, cam1[i].designName) << i;
-        } else {
-            EXPECT_EQ(replaceAll(cam0[i].standardName, "0", "1"), cam1[i].standardName) << i;
-            EXPECT_EQ(replaceAll(cam0[i].designName, "0", "1"), cam1[i].designName) << i;
-        }
+    // Camera 1's own rows are camera 0's, renamed.
+    for (size_t i : {0, 25, 26, 27, 28}) {
+        EXPECT_EQ(replaceAll(cam0[i].standardName, "0", "1"), cam1[i].standardName) << i;
+        EXPECT_EQ(replaceAll(cam0[i].designName, "0", "1"), cam1[i].designName) << i;
     }
-    EXPECT_EQ(standard.size(), 36u);
-    EXPECT_EQ(design.size(), 36u);
+    EXPECT_EQ(names.standard.size(), 36u);
+    EXPECT_EQ(names.design.size(), 36u);
     EXPECT_STREQ(cam0[0].standardName, "FG_OVERFLOW_CAM0");
     EXPECT_STREQ(cam0[6].designName, "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_NotPin2");
     EXPECT_STREQ(cam1[27].standardName, "FG_START_OF_LINE_CAM_PORT_1");
@@ -263,35 +249,12 @@ TEST(StorkInfo, Answers) {
 
 TEST(StorkConfig, SaveListAndItsLoadFlags) {
     ASSERT_EQ(configKeys.size(), 114u);
-    std::set<int32_t> ids;
-    size_t loaded = 0, applied = 0, doubles = 0;
-    std::vector<std::string> saveOnly;
-    for (const ConfigKey& key : configKeys) {
-        EXPECT_TRUE(ids.insert(key.id).second) << key.id;
-        const SdkParameter* p = findParameter(parameters, key.id);
-        ASSERT_NE(p, nullptr) << key.id;
-        EXPECT_TRUE(p->registered) << p->name;
-        EXPECT_FALSE(key.pass2 && !key.pass1) << p->name;  // what is applied was stored first
-        if (key.pass1) ++loaded;
-        if (key.pass2) ++applied;
-        if (!key.pass1) saveOnly.push_back(p->name);
-        if (key.pass1) {
-            EXPECT_EQ(p->access, Access::ReadWrite) << p->name;  // nothing read only is loaded
-        }
-        // The key's value type follows the parameter's form.
-        switch (key.type) {
-        case ConfigValueType::Double: ++doubles; EXPECT_EQ(p->form, ValueForm::Double) << p->name; break;
-        case ConfigValueType::Text: EXPECT_EQ(p->form, ValueForm::Text) << p->name; break;
-        case ConfigValueType::Int:
-            EXPECT_TRUE(p->form == ValueForm::Int32 || p->form == ValueForm::UInt32) << p->name;
-            break;
-        case ConfigValueType::Int64: EXPECT_EQ(p->form, ValueForm::Int64) << p->name; break;
-        }
-    }
-    EXPECT_EQ(loaded, 99u);
-    EXPECT_EQ(applied, 87u);
-    EXPECT_EQ(doubles, 20u);
-    EXPECT_EQ(saveOnly, (std::vector<std::string>{
+    const KeyCounts counts = expectConfigKeysMatchRegistry(configKeys, parameters);
+    EXPECT_EQ(counts.appliedOnly, std::vector<std::string>{});  // what is applied was stored first
+    EXPECT_EQ(total(counts.cached), 99);
+    EXPECT_EQ(total(counts.applied), 87);
+    EXPECT_EQ(counts.saved.at(ConfigValueType::Double), 20);
+    EXPECT_EQ(counts.neverRead, (std::vector<std::string>{
                             "FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGOUTENABLE", "FG_CAMERASIMULATOR_ACTIVE",
                             "FG_CAMERASIMULATOR_PASSIVE", "FG_DIGIO_INPUT", "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT",
                             "FG_SIGNAL_ANALYZER_0_PERIOD_MAX", "FG_SIGNAL_ANALYZER_0_PERIOD_MIN",

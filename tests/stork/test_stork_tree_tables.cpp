@@ -11,76 +11,24 @@
 
 #include "StorkEntryLists.h"
 #include "StorkTables.h"
+#include "TreeTableChecks.h"
 
 using namespace korv::stork;
-using korv::applet::TreeNodeKind;
-using korv::applet::TreeRow;
+using namespace korv::test;
 
 namespace {
 
-std::string fullPath(const TreeRow& row) {
-    return *row.path ? std::string(row.path) + "/" + row.displayName : std::string(row.displayName);
-}
-
-std::vector<const TreeRow*> nodeRows() {
-    std::vector<const TreeRow*> nodes;
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category) nodes.push_back(&row);
-    return nodes;
-}
-
-const TreeRow& node(const char* parameterName) {
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category && std::strcmp(row.parameterName, parameterName) == 0) return row;
-    ADD_FAILURE() << "no node " << parameterName;
-    static const TreeRow none{.kind = TreeNodeKind::Category, .path = "", .displayName = ""};
-    return none;
-}
-
-const SdkParameter* parameter(int32_t id) {
-    for (const auto& p : parameters)
-        if (p.id == id) return &p;
-    return nullptr;
-}
-
-std::vector<int32_t> values(const EntryList& list) {
-    std::vector<int32_t> v;
-    for (const EnumEntry& e : list.entries) v.push_back(e.value);
-    return v;
-}
-
-// Children of a category (by full path) in creation order: display names, categories marked "+".
-std::vector<std::string> children(const std::string& path) {
-    std::vector<std::string> out;
-    for (const TreeRow& row : tree)
-        if (row.path == path) out.push_back((row.kind == TreeNodeKind::Category ? "+" : "") + std::string(row.displayName));
-    return out;
-}
-
-bool isAscii(const char* text) {
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
-        if (*p >= 0x80) return false;
-    return true;
-}
-
-const char micro[] = {static_cast<char>(0xB5), 's', 0};
+const TreeRow& node(const char* parameterName) { return korv::test::node(tree, parameterName); }
+std::vector<const TreeRow*> nodeRows() { return korv::test::nodeRows(tree); }
+std::vector<std::string> children(const std::string& path) { return korv::test::children(tree, path); }
+const SdkParameter* parameter(int32_t id) { return findParameter(parameters, id); }
 
 }  // namespace
 
 TEST(StorkTree, EveryRowHangsUnderACategoryCreatedBeforeIt) {
-    std::set<std::string> categories{""};
-    for (const TreeRow& row : tree) {
-        ASSERT_NE(row.path, nullptr);
-        ASSERT_NE(row.displayName, nullptr);
-        EXPECT_TRUE(categories.count(row.path)) << row.displayName << " under unknown " << row.path;
-        if (row.kind == TreeNodeKind::Category) {
-            EXPECT_TRUE(categories.insert(fullPath(row)).second) << "duplicate category " << fullPath(row);
-        } else {
-            EXPECT_STRNE(row.path, "") << row.displayName << " at top level";
-        }
-    }
-    EXPECT_EQ(categories.size(), 31u);  // 30 categories and the top level
-    EXPECT_EQ(nodeRows().size(), 158u);
+    const TreeCounts counts = expectRowsUnderEarlierCategories(tree);
+    EXPECT_EQ(counts.categories, 30u);
+    EXPECT_EQ(counts.nodes, 158u);
     EXPECT_EQ(tree.size(), 188u);
 }
 
@@ -93,46 +41,9 @@ TEST(StorkTree, TopLevelCategoriesInOrder) {
 }
 
 TEST(StorkTree, NodesPerCategory) {
-    const std::map<std::string, size_t> expected{
-        {"CoaXPress", 2},
-        {"Sensor Geometry", 3},
-        {"ROI", 4},
-        {"Digital I/O", 0},
-        {"Digital I/O/Camera", 2},
-        {"Digital I/O/GPO", 21},
-        {"Digital I/O/GPI", 1},
-        {"Digital I/O/Event Source", 4},
-        {"Line Trigger / ExSync", 2},
-        {"Line Trigger / ExSync/Line Trigger Input", 3},
-        {"Line Trigger / ExSync/Line Trigger Input/Downscale", 2},
-        {"Line Trigger / ExSync/Shaft Encoder A/B Filter", 6},
-        {"Line Trigger / ExSync/ExSync Output", 4},
-        {"Image Trigger / Flash", 5},
-        {"Image Trigger / Flash/Image Trigger Input", 5},
-        {"Image Trigger / Flash/Image Trigger Input/Flash", 1},
-        {"Image Trigger / Flash/Image Trigger Input/Software Trigger", 2},
-        {"Signal Analyzer", 14},
-        {"Overflow", 2},
-        {"Image Selector", 2},
-        {"White Balance", 3},
-        {"Lookup Table", 7},
-        {"Lookup Table/Applet Properties", 3},
-        {"Processing", 4},
-        {"Output Format", 4},
-        {"Camera Simulator", 15},
-        {"Miscellaneous", 24},
-        {"Miscellaneous/Debug", 3},
-        {"Miscellaneous/Debug/Input", 6},
-        {"Miscellaneous/Debug/Output", 4},
-    };
-    std::map<std::string, size_t> actual;
-    for (const TreeRow& row : tree) {
-        if (row.kind == TreeNodeKind::Category)
-            actual[fullPath(row)];
-        else
-            ++actual[row.path];
-    }
-    EXPECT_EQ(actual, expected);
+    // The shared blocks, then the applet's own white balance and lookup table.
+    EXPECT_EQ(nodesPerCategory(tree),
+              joinCategories({commonCategories, lineTriggerCategories, {{"White Balance", 3}, {"Lookup Table", 7}}}));
 }
 
 TEST(StorkTree, SubCategoriesComeWhereTheirParentListsThem) {
@@ -161,16 +72,13 @@ TEST(StorkTree, SubCategoriesComeWhereTheirParentListsThem) {
 }
 
 TEST(StorkTree, NodesAreTheRegisteredParametersButTheHostAnsweredOnes) {
-    std::set<int32_t> nodeIds;
+    const std::set<int32_t> nodeIds = expectNodesAreTheRegisteredParameters(tree, parameters);
     std::set<std::string> names;
     for (const TreeRow* row : nodeRows()) {
         ASSERT_NE(row->parameterName, nullptr) << row->displayName;
-        EXPECT_TRUE(nodeIds.insert(row->id).second) << row->parameterName;
         EXPECT_TRUE(names.insert(row->parameterName).second) << row->parameterName;
         const SdkParameter* p = parameter(row->id);
         ASSERT_NE(p, nullptr) << row->parameterName;
-        EXPECT_STREQ(p->name, row->parameterName);
-        EXPECT_TRUE(p->registered) << p->name;
         // A read-only parameter is never offered for writing.
         if (p->access != Access::ReadWrite) {
             EXPECT_EQ(row->access, 1u) << p->name;
@@ -186,43 +94,16 @@ TEST(StorkTree, NodesAreTheRegisteredParametersButTheHostAnsweredOnes) {
 
 TEST(StorkTree, FieldsFitTheirKind) {
     for (const TreeRow* row : nodeRows()) {
+        expectNodeFitsItsKind(*row);
         SCOPED_TRACE(row->parameterName);
-        const bool isEnum = row->kind == TreeNodeKind::Enum;
-        EXPECT_EQ(row->entries != nullptr, isEnum);
         EXPECT_EQ(row->entriesPort1, nullptr);  // both ports list the same values
-        EXPECT_EQ(row->filter != nullptr, row->kind == TreeNodeKind::String);
-        const bool isArray = row->kind == TreeNodeKind::Int32Array || row->kind == TreeNodeKind::DoubleArray;
-        EXPECT_EQ(row->elementCount > 0, isArray);
         EXPECT_TRUE(row->access == 1 || row->access == 3 || row->access == 7) << row->access;
-        EXPECT_TRUE(row->level == 1 || row->level == 2);
-        EXPECT_EQ(row->exposed, 1u);
-        ASSERT_NE(row->unit, nullptr);  // the empty text where none is shown
-        if (row->kind == TreeNodeKind::Int32 || row->kind == TreeNodeKind::Int32Array) {
-            EXPECT_LE(row->imin, row->imax);
-            EXPECT_LE(row->imax, 0xFFFFFFFFu);
-        }
-        if (row->kind == TreeNodeKind::SignedInt32) {
-            EXPECT_LE(static_cast<int32_t>(row->imin), static_cast<int32_t>(row->imax));
-        }
-        if (row->kind == TreeNodeKind::Int64) {
-            EXPECT_LE(static_cast<int64_t>(row->imin), static_cast<int64_t>(row->imax));
-        }
-        if (row->kind == TreeNodeKind::Double || row->kind == TreeNodeKind::DoubleArray) {
-            EXPECT_LE(row->dmin, row->dmax);
-            EXPECT_GE(row->dinc, 0.0);
-        }
     }
 }
 
-struct IntegerCase {
-    const char* name;
-    TreeNodeKind kind;
-    int64_t min, max;
-    uint64_t inc;
-};
-
 TEST(StorkTree, IntegerLimitsAtTheEdges) {
-    const IntegerCase cases[] = {
+    // Negative limits stand as their 64-bit two's complement.
+    expectIntegerLimits(tree, {
         // Line-scan heights reach 2^23 - 1 lines.
         {"FG_SENSORHEIGHT", TreeNodeKind::Int32, 1, 8388607, 1},
         {"FG_HEIGHT", TreeNodeKind::Int32, 1, 8388607, 1},
@@ -232,10 +113,11 @@ TEST(StorkTree, IntegerLimitsAtTheEdges) {
         {"FG_WIDTH", TreeNodeKind::Int32, 12, 65536, 4},
         {"FG_XOFFSET", TreeNodeKind::Int32, 0, 65524, 4},
         {"FG_DEBUGOUTXPOS", TreeNodeKind::Int32, 12, 65536, 1},
-        {"FG_DIGIO_OUTPUT", TreeNodeKind::SignedInt32, -1, 3, 1},
+        {"FG_DIGIO_OUTPUT", TreeNodeKind::SignedInt32, static_cast<uint64_t>(int64_t{-1}), 3, 1},
         {"FG_DIGIO_INPUT", TreeNodeKind::Int32, 0, 4095, 1},
         {"FG_SIGNAL_ANALYZER_0_PULSE_COUNT", TreeNodeKind::Int32, 0, 4294967295, 1},
-        {"FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", TreeNodeKind::Int64, -4294967296, 4294967295, 1},
+        {"FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", TreeNodeKind::Int64, static_cast<uint64_t>(int64_t{-4294967296}),
+         4294967295, 1},
         {"FG_IMGTRIGGER_ASYNC_HEIGHT", TreeNodeKind::Int32, 1, 16777216, 1},
         {"FG_IMGTRIGGERGATEDELAY", TreeNodeKind::Int32, 0, 65535, 1},
         {"FG_STROBEPULSEDELAY", TreeNodeKind::Int32, 0, 65535, 1},
@@ -246,51 +128,32 @@ TEST(StorkTree, IntegerLimitsAtTheEdges) {
         {"FG_CAMERASIMULATOR_WIDTH", TreeNodeKind::Int32, 1, 393264, 1},
         {"FG_CAMERASIMULATOR_ACTIVE", TreeNodeKind::Int32, 1, 2000, 1},
         {"FG_LUT_VALUE_BLUE", TreeNodeKind::Int32Array, 0, 65535, 1},
-        {"FG_DEBUGWRITEPIXEL", TreeNodeKind::UInt64, 0, (int64_t{1} << 57) - 1, 1},
-        {"FG_SYSTEMMONITOR_FPGA_DNA", TreeNodeKind::UInt64, 0, (int64_t{1} << 57) - 1, 0},
+        {"FG_DEBUGWRITEPIXEL", TreeNodeKind::UInt64, 0, (uint64_t{1} << 57) - 1, 1},
+        {"FG_SYSTEMMONITOR_FPGA_DNA", TreeNodeKind::UInt64, 0, (uint64_t{1} << 57) - 1, 0},
         {"FG_DEBUGOUTPIXEL", TreeNodeKind::Int32, 0, 4294967295, 1},
         {"FG_TIMEOUT", TreeNodeKind::Int32, 2, 2147483646, 1},
         {"FG_LUT_OUT_BITS", TreeNodeKind::Int32, 0, 0, 0},
-    };
-    for (const IntegerCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TreeRow& row = node(c.name);
-        EXPECT_EQ(row.kind, c.kind);
-        EXPECT_EQ(row.imin, static_cast<uint64_t>(c.min));
-        EXPECT_EQ(row.imax, static_cast<uint64_t>(c.max));
-        EXPECT_EQ(row.iinc, c.inc);
-    }
+    });
     EXPECT_EQ(node("FG_LUT_VALUE_RED").elementCount, 16384);
 }
 
-struct DoubleCase {
-    const char* name;
-    double min, max, inc;
-};
-
 TEST(StorkTree, DoubleLimits) {
     const double step52 = 2.220446049250313e-16;
-    const DoubleCase cases[] = {
-        {"FG_LINEPERIODE", 0.512, 2097.144, 0.008},
-        {"FG_LINEEXPOSURE", 0.512, 1048, 0.008},  // not the delay's 1048.568
-        {"FG_LINETRIGGERDELAY", 0, 1048.568, 0.008},
-        {"FG_LINETRIGGERDEBOUNCING", 0.008, 30, 0.008},
-        {"FG_IMGTRIGGERDEBOUNCING", 0.008, 30, 0.008},
-        {"FG_SIGNAL_ANALYZER_1_PERIOD_MAX", 0.008, 34359738.36, 0.008},
-        {"FG_SCALINGFACTOR_GREEN", 0, 4.0 - 1.0 / 1024, 1.0 / 1024},
-        {"FG_PROCESSING_GAMMA", -1000, 1000, step52},
-        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 0, 4000, step52},
-        {"FG_CAMERASIMULATOR_FRAMERATE", 0.1, 10000000, step52},
-        {"FG_SYSTEMMONITOR_FPGA_VCC_INT", -1000, 1000, 0},
-        {"FG_SYSTEMMONITOR_CHANNEL_VOLTAGE", -100000, 100000, 0},
-    };
-    for (const DoubleCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TreeRow& row = node(c.name);
-        EXPECT_EQ(row.dmin, c.min);
-        EXPECT_EQ(row.dmax, c.max);
-        EXPECT_EQ(row.dinc, c.inc);
-    }
+    const TreeNodeKind real = TreeNodeKind::Double;
+    expectDoubleLimits(tree, {
+        {"FG_LINEPERIODE", real, 0.512, 2097.144, 0.008},
+        {"FG_LINEEXPOSURE", real, 0.512, 1048, 0.008},  // not the delay's 1048.568
+        {"FG_LINETRIGGERDELAY", real, 0, 1048.568, 0.008},
+        {"FG_LINETRIGGERDEBOUNCING", real, 0.008, 30, 0.008},
+        {"FG_IMGTRIGGERDEBOUNCING", real, 0.008, 30, 0.008},
+        {"FG_SIGNAL_ANALYZER_1_PERIOD_MAX", real, 0.008, 34359738.36, 0.008},
+        {"FG_SCALINGFACTOR_GREEN", real, 0, 4.0 - 1.0 / 1024, 1.0 / 1024},
+        {"FG_PROCESSING_GAMMA", real, -1000, 1000, step52},
+        {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", real, 0, 4000, step52},
+        {"FG_CAMERASIMULATOR_FRAMERATE", real, 0.1, 10000000, step52},
+        {"FG_SYSTEMMONITOR_FPGA_VCC_INT", real, -1000, 1000, 0},
+        {"FG_SYSTEMMONITOR_CHANNEL_VOLTAGE", TreeNodeKind::DoubleArray, -100000, 100000, 0},
+    });
 }
 
 TEST(StorkTree, AccessOfTheSetOnceAndTheDependentNodes) {
@@ -310,19 +173,11 @@ TEST(StorkTree, AccessOfTheSetOnceAndTheDependentNodes) {
 }
 
 TEST(StorkTree, TextsAreSingleByte) {
-    std::vector<std::string> microUnits;
-    for (const TreeRow* row : nodeRows()) {
-        EXPECT_TRUE(isAscii(row->displayName)) << row->parameterName;
-        if (std::strcmp(row->unit, micro) == 0) {
-            microUnits.push_back(row->parameterName);
-        } else {
-            EXPECT_TRUE(isAscii(row->unit)) << row->parameterName;
-        }
-    }
+    const auto microUnits = expectSingleByteTexts(tree);
     // Debouncing, line timing, analyzer periods; and, as the host shows them, the pulse counts.
     EXPECT_EQ(microUnits.size(), 14u);
-    EXPECT_STREQ(node("FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE").unit, micro);
-    EXPECT_STREQ(node("FG_SIGNAL_ANALYZER_1_PULSE_COUNT").unit, micro);
+    EXPECT_STREQ(node("FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE").unit, microseconds);
+    EXPECT_STREQ(node("FG_SIGNAL_ANALYZER_1_PULSE_COUNT").unit, microseconds);
     EXPECT_STREQ(node("FG_IMGTRIGGER_ASYNC_HEIGHT").unit, "lines");
     EXPECT_STREQ(node("FG_FILLLEVEL").unit, "%");
     EXPECT_STREQ(node("FG_SYSTEMMONITOR_FPGA_VCC_BRAM").displayName, "FGPA Vcc BRAM");
@@ -391,24 +246,11 @@ TEST(StorkEntryLists, AnalyzerSourcesAreTheOutputSourcesPlusTheTransferSignals) 
 }
 
 TEST(StorkEntryLists, CountsArraysRecordsAndSymbols) {
-    std::set<const EnumEntry*> arrays;
-    size_t records = 0;
-    std::map<std::string, int32_t> symbols;
-    for (const EntryList& list : entryLists) {
-        arrays.insert(list.entries.data());
-        for (const EnumEntry& e : list.entries) {
-            ++records;
-            ASSERT_NE(e.displayName, nullptr);
-            ASSERT_NE(e.symbolName, nullptr);
-            EXPECT_TRUE(isAscii(e.displayName)) << e.symbolName;
-            EXPECT_LT(std::strlen(e.displayName), 256u);
-            auto [it, added] = symbols.emplace(e.symbolName, e.value);
-            EXPECT_EQ(it->second, e.value) << e.symbolName << " differs between lists";
-        }
-    }
+    const EntryListTally tally = tallyEntryLists(entryLists);
+    const auto& symbols = tally.symbols;
     EXPECT_EQ(entryLists.size(), 26u);
-    EXPECT_EQ(arrays.size(), 26u);
-    EXPECT_EQ(records, 142u);
+    EXPECT_EQ(tally.arrays.size(), 26u);
+    EXPECT_EQ(tally.records, 142u);
     // Info's constant-name table: one entry per symbol.
     EXPECT_EQ(symbols.size(), 104u);
     struct Case {
@@ -425,15 +267,9 @@ TEST(StorkEntryLists, CountsArraysRecordsAndSymbols) {
 }
 
 TEST(StorkEntryLists, EveryListServesANode) {
-    std::set<const EntryList*> used;
-    for (const TreeRow* row : nodeRows())
-        if (row->entries) used.insert(row->entries);
-    for (const EntryList& list : entryLists) {
-        bool found = false;
-        for (const EntryList* u : used) found = found || u->entries.data() == list.entries.data();
-        EXPECT_TRUE(found) << list.name;
-    }
-    EXPECT_EQ(used.size(), 26u);
+    const NodeLists used = expectNodeListsAmongEntryLists(tree, entryLists);
+    for (const EntryList& list : entryLists) EXPECT_TRUE(used.arrays.count(list.entries.data())) << list.name;
+    EXPECT_EQ(used.lists.size(), 26u);
 }
 
 TEST(StorkStartValues, FitTheirNodes) {

@@ -72,6 +72,36 @@ inline std::set<int32_t> idsWhere(std::span<const SdkParameter> parameters, bool
     return ids;
 }
 
+inline std::set<int32_t> idsWithAccess(std::span<const SdkParameter> parameters, Access access) {
+    std::set<int32_t> ids;
+    for (const auto& p : parameters)
+        if (p.access == access) ids.insert(p.id);
+    return ids;
+}
+
+inline std::set<int32_t> idsWithForm(std::span<const SdkParameter> parameters, ValueForm form) {
+    std::set<int32_t> ids;
+    for (const auto& p : parameters)
+        if (p.form == form) ids.insert(p.id);
+    return ids;
+}
+
+// The ids the set dispatch refuses: all but the settable ones, the host's included.
+inline std::set<int32_t> refusedIds(std::span<const SdkParameter> parameters) {
+    std::set<int32_t> ids;
+    for (const auto& p : parameters)
+        if (p.access != Access::ReadWrite) ids.insert(p.id);
+    return ids;
+}
+
+// Every applet leaves the same six ids to the host.
+inline const std::set<int32_t> hostAnsweredIds = {601, 3050, 3060, 3080, 3090, 5210};
+
+// Every applet's text parameters: applet and build names, the description query, the
+// lookup-table files and the debug texts.
+inline const std::set<int32_t> textParameterIds = {24010,  24011,  24108,  24114,  110021,
+                                                   300000, 900000, 900006, 900013};
+
 inline std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
     for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
         s.replace(pos, from.size(), to);
@@ -420,6 +450,38 @@ inline void expectOneCameraAreaEvents(std::span<const std::span<const EventAlias
     EXPECT_STREQ(block[28].designName, "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame");
 }
 
+// The standard and design names of a design's event aliases.
+struct EventNames {
+    std::set<std::string> standard;
+    std::set<std::string> design;
+};
+
+// Two cameras' blocks of `size` aliases each: the rows `shared` tells apart name the same
+// events in both blocks, the others differ and name only their own camera's design events.
+// Collects the names of both blocks into `names`.
+inline void expectTwoCameraEventBlocks(std::span<const std::span<const EventAlias>> eventAliasBlocks, size_t size,
+                                       bool (*shared)(size_t row), EventNames& names) {
+    ASSERT_EQ(eventAliasBlocks.size(), 2u);
+    const auto& cam0 = eventAliasBlocks[0];
+    const auto& cam1 = eventAliasBlocks[1];
+    ASSERT_EQ(cam0.size(), size);
+    ASSERT_EQ(cam1.size(), size);
+    for (size_t i = 0; i < size; ++i) {
+        ASSERT_TRUE(cam0[i].standardName && cam1[i].standardName && cam0[i].designName && cam1[i].designName) << i;
+        names.standard.insert(cam0[i].standardName);
+        names.standard.insert(cam1[i].standardName);
+        names.design.insert(cam0[i].designName);
+        names.design.insert(cam1[i].designName);
+        const bool same = shared(i);
+        EXPECT_EQ(std::strcmp(cam0[i].standardName, cam1[i].standardName) == 0, same) << i;
+        EXPECT_EQ(std::strcmp(cam0[i].designName, cam1[i].designName) == 0, same) << i;
+        if (!same) {
+            EXPECT_EQ(std::string(cam0[i].designName).find("Cam1"), std::string::npos) << i;
+            EXPECT_EQ(std::string(cam1[i].designName).find("Cam0"), std::string::npos) << i;
+        }
+    }
+}
+
 // No design name holds any of `parts` (stages or cameras the applet lacks).
 inline void expectNoDesignNameHolds(std::span<const char* const> designParameterNames,
                                     std::initializer_list<const char*> parts) {
@@ -518,8 +580,8 @@ struct KeyCounts {
     std::vector<std::string> neverRead, appliedOnly;
 };
 
-// Each key a parameter of the registry, once, of the parameter's value type; keys that
-// are loaded belong to writable parameters.
+// Each key a registered parameter, once, of a value type that fits the parameter's form;
+// keys that are loaded belong to writable parameters.
 inline KeyCounts expectConfigKeysMatchRegistry(std::span<const ConfigKey> keys,
                                                std::span<const SdkParameter> parameters) {
     KeyCounts counts;
@@ -531,14 +593,17 @@ inline KeyCounts expectConfigKeysMatchRegistry(std::span<const ConfigKey> keys,
             continue;
         }
         SCOPED_TRACE(p->name);
+        EXPECT_TRUE(p->registered);
         EXPECT_TRUE(ids.insert(key.id).second);
         if (key.pass1 || key.pass2) {
             EXPECT_EQ(p->access, Access::ReadWrite);
         }
-        const ConfigValueType expected = p->form == ValueForm::Double ? ConfigValueType::Double
-                                         : p->form == ValueForm::Text ? ConfigValueType::Text
-                                                                      : ConfigValueType::Int;
-        EXPECT_EQ(key.type, expected);
+        switch (key.type) {
+        case ConfigValueType::Int: EXPECT_TRUE(p->form == ValueForm::Int32 || p->form == ValueForm::UInt32); break;
+        case ConfigValueType::Double: EXPECT_EQ(p->form, ValueForm::Double); break;
+        case ConfigValueType::Text: EXPECT_EQ(p->form, ValueForm::Text); break;
+        case ConfigValueType::Int64: EXPECT_EQ(p->form, ValueForm::Int64); break;
+        }
         ++counts.saved[key.type];
         if (key.pass1) ++counts.cached[key.type];
         if (key.pass2) ++counts.applied[key.type];
@@ -546,6 +611,13 @@ inline KeyCounts expectConfigKeysMatchRegistry(std::span<const ConfigKey> keys,
         if (!key.pass1 && key.pass2) counts.appliedOnly.push_back(p->name);
     }
     return counts;
+}
+
+// The keys of all value types together.
+inline int total(const std::map<ConfigValueType, int>& byType) {
+    int sum = 0;
+    for (const auto& [type, count] : byType) sum += count;
+    return sum;
 }
 
 // Defaults for every process, texts only for text parameters; each one the parameter's

@@ -61,9 +61,6 @@ constexpr PixelFormatFact kPixelFormats[] = {
 };
 constexpr int32_t kRefusedPixelFormats[] = {785, 257, 1030, 0};
 
-constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel",
-                                       "Buffer_0_DRAM_DRAM_A_2_FillLevel", "Buffer_0_DRAM_DRAM_A_3_FillLevel"};
-
 // Four banks of 2^18 words of 512 bits: 2^29 bits; link parallelism 8, three components a
 // pixel. For a sensor height of 1024 and RGB8 (24 bits) a line holds
 // floor(floor(2^29 / 24) / 1535) = 14573 pixels, 14568 in whole link groups; at RGB16
@@ -75,7 +72,7 @@ constexpr FrameBufferFacts kFrameBuffer{
     .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
     .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
     .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    .fillLevels = kFillLevels,
+    .fillLevels = fourBankFillLevels,
     .overflow = "Overflow_OverflowOccurred",
     .line = 14573,
     .lineSensorWidth = 14568,
@@ -191,11 +188,7 @@ const AppletFacts avocetFacts{
     .trigger = TriggerKind::Area,
     .triggerProcess = 1,
     .logger = "korv.wrapper.avocet",
-    .registry = {.count = 162,
-                 .first = "FG_TIMEOUT",
-                 .last = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
-                 .widthIndex = 49,
-                 .readOnly = "FG_CAMSTATUS"},
+    .registry = areaTriggerRegistry(162),
     .descriptions = kDescriptions,
     .events = oneCameraAreaEvents,
     .unresolved = oneCameraAreaUnresolved,

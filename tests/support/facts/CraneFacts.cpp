@@ -11,11 +11,7 @@ namespace {
 
 // --- Registry, descriptions, events ---------------------------------------------------
 
-constexpr DescriptionFact kDescriptions[] = {
-    {"FG_TIMEOUT", "Internal framegrabber image timeout. This is independend of the runtime timeout value.", 0},
-    {"FG_SHAFTENCODER_COMPENSATION_ENABLE", nullptr, 880},
-    {"FG_SIGNAL_ANALYZER_CLEAR", "Clear all measurement results. ", 0},
-    {"FG_TRANSFER_LEN", "", 0},
+constexpr DescriptionFact kOwnDescriptions[] = {
     {"FG_LUT_VALUE", "Field with LUT Values.", 0},
     {"FG_SIGNAL_ANALYZER_1_SOURCE", "Select the signal source analyzer module 0", 0},  // says module 0, as written
     {"FG_SENDSOFTWARETRIGGER",
@@ -25,6 +21,7 @@ constexpr DescriptionFact kDescriptions[] = {
      0},
     {"FG_SCALINGFACTOR_RED", "-", 0},  // no white balance
 };
+constexpr auto kDescriptions = joinRows(lineScanDescriptions, kOwnDescriptions);
 
 constexpr EventMask kEventMasks[] = {
     {"FG_OVERFLOW_CAM0", 1},
@@ -145,36 +142,20 @@ constexpr DebugFacts kDebug{.maxEntries = 16};
 // --- Configuration -----------------------------------------------------------------------------
 
 // Between the keys every applet writes first and the trigger's.
-constexpr const char* kOwnConfigKeys[] = {
-    "FG_LUT_ENABLE", "FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET", "FG_PROCESSING_GAIN",
-    "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT",
-};
-constexpr auto kConfigKeys = joinRows(portConfigKeys, kOwnConfigKeys, lineTriggerConfigKeys);
+constexpr const char* kLutSwitchConfigKey[] = {"FG_LUT_ENABLE"};
+constexpr auto kConfigKeys =
+    joinRows(portConfigKeys, kLutSwitchConfigKey, lookupTableConfigKeys, lineTriggerConfigKeys);
 
 // Start-up values in the file's number forms.
-constexpr const char* kStartLines[] = {
-    "FG_TIMEOUT=1000000;", "FG_PIXELFORMAT=257;", "FG_LUT_ENABLE=0;", "FG_LINEPERIODE=200;",
-    "FG_LINEEXPOSURE=19;", "FG_LINETRIGGERDEBOUNCING=0.112;", "FG_DEBUGFILE='';",
-    "FG_TRIGGEROUT_GPO_0_SOURCE=2002;", "FG_IMGTRIGGER_ASYNC_HEIGHT=1024;", "FG_DIGIO_OUTPUT=3;",
-};
+constexpr const char* kFormatStartLines[] = {"FG_TIMEOUT=1000000;", "FG_PIXELFORMAT=257;", "FG_LUT_ENABLE=0;"};
+constexpr auto kStartLines = joinRows(kFormatStartLines, lineScanStartLines);
 
-constexpr StartValue kStartValues[] = {
-    {"FG_TIMEOUT", 1000000, false},
-    {"FG_WIDTH", 1024, false},
-    {"FG_HEIGHT", 1024, false},
-    {"FG_FORMAT", 3, false},
-    {"FG_LUT_TYPE", 3, false},
-    {"FG_LUT_ENABLE", 0, false},
+constexpr StartValue kFormatStartValues[] = {
+    {"FG_TIMEOUT", 1000000, false}, {"FG_WIDTH", 1024, false},    {"FG_HEIGHT", 1024, false},
+    {"FG_FORMAT", 3, false},        {"FG_LUT_TYPE", 3, false},    {"FG_LUT_ENABLE", 0, false},
     {"FG_PIXELFORMAT", 257, false},
-    {"FG_CAMERASIMULATOR_SELECT_MODE", 1, false},
-    {"FG_LINETRIGGERMODE", 1, false},
-    {"FG_IMGTRIGGERMODE", 0, false},
-    {"FG_TRIGGEROUT_GPO_0_SOURCE", 2002, false},
-    {"FG_LINEPERIODE", 200.0, true},
-    {"FG_LINEEXPOSURE", 19.0, true},
-    {"FG_LINETRIGGERDEBOUNCING", 0.112, true},
-    {"FG_PROCESSING_GAMMA", 1.0, true},
 };
+constexpr auto kStartValues = joinRows(kFormatStartValues, lineScanStartValues);
 
 constexpr Setting kEdits[] = {
     {"FG_WIDTH", 0, 512, false},
@@ -220,11 +201,7 @@ const AppletFacts craneFacts{
     .trigger = TriggerKind::LineScan,
     .triggerProcess = 2,
     .logger = "korv.wrapper.crane",
-    .registry = {.count = 160,
-                 .first = "FG_TIMEOUT",
-                 .last = "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
-                 .widthIndex = 49,
-                 .readOnly = "FG_CAMSTATUS"},
+    .registry = lineTriggerRegistry(160),
     .descriptions = kDescriptions,
     .events = {.masks = kEventMasks,
                .unknown = kUnknownEvents,

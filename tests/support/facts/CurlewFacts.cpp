@@ -61,9 +61,6 @@ constexpr PixelFormatFact kPixelFormats[] = {
 };
 constexpr int32_t kRefusedPixelFormats[] = {785, 1025, 262, 0};
 
-constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel",
-                                       "Buffer_0_DRAM_DRAM_A_2_FillLevel", "Buffer_0_DRAM_DRAM_A_3_FillLevel"};
-
 // Four banks of 2^18 words of 512 bits: 2^29 bits; link parallelism 16, one component a
 // pixel. For a sensor height of 1024 and Mono8 a line holds floor(floor(2^29 / 8) / 1535)
 // = 43719 pixels, 43712 in whole link groups; at Mono16 floor(floor(2^29 / 16) / 1535) =
@@ -75,7 +72,7 @@ constexpr FrameBufferFacts kFrameBuffer{
     .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
     .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
     .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    .fillLevels = kFillLevels,
+    .fillLevels = fourBankFillLevels,
     .overflow = "Overflow_OverflowOccurred",
     .line = 43719,
     .lineSensorWidth = 43712,
@@ -117,17 +114,10 @@ constexpr GeometryFacts kGeometry{
 
 // The stage has 16 bits (the design's MaxBits), and so has the widest input: right and
 // left alignment agree. Inputs 0 to 3 have converters, input 4 (16 bits) none.
-constexpr FormatInputFact kFormats[] = {
-    {3, "0111", 0, 8, 8, 7},     // FG_GRAY
-    {21, "1011", 1, 6, 6, 9},    // FG_GRAY10
-    {22, "1101", 2, 4, 4, 11},   // FG_GRAY12
-    {23, "1110", 3, 2, 2, 13},   // FG_GRAY14
-    {1, "1111", 4, 0, 0, 15},    // FG_GRAY16
-};
 constexpr int32_t kRefusedFormats[] = {2, 6, 0, 50, 408};
 
 constexpr OutputFormatFacts kOutputFormat{
-    .formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_RGB8"};
+    .formats = grayFormatInputs, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_RGB8"};
 
 // --- Lookup table ----------------------------------------------------------------------------
 
@@ -222,11 +212,7 @@ const AppletFacts curlewFacts{
     .trigger = TriggerKind::Area,
     .triggerProcess = 1,
     .logger = "korv.wrapper.curlew",
-    .registry = {.count = 156,
-                 .first = "FG_TIMEOUT",
-                 .last = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
-                 .widthIndex = 49,
-                 .readOnly = "FG_CAMSTATUS"},
+    .registry = areaTriggerRegistry(156),
     .descriptions = kDescriptions,
     .events = oneCameraAreaEvents,
     .unresolved = oneCameraAreaUnresolved,

@@ -2,6 +2,7 @@
 // in the trigger block of process 1 with the one-camera signal routing; godwit's mechanism
 // with one 65536-entry gray table, no white balance and no table switch.
 #include "AppletFacts.h"
+#include "SharedFacts.h"
 #include "ErrorCodes.h"
 #include "ValueTypes.h"
 
@@ -9,47 +10,14 @@ namespace korv::test {
 
 namespace {
 
-// --- Registry, descriptions, events ---------------------------------------------------
+// --- Registry, descriptions ---------------------------------------------------
 
-constexpr DescriptionFact kDescriptions[] = {
-    {"FG_TIMEOUT", "Internal framegrabber image timeout. This is independend of the runtime timeout value.", 0},
-    {"FG_SHAFTENCODER_COMPENSATION_ENABLE", nullptr, 880},
-    {"FG_SIGNAL_ANALYZER_CLEAR", "Clear all measurement results. ", 0},
-    {"FG_TRANSFER_LEN", "", 0},
+constexpr DescriptionFact kOwnDescriptions[] = {
     {"FG_LUT_VALUE", "Field with LUT Values.", 0},
     // The processing keeps its text although the table has no switch.
     {"FG_PROCESSING_GAIN", "Gain correction value. Available when LUT functionality is enabled.", 0},
 };
-
-constexpr EventMask kEventMasks[] = {
-    {"FG_OVERFLOW_CAM0", 1},
-    {"Device1_Process0_Overflow_Overflow", 1},
-    {"FG_TRIGGER_INPUT0_RISING", 1u << 1},
-    {"Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin0", 1u << 1},
-    {"FG_TRIGGER_FRONT_GPI3_FALLING", 1u << 24},
-    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 25},
-    {"FG_END_OF_LINE_CAM_PORT_0", 1u << 28},
-    {"FG_CUSTOM_SIGNAL_EVENT_0", 1u << 29},
-    {"Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent0", 1u << 29},
-    {"FG_CUSTOM_SIGNAL_EVENT_1", 1u << 30},
-    {"Device1_Process0_Buffer_0_DRAM_BankFull", uint64_t{1} << 31},
-};
-
-// Design names of kind 0 are reached only through their aliases; the camera has no
-// second port.
-constexpr const char* kUnknownEvents[] = {"Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0LineEnd",
-                                          "fg_custom_signal_event_0", "FG_OVERFLOW_CAM1",
-                                          "FG_START_OF_FRAME_CAM_PORT_1"};
-
-// An alias replaces the design's own name of its mask; a design event without an alias
-// keeps its own.
-constexpr EventMask kEventNames[] = {
-    {"FG_OVERFLOW_CAM0", 1},
-    {"FG_TRIGGER_INPUT0_RISING", 1u << 1},
-    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 25},
-    {"FG_CUSTOM_SIGNAL_EVENT_0", 1u << 29},
-    {"Device1_Process0_Buffer_0_DRAM_BankFull", uint64_t{1} << 31},
-};
+constexpr auto kDescriptions = joinRows(lineScanDescriptions, kOwnDescriptions);
 
 // --- Info ----------------------------------------------------------------------------
 
@@ -99,9 +67,6 @@ constexpr PixelFormatFact kPixelFormats[] = {
 };
 constexpr int32_t kRefusedPixelFormats[] = {785, 1025, 262, 513, 0};
 
-constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel",
-                                       "Buffer_0_DRAM_DRAM_A_2_FillLevel", "Buffer_0_DRAM_DRAM_A_3_FillLevel"};
-
 // Four banks of 2^17 words of 512 bits, link parallelism 16, one component a pixel.
 // For a sensor height of 1024 and Mono8 a line holds floor(floor(2^28 / 8) / 1535) =
 // 21859 pixels, 21856 in whole link groups; at Mono16 floor(floor(2^28 / 16) / 1535) =
@@ -113,7 +78,7 @@ constexpr FrameBufferFacts kFrameBuffer{
     .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
     .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
     .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    .fillLevels = kFillLevels,
+    .fillLevels = fourBankFillLevels,
     .overflow = "Overflow_OverflowOccurred",
     .line = 21859,
     .lineSensorWidth = 21856,
@@ -130,11 +95,6 @@ constexpr FrameBufferFacts kFrameBuffer{
     .hugeSensorHeightMax = 65535,
 };
 
-// The image trigger cuts the frames: the buffer has no offset of its own.
-constexpr FrameWindowDesign kFrameWindow{.offset = "Trigger_Trigger_YOffset",
-                                         .length = "Trigger_Trigger_YLength",
-                                         .imageHeight = "ImageHeight_ImageHeight"};
-
 constexpr GeometryFacts kGeometry{
     .horizontalLimit = 65536,
     .verticalLimit = 8388607,
@@ -148,177 +108,57 @@ constexpr GeometryFacts kGeometry{
     .sensorHeightMax = 8388607,
     .start = 1024,
     .startPixelFormat = 257,
-    .design = {.sensorWidth = "Buffer_0_SensorWidth",
-               .sensorHeight = "Buffer_0_SensorHeight",
-               .xMirror = "Buffer_0_XMirror",
-               .yMirror = "Buffer_0_YMirror",
-               .pixelFormat = "Buffer_0_PixelFormat",
-               .xLength = "Buffer_0_XLength",
-               .xOffset = "Buffer_0_XOffset",
-               .yLength = "Buffer_0_YLength",
-               .yOffset = nullptr},
+    .design = lineScanBufferDesign,
     .pixelFormats = kPixelFormats,
     .refusedPixelFormats = kRefusedPixelFormats,
     .frameBuffer = &kFrameBuffer,
     .bayer = nullptr,
-    .frameWindow = &kFrameWindow,
+    .frameWindow = &imageTriggerFrameWindow,
 };
 
 // --- Output format ------------------------------------------------------------------------
 
-// The stage has 16 bits (the design's MaxBits), and so has the processing: right
-// alignment shifts as left alignment does. Inputs 0 to 3 have converters, input 4 none.
-constexpr FormatInputFact kFormats[] = {
-    {3, "0111", 0, 8, 8, 7},    // FG_GRAY
-    {21, "1011", 1, 6, 6, 9},   // FG_GRAY10
-    {22, "1101", 2, 4, 4, 11},  // FG_GRAY12
-    {23, "1110", 3, 2, 2, 13},  // FG_GRAY14
-    {1, "1111", 4, 0, 0, 15},   // FG_GRAY16
-};
 // The colour formats of godwit's stage are no value here.
 constexpr int32_t kRefusedFormats[] = {2, 5, 7, 9, 6, 0, 50};
 
+// The stage has 16 bits (the design's MaxBits), and so has the processing: right
+// alignment shifts as left alignment does. Inputs 0 to 3 have converters, input 4 none.
 constexpr OutputFormatFacts kOutputFormat{
-    .formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_RGB8"};
+    .formats = grayFormatInputs, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_RGB8"};
 
 // --- Lookup table ------------------------------------------------------------------------------
 
-constexpr LutChannelFact kLutChannels[] = {
-    {"FG_LUT_VALUE", "LookupTable_LookupTable_LUTcontent", "[gray]", 3},
-};
-
-// No switch: the processing values are editable whenever the table is computed.
-constexpr LookupTableFacts kLookupTable{
-    .channels = kLutChannels,
-    .size = 65536,
-    .inBits = 16,
-    .outBits = 16,
-    .implementationType = 0,
-    .processingType = 3,
-    .customType = 0,
-    .refusedType = 1,
-    .enableSwitch = nullptr,
-    .enableDesign = nullptr,
-    .refusedRunRestoresDesign = true,
-};
+// One 65536-entry gray table without a switch: the processing values are editable
+// whenever the table is computed.
+constexpr LookupTableFacts kLookupTable = [] {
+    LookupTableFacts table = switchedLookupTable(grayLutChannels);
+    table.size = 65536;
+    table.inBits = 16;
+    table.enableSwitch = nullptr;
+    table.enableDesign = nullptr;
+    table.refusedRunRestoresDesign = true;
+    return table;
+}();
 
 // --- Board status and identity --------------------------------------------------------------
 
-constexpr MonitorFact kMonitor[] = {
-    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", "BoardStatus_FpgaTemperature", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", "BoardStatus_FpgaVccInt", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", "BoardStatus_FpgaVccAux", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", "BoardStatus_FpgaVccBram", TypeDouble},
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", "BoardStatus_PcieCurrentLinkSpeed", TypeDouble},
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", "BoardStatus_PcieCurrentLinkWidth", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", "BoardStatus_PcieLinkGen2Capable", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", "BoardStatus_PcieLinkPartnerGen2Capable", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", "BoardStatus_PcieTrainedPayloadSize", TypeUInt32},
-    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", "BoardStatus_ExtensionConnectorPresent", TypeUInt32},
-    {"FG_SYSTEMMONITOR_FPGA_DNA", "BoardStatus_FpgaDNA", TypeUInt64},
-};
-
-constexpr BoardFacts kBoard{
-    .statusProcess = 0,
-    .monitor = kMonitor,
-    .dna = "BoardStatus_FpgaDNA",
-    .alternativeDetection = "BoardStatus_AlternativeBoardDetection",
-    .channels = 2,
-    .channelDma = 0,
-    .currentDivisor = 1000.0,
-    .channelCurrent = "BoardStatus_PoCXPCurrentPort_",
-    .channelVoltage = "BoardStatus_PoCXPVoltagePort_",
-    .channelState = "BoardStatus_PoCXPStatePort_",
-    .appletUid = "AppletProperties_AppletUid",
-    .buildTime = "AppletProperties_BuildTime",
-    .version = 2,
-    .revision = 1,
-    .triggerPacketMode = "Camera_Camera_TxTriggerPacketMode",
-    .imageSelectPeriod = "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    .imageSelectPhase = "ImageSelector_FG_IMG_SELECT_PHASE_Number",
-};
-
-// 1.5e9 pixels a second in words of 12 pixels.
-constexpr SimulatorFacts kSimulator{
-    .pixelRate = 1.5e9,
-    .tick = 8e-9,
-    .pixelsPerWord = 12,
-    .maxLine = 131088,
-    .maxFrame = 65536,
-    .pixelFrequencyMax = 1500.0,
-};
-
 constexpr DebugFacts kDebug{.maxEntries = 16};
-
-// --- Line-scan trigger ------------------------------------------------------------------------
-
-// One camera: no camera-1 signal is listed.
-constexpr int32_t kOutputSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 1001, 1011, 1021,
-                                      1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
-constexpr int32_t kAnalyzerSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 2100, 2101, 2102, 2103, 1001,
-                                        1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
-
-constexpr LineTriggerFacts kLineTrigger{.outputSources = kOutputSources, .analyzerSources = kAnalyzerSources};
 
 // --- Configuration -----------------------------------------------------------------------------
 
-constexpr const char* kConfigKeys[] = {
-    "FG_TIMEOUT", "FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGFILE", "FG_DEBUGOUTENABLE", "FG_PIXELFORMAT",
-    "FG_CXP_TRIGGER_PACKET_MODE", "FG_VANTAGEPOINT", "FG_SENSORWIDTH", "FG_SENSORHEIGHT", "FG_WIDTH",
-    "FG_HEIGHT", "FG_XOFFSET", "FG_YOFFSET", "FG_FORMAT", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT",
-    "FG_CAMERASIMULATOR_ENABLE", "FG_CAMERASIMULATOR_WIDTH", "FG_CAMERASIMULATOR_LINE_GAP",
-    "FG_CAMERASIMULATOR_HEIGHT", "FG_CAMERASIMULATOR_FRAME_GAP", "FG_CAMERASIMULATOR_PATTERN",
-    "FG_CAMERASIMULATOR_PATTERN_OFFSET", "FG_CAMERASIMULATOR_ROLL", "FG_CAMERASIMULATOR_SELECT_MODE",
-    "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_FRAMERATE",
-    "FG_CAMERASIMULATOR_TRIGGER_MODE", "FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE",
-    "FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT", "FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET",
-    "FG_PROCESSING_GAIN", "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT", "FG_LINETRIGGERMODE", "FG_EXSYNCON",
-    "FG_LINETRIGGERINSRC", "FG_LINETRIGGERINPOLARITY", "FG_LINETRIGGERDEBOUNCING", "FG_LINE_DOWNSCALE",
-    "FG_LINE_DOWNSCALEINIT", "FG_SHAFTENCODERON", "FG_SHAFTENCODERMODE", "FG_SHAFTENCODERINSRC",
-    "FG_SHAFTENCODERLEADING", "FG_SHAFTENCODER_COMPENSATION_ENABLE", "FG_SHAFTENCODER_COMPENSATION_COUNT",
-    "FG_LINEPERIODE", "FG_LINEEXPOSURE", "FG_EXSYNCPOLARITY", "FG_LINETRIGGERDELAY", "FG_IMGTRIGGERMODE",
-    "FG_IMGTRIGGERON", "FG_FLASHON", "FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGERINSRC",
-    "FG_IMGTRIGGERINPOLARITY", "FG_IMGTRIGGERGATEDELAY", "FG_IMGTRIGGERDEBOUNCING", "FG_FLASH_POLARITY",
-    "FG_STROBEPULSEDELAY", "FG_SETSOFTWARETRIGGER", "FG_TRIGGERCAMERA_SOURCE", "FG_TRIGGERCAMERA_POLARITY",
-    "FG_TRIGGEROUT_GPO_0_SOURCE", "FG_TRIGGEROUT_GPO_0_POLARITY", "FG_TRIGGEROUT_GPO_1_SOURCE",
-    "FG_TRIGGEROUT_GPO_1_POLARITY", "FG_TRIGGEROUT_GPO_2_SOURCE", "FG_TRIGGEROUT_GPO_2_POLARITY",
-    "FG_TRIGGEROUT_GPO_3_SOURCE", "FG_TRIGGEROUT_GPO_3_POLARITY", "FG_TRIGGEROUT_GPO_4_SOURCE",
-    "FG_TRIGGEROUT_GPO_4_POLARITY", "FG_TRIGGEROUT_GPO_5_SOURCE", "FG_TRIGGEROUT_GPO_5_POLARITY",
-    "FG_TRIGGEROUT_GPO_6_SOURCE", "FG_TRIGGEROUT_GPO_6_POLARITY", "FG_TRIGGEROUT_GPO_7_SOURCE",
-    "FG_TRIGGEROUT_GPO_7_POLARITY", "FG_TRIGGEROUT_FRONT_GPO_0_SOURCE", "FG_TRIGGEROUT_FRONT_GPO_0_POLARITY",
-    "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", "FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", "FG_DIGIO_OUTPUT",
-    "FG_DIGIO_INPUT", "FG_SIGNAL_ANALYZER_0_SOURCE", "FG_SIGNAL_ANALYZER_0_POLARITY",
-    "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_0_PERIOD_MAX", "FG_SIGNAL_ANALYZER_0_PERIOD_MIN",
-    "FG_SIGNAL_ANALYZER_0_PULSE_COUNT", "FG_SIGNAL_ANALYZER_1_SOURCE", "FG_SIGNAL_ANALYZER_1_POLARITY",
-    "FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", "FG_SIGNAL_ANALYZER_1_PERIOD_MIN",
-    "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", "FG_SIGNAL_ANALYZER_CLEAR",
-    "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE",
-    "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
-};
+// No white balance and no table switch: the table's keys come straight after those every
+// applet writes first.
+constexpr auto kConfigKeys = joinRows(portConfigKeys, lookupTableConfigKeys, lineTriggerConfigKeys);
 
 // Start-up values in the file's number forms.
-constexpr const char* kStartLines[] = {
-    "FG_TIMEOUT=1000000;", "FG_PIXELFORMAT=257;", "FG_FORMAT=3;", "FG_LINEPERIODE=200;",
-    "FG_LINEEXPOSURE=19;", "FG_LINETRIGGERDEBOUNCING=0.112;", "FG_DEBUGFILE='';",
-    "FG_TRIGGEROUT_GPO_0_SOURCE=2002;", "FG_IMGTRIGGER_ASYNC_HEIGHT=1024;", "FG_DIGIO_OUTPUT=3;",
-};
+constexpr const char* kFormatStartLines[] = {"FG_TIMEOUT=1000000;", "FG_PIXELFORMAT=257;", "FG_FORMAT=3;"};
+constexpr auto kStartLines = joinRows(kFormatStartLines, lineScanStartLines);
 
-constexpr StartValue kStartValues[] = {
-    {"FG_TIMEOUT", 1000000, false},
-    {"FG_WIDTH", 1024, false},
-    {"FG_HEIGHT", 1024, false},
-    {"FG_FORMAT", 3, false},
-    {"FG_LUT_TYPE", 3, false},
-    {"FG_PIXELFORMAT", 257, false},
-    {"FG_CAMERASIMULATOR_SELECT_MODE", 1, false},
-    {"FG_LINETRIGGERMODE", 1, false},
-    {"FG_IMGTRIGGERMODE", 0, false},
-    {"FG_TRIGGEROUT_GPO_0_SOURCE", 2002, false},
-    {"FG_LINEPERIODE", 200.0, true},
-    {"FG_LINEEXPOSURE", 19.0, true},
-    {"FG_LINETRIGGERDEBOUNCING", 0.112, true},
-    {"FG_PROCESSING_GAMMA", 1.0, true},
+constexpr StartValue kFormatStartValues[] = {
+    {"FG_TIMEOUT", 1000000, false}, {"FG_WIDTH", 1024, false},    {"FG_HEIGHT", 1024, false},
+    {"FG_FORMAT", 3, false},        {"FG_LUT_TYPE", 3, false},    {"FG_PIXELFORMAT", 257, false},
 };
+constexpr auto kStartValues = joinRows(kFormatStartValues, lineScanStartValues);
 
 constexpr Setting kEdits[] = {
     {"FG_WIDTH", 0, 512, false},
@@ -350,15 +190,6 @@ constexpr ConfigFacts kConfig{
     .defaults = 83,
 };
 
-// --- Behavioural sweep ---------------------------------------------------------------------------
-
-constexpr SweepException kSweepExceptions[] = {
-    {"FG_DEBUGSOURCE", Probe::Maximum, err::OutOfRange,
-     "the node shows 10; a source must be below the design's debug-point count (2)"},
-    {"FG_IMG_SELECT", Probe::Maximum, err::OutOfRange,
-     "the node shows 255; the phase stays below FG_IMG_SELECT_PERIOD (1 at start-up)"},
-};
-
 }  // namespace
 
 extern const AppletFacts dunlinFacts;
@@ -370,27 +201,10 @@ const AppletFacts dunlinFacts{
     .trigger = TriggerKind::LineScan,
     .triggerProcess = 1,
     .logger = "korv.wrapper.dunlin",
-    .registry = {.count = 159,
-                 .first = "FG_TIMEOUT",
-                 .last = "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
-                 .widthIndex = 49,
-                 .readOnly = "FG_CAMSTATUS"},
+    .registry = lineTriggerRegistry(159),
     .descriptions = kDescriptions,
-    .events = {.masks = kEventMasks,
-               .unknown = kUnknownEvents,
-               .names = kEventNames,
-               .count = 32,
-               .droppedLine = "InputEvents_Pin3 ",
-               .droppedDesignName = "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin3",
-               .droppedReports = 1,
-               .droppedName = "FG_TRIGGER_INPUT3_RISING",
-               .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 6},
-               .afterGap = "FG_TRIGGER_INPUT3_FALLING"},
-    .unresolved = {.design = "Device1_Process1_Trigger_OutputMapping_CamTrigger0_SelectTrigger_SelectSignal_Select",
-                   .parameter = "FG_TRIGGERCAMERA_SOURCE",
-                   .value = 2000,
-                   .dma = 0,
-                   .otherDma = -1},
+    .events = oneCameraLineEvents,
+    .unresolved = oneCameraLineUnresolved,
     .info = {.numbers = kInfoNumbers,
              .texts = kInfoTexts,
              .descriptionStart = "GrabSuite with support of RapidDMA technology, 16 bit image processing",
@@ -402,13 +216,13 @@ const AppletFacts dunlinFacts{
     .outputFormat = &kOutputFormat,
     .lookupTable = &kLookupTable,
     .whiteBalance = nullptr,
-    .board = &kBoard,
+    .board = &cxpBoard,
     .debug = &kDebug,
     .config = &kConfig,
-    .simulator = &kSimulator,
+    .simulator = &fastOneComponentSimulator,
     .areaTrigger = nullptr,
-    .lineTrigger = &kLineTrigger,
-    .sweepExceptions = kSweepExceptions,
+    .lineTrigger = &oneCameraLineTrigger,
+    .sweepExceptions = debugAndImageSelectSweepExceptions,
 };
 
 }  // namespace korv::test

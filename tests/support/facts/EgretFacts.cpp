@@ -98,8 +98,6 @@ constexpr PixelFormatFact kPixelFormats[] = {
 };
 constexpr int32_t kRefusedPixelFormats[] = {785, 257, 1030, 0};
 
-constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel"};
-
 // 2^19 words of 2 x 512 bits, link parallelism 4, three components a pixel. For a sensor
 // height of 1024 and RGB8 (24 bits) a line holds floor(floor(2^29 / 24) / 1535) = 14573
 // pixels, 14572 in whole link groups; at RGB16 floor(floor(2^29 / 48) / 1535) = 7286,
@@ -110,7 +108,7 @@ constexpr FrameBufferFacts kFrameBuffer{
     .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
     .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
     .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    .fillLevels = kFillLevels,
+    .fillLevels = twoBankFillLevels,
     .overflow = "Overflow_OverflowOccurred",
     .line = 14573,
     .lineSensorWidth = 14572,
@@ -256,11 +254,7 @@ const AppletFacts egretFacts{
     .trigger = TriggerKind::Area,
     .triggerProcess = 2,
     .logger = "korv.wrapper.egret",
-    .registry = {.count = 162,
-                 .first = "FG_TIMEOUT",
-                 .last = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
-                 .widthIndex = 49,
-                 .readOnly = "FG_CAMSTATUS"},
+    .registry = areaTriggerRegistry(162),
     .descriptions = kDescriptions,
     .events = {.masks = kEventMasks,
                .unknown = kUnknownEvents,

@@ -9,45 +9,6 @@ namespace korv::test {
 
 namespace {
 
-// --- Registry, descriptions, events ---------------------------------------------------
-
-constexpr DescriptionFact kDescriptions[] = {
-    {"FG_TIMEOUT", "Internal framegrabber image timeout. This is independend of the runtime timeout value.", 0},
-    {"FG_SHAFTENCODER_COMPENSATION_ENABLE", nullptr, 880},
-    {"FG_SIGNAL_ANALYZER_CLEAR", "Clear all measurement results. ", 0},
-    {"FG_TRANSFER_LEN", "", 0},
-};
-
-constexpr EventMask kEventMasks[] = {
-    {"FG_OVERFLOW_CAM0", 1},
-    {"Device1_Process0_Overflow_Overflow", 1},
-    {"FG_TRIGGER_INPUT0_RISING", 1u << 1},
-    {"Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin0", 1u << 1},
-    {"FG_TRIGGER_FRONT_GPI3_FALLING", 1u << 24},
-    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 25},
-    {"FG_END_OF_LINE_CAM_PORT_0", 1u << 28},
-    {"FG_CUSTOM_SIGNAL_EVENT_0", 1u << 29},
-    {"Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent0", 1u << 29},
-    {"FG_CUSTOM_SIGNAL_EVENT_1", 1u << 30},
-    {"Device1_Process0_Buffer_0_DRAM_BankFull", uint64_t{1} << 31},
-};
-
-// Design names of kind 0 are reached only through their aliases; the camera has no
-// second port.
-constexpr const char* kUnknownEvents[] = {"Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0LineEnd",
-                                          "fg_custom_signal_event_0", "FG_OVERFLOW_CAM1",
-                                          "FG_START_OF_FRAME_CAM_PORT_1"};
-
-// An alias replaces the design's own name of its mask; a design event without an alias
-// keeps its own.
-constexpr EventMask kEventNames[] = {
-    {"FG_OVERFLOW_CAM0", 1},
-    {"FG_TRIGGER_INPUT0_RISING", 1u << 1},
-    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 25},
-    {"FG_CUSTOM_SIGNAL_EVENT_0", 1u << 29},
-    {"Device1_Process0_Buffer_0_DRAM_BankFull", uint64_t{1} << 31},
-};
-
 // --- Info ----------------------------------------------------------------------------
 
 constexpr InfoNumber kInfoNumbers[] = {
@@ -95,9 +56,6 @@ constexpr PixelFormatFact kPixelFormats[] = {
 };
 constexpr int32_t kRefusedPixelFormats[] = {785, 257, 1030, 0};
 
-constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel",
-                                       "Buffer_0_DRAM_DRAM_A_2_FillLevel", "Buffer_0_DRAM_DRAM_A_3_FillLevel"};
-
 // Four banks of 2^17 words of 512 bits, link parallelism 4, three components a pixel.
 // For a sensor height of 1024 and RGB8 (24 bits) a line holds
 // floor(floor(2^28 / 24) / 1535) = 7286 pixels, 7284 in whole link groups; at RGB16
@@ -109,7 +67,7 @@ constexpr FrameBufferFacts kFrameBuffer{
     .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
     .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
     .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    .fillLevels = kFillLevels,
+    .fillLevels = fourBankFillLevels,
     .overflow = "Overflow_OverflowOccurred",
     .line = 7286,
     .lineSensorWidth = 7284,
@@ -160,25 +118,13 @@ constexpr OutputFormatFacts kOutputFormat{
 
 constexpr DebugFacts kDebug{.maxEntries = 16};
 
-// --- Line-scan trigger ------------------------------------------------------------------------
-
-// One camera: no camera-1 signal is listed.
-constexpr int32_t kOutputSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 1001, 1011, 1021,
-                                      1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
-constexpr int32_t kAnalyzerSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 2100, 2101, 2102, 2103, 1001,
-                                        1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
-
-constexpr LineTriggerFacts kLineTrigger{.outputSources = kOutputSources, .analyzerSources = kAnalyzerSources};
-
 // --- Configuration -----------------------------------------------------------------------------
 
-// Between the keys every applet writes first and the trigger's.
+// Between the keys every applet writes first and the table's.
 constexpr const char* kOwnConfigKeys[] = {
-    "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN", "FG_LUT_ENABLE", "FG_LUT_TYPE",
-    "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET", "FG_PROCESSING_GAIN", "FG_PROCESSING_GAMMA",
-    "FG_PROCESSING_INVERT",
+    "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN", "FG_LUT_ENABLE",
 };
-constexpr auto kConfigKeys = joinRows(portConfigKeys, kOwnConfigKeys, lineTriggerConfigKeys);
+constexpr auto kConfigKeys = joinRows(portConfigKeys, kOwnConfigKeys, lookupTableConfigKeys, lineTriggerConfigKeys);
 
 constexpr Setting kEdits[] = {
     {"FG_WIDTH", 0, 512, false},
@@ -222,27 +168,10 @@ const AppletFacts godwitFacts{
     .trigger = TriggerKind::LineScan,
     .triggerProcess = 1,
     .logger = "korv.wrapper.godwit",
-    .registry = {.count = 165,
-                 .first = "FG_TIMEOUT",
-                 .last = "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
-                 .widthIndex = 49,
-                 .readOnly = "FG_CAMSTATUS"},
-    .descriptions = kDescriptions,
-    .events = {.masks = kEventMasks,
-               .unknown = kUnknownEvents,
-               .names = kEventNames,
-               .count = 32,
-               .droppedLine = "InputEvents_Pin3 ",
-               .droppedDesignName = "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin3",
-               .droppedReports = 1,
-               .droppedName = "FG_TRIGGER_INPUT3_RISING",
-               .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 6},
-               .afterGap = "FG_TRIGGER_INPUT3_FALLING"},
-    .unresolved = {.design = "Device1_Process1_Trigger_OutputMapping_CamTrigger0_SelectTrigger_SelectSignal_Select",
-                   .parameter = "FG_TRIGGERCAMERA_SOURCE",
-                   .value = 2000,
-                   .dma = 0,
-                   .otherDma = -1},
+    .registry = lineTriggerRegistry(165),
+    .descriptions = lineScanDescriptions,
+    .events = oneCameraLineEvents,
+    .unresolved = oneCameraLineUnresolved,
     .info = {.numbers = kInfoNumbers,
              .texts = kInfoTexts,
              .descriptionStart = "GrabSuite with support of RapidDMA technology, 16 bit image processing",
@@ -259,7 +188,7 @@ const AppletFacts godwitFacts{
     .config = &kConfig,
     .simulator = &rgbSimulator,
     .areaTrigger = nullptr,
-    .lineTrigger = &kLineTrigger,
+    .lineTrigger = &oneCameraLineTrigger,
     .sweepExceptions = debugAndImageSelectSweepExceptions,
 };
 

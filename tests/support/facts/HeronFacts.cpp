@@ -59,8 +59,6 @@ constexpr PixelFormatFact kPixelFormats[] = {
 };
 constexpr int32_t kRefusedPixelFormats[] = {257, 789, 1025, 0};
 
-constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel"};
-
 // 2^17 words of 512 bits, link parallelism 8. For a sensor height of 1024 and 8 bits per
 // pixel a line holds floor(2^26 / 8 / 1535) = 5464 pixels; at 14 bits (BayerGR14)
 // floor(floor(2^26 / 14) / 1535) = 3122, 3120 in whole link groups; at height 2048
@@ -71,7 +69,7 @@ constexpr FrameBufferFacts kFrameBuffer{
     .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
     .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
     .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    .fillLevels = kFillLevels,
+    .fillLevels = twoBankFillLevels,
     .overflow = "Overflow_OverflowOccurred",
     .line = 5464,
     .lineSensorWidth = 5464,
@@ -172,11 +170,7 @@ const AppletFacts heronFacts{
     .trigger = TriggerKind::Area,
     .triggerProcess = 2,
     .logger = "korv.wrapper.heron",
-    .registry = {.count = 161,
-                 .first = "FG_TIMEOUT",
-                 .last = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
-                 .widthIndex = 49,
-                 .readOnly = "FG_CAMSTATUS"},
+    .registry = areaTriggerRegistry(161),
     .descriptions = kDescriptions,
     .events = heronEvents,
     .unresolved = twoCameraAreaUnresolved,

@@ -82,9 +82,6 @@ constexpr PixelFormatFact kPixelFormats[] = {
 };
 constexpr int32_t kRefusedPixelFormats[] = {257, 789, 1025, 0};
 
-constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel",
-                                       "Buffer_0_DRAM_DRAM_A_2_FillLevel", "Buffer_0_DRAM_DRAM_A_3_FillLevel"};
-
 // Address width 18, data width 512, four banks: 2^17 * 512 * 4 = 2^28 bits; link
 // parallelism 12. For a sensor height of 1024 and 8 bits per pixel a line holds
 // floor(2^25 / 1535) = 21859 pixels, 21852 in whole link groups; at 14 bits (BayerGR14)
@@ -96,7 +93,7 @@ constexpr FrameBufferFacts kFrameBuffer{
     .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
     .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
     .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    .fillLevels = kFillLevels,
+    .fillLevels = fourBankFillLevels,
     .overflow = "Overflow_OverflowOccurred",
     .line = 21859,
     .lineSensorWidth = 21852,
@@ -194,11 +191,7 @@ const AppletFacts ploverFacts{
     .trigger = TriggerKind::Area,
     .triggerProcess = 1,
     .logger = "korv.wrapper.plover",
-    .registry = {.count = 161,
-                 .first = "FG_TIMEOUT",
-                 .last = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
-                 .widthIndex = 49,
-                 .readOnly = "FG_CAMSTATUS"},
+    .registry = areaTriggerRegistry(161),
     .descriptions = kDescriptions,
     .events = {.masks = kEventMasks,
                .unknown = oneCameraAreaUnknownEvents,

@@ -14,6 +14,30 @@ namespace korv::test {
 // A row's table joined from shared blocks and its own rows: the applets' one helper.
 using applet::joinRows;
 
+// --- Registry --------------------------------------------------------------------------------
+
+// Every registry starts with FG_TIMEOUT, has FG_WIDTH at index 49 and FG_CAMSTATUS read
+// only, and ends with the trigger's last parameter.
+constexpr RegistryFacts registryOf(int32_t count, const char* last) {
+    return {.count = count, .first = "FG_TIMEOUT", .last = last, .widthIndex = 49, .readOnly = "FG_CAMSTATUS"};
+}
+constexpr RegistryFacts areaTriggerRegistry(int32_t count) {
+    return registryOf(count, "FG_TRIGGER_OUTPUT_EVENT_SELECT");
+}
+constexpr RegistryFacts lineTriggerRegistry(int32_t count) {
+    return registryOf(count, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY");
+}
+
+// --- Descriptions ------------------------------------------------------------------------------
+
+// The descriptions every line-scan applet's registry starts with.
+inline constexpr DescriptionFact lineScanDescriptions[] = {
+    {"FG_TIMEOUT", "Internal framegrabber image timeout. This is independend of the runtime timeout value.", 0},
+    {"FG_SHAFTENCODER_COMPENSATION_ENABLE", nullptr, 880},
+    {"FG_SIGNAL_ANALYZER_CLEAR", "Clear all measurement results. ", 0},
+    {"FG_TRANSFER_LEN", "", 0},
+};
+
 // --- Events --------------------------------------------------------------------------------
 
 // avocet's and curlew's designs raise the same events from one camera and the trigger
@@ -105,6 +129,50 @@ inline constexpr EventFacts heronEvents{
     .afterGap = "FG_TRIGGER_INPUT3_FALLING",
 };
 
+// The one-camera line-scan designs (godwit, dunlin): the trigger block of process 1.
+inline constexpr EventMask oneCameraLineEventMasks[] = {
+    {"FG_OVERFLOW_CAM0", 1},
+    {"Device1_Process0_Overflow_Overflow", 1},
+    {"FG_TRIGGER_INPUT0_RISING", 1u << 1},
+    {"Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin0", 1u << 1},
+    {"FG_TRIGGER_FRONT_GPI3_FALLING", 1u << 24},
+    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 25},
+    {"FG_END_OF_LINE_CAM_PORT_0", 1u << 28},
+    {"FG_CUSTOM_SIGNAL_EVENT_0", 1u << 29},
+    {"Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent0", 1u << 29},
+    {"FG_CUSTOM_SIGNAL_EVENT_1", 1u << 30},
+    {"Device1_Process0_Buffer_0_DRAM_BankFull", uint64_t{1} << 31},
+};
+
+// Design names of kind 0 are reached only through their aliases; the camera has no
+// second port.
+inline constexpr const char* oneCameraLineUnknownEvents[] = {
+    "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0LineEnd", "fg_custom_signal_event_0", "FG_OVERFLOW_CAM1",
+    "FG_START_OF_FRAME_CAM_PORT_1"};
+
+// An alias replaces the design's own name of its mask; a design event without an alias
+// keeps its own.
+inline constexpr EventMask oneCameraLineEventNames[] = {
+    {"FG_OVERFLOW_CAM0", 1},
+    {"FG_TRIGGER_INPUT0_RISING", 1u << 1},
+    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 25},
+    {"FG_CUSTOM_SIGNAL_EVENT_0", 1u << 29},
+    {"Device1_Process0_Buffer_0_DRAM_BankFull", uint64_t{1} << 31},
+};
+
+inline constexpr EventFacts oneCameraLineEvents{
+    .masks = oneCameraLineEventMasks,
+    .unknown = oneCameraLineUnknownEvents,
+    .names = oneCameraLineEventNames,
+    .count = 32,
+    .droppedLine = "InputEvents_Pin3 ",
+    .droppedDesignName = "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin3",
+    .droppedReports = 1,
+    .droppedName = "FG_TRIGGER_INPUT3_RISING",
+    .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 6},
+    .afterGap = "FG_TRIGGER_INPUT3_FALLING",
+};
+
 // A design parameter left out of the design, by the trigger block's layout: one area
 // camera, two area cameras, two line-scan cameras.
 inline constexpr UnresolvedFacts oneCameraAreaUnresolved{
@@ -127,6 +195,13 @@ inline constexpr UnresolvedFacts twoCameraLineUnresolved{
     .value = 2000,
     .dma = 1,
     .otherDma = 0,
+};
+inline constexpr UnresolvedFacts oneCameraLineUnresolved{
+    .design = "Device1_Process1_Trigger_OutputMapping_CamTrigger0_SelectTrigger_SelectSignal_Select",
+    .parameter = "FG_TRIGGERCAMERA_SOURCE",
+    .value = 2000,
+    .dma = 0,
+    .otherDma = -1,
 };
 
 // --- Geometry -------------------------------------------------------------------------------
@@ -152,6 +227,9 @@ inline constexpr BufferDesign lineScanBufferDesign = [] {
 
 inline constexpr const char* twoBankFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel",
                                                    "Buffer_0_DRAM_DRAM_A_1_FillLevel"};
+inline constexpr const char* fourBankFillLevels[] = {
+    "Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel", "Buffer_0_DRAM_DRAM_A_2_FillLevel",
+    "Buffer_0_DRAM_DRAM_A_3_FillLevel"};
 
 // The buffer of the two-camera gray applets (crane, ibis).
 // 2^17 words of 512 bits, link parallelism 8. For a sensor height of 1024 and Mono8 a
@@ -195,6 +273,16 @@ inline constexpr FormatInputFact rgbFormatInputs[] = {
     {7, "1101", 2, 4, 4, 11},   // FG_COL36
     {9, "1110", 3, 2, 2, 13},   // FG_COL42
     {6, "1111", 4, 0, 0, 15},   // FG_COL48
+};
+
+// The gray formats on inputs 0 to 4 of a 16-bit stage whose right and left alignment agree
+// (curlew, dunlin).
+inline constexpr FormatInputFact grayFormatInputs[] = {
+    {3, "0111", 0, 8, 8, 7},    // FG_GRAY
+    {21, "1011", 1, 6, 6, 9},   // FG_GRAY10
+    {22, "1101", 2, 4, 4, 11},  // FG_GRAY12
+    {23, "1110", 3, 2, 2, 13},  // FG_GRAY14
+    {1, "1111", 4, 0, 0, 15},   // FG_GRAY16
 };
 
 // The stage has 16 bits (the design's MaxBits); right alignment counts inputs wider than
@@ -315,36 +403,26 @@ inline constexpr BoardFacts detectionAsIsCxpBoard = [] {
     return board;
 }();
 
+// Every simulator counts in 8 ns ticks and frames of up to 65536 lines.
+constexpr SimulatorFacts simulatorOf(double pixelRate, uint32_t pixelsPerWord, uint32_t maxLine,
+                                     double pixelFrequencyMax) {
+    return {.pixelRate = pixelRate,
+            .tick = 8e-9,
+            .pixelsPerWord = pixelsPerWord,
+            .maxLine = maxLine,
+            .maxFrame = 65536,
+            .pixelFrequencyMax = pixelFrequencyMax};
+}
+
 // 1000 MHz, published as the largest double below it; RGB lines of three 131088-pixel
 // components in words of 8 pixels.
-inline constexpr SimulatorFacts rgbSimulator{
-    .pixelRate = 999999999.9999999,
-    .tick = 8e-9,
-    .pixelsPerWord = 8,
-    .maxLine = 393264,
-    .maxFrame = 65536,
-    .pixelFrequencyMax = 999.9999999999999,
-};
+inline constexpr SimulatorFacts rgbSimulator = simulatorOf(999999999.9999999, 8, 393264, 999.9999999999999);
 
 // 1000 MHz, published as the largest double below it; lines of 131088 pixels.
-inline constexpr SimulatorFacts oneComponentSimulator{
-    .pixelRate = 999999999.9999999,
-    .tick = 8e-9,
-    .pixelsPerWord = 8,
-    .maxLine = 131088,
-    .maxFrame = 65536,
-    .pixelFrequencyMax = 999.9999999999999,
-};
+inline constexpr SimulatorFacts oneComponentSimulator = simulatorOf(999999999.9999999, 8, 131088, 999.9999999999999);
 
 // 1500 MHz; lines of 131088 pixels in words of 12 pixels.
-inline constexpr SimulatorFacts fastOneComponentSimulator{
-    .pixelRate = 1.5e9,
-    .tick = 8e-9,
-    .pixelsPerWord = 12,
-    .maxLine = 131088,
-    .maxFrame = 65536,
-    .pixelFrequencyMax = 1500.0,
-};
+inline constexpr SimulatorFacts fastOneComponentSimulator = simulatorOf(1.5e9, 12, 131088, 1500.0);
 
 // --- Area trigger ---------------------------------------------------------------------------------
 
@@ -404,6 +482,16 @@ inline constexpr AreaTriggerFacts oneCameraAreaTrigger = areaTrigger(1, -1, oneC
 inline constexpr AreaTriggerFacts twoCameraAreaTrigger = areaTrigger(2, 1, twoCameraOutputSelects);
 
 // --- Line-scan trigger ------------------------------------------------------------------------------
+
+// The one-camera signal routing (godwit, dunlin): no camera-1 signal is listed.
+inline constexpr int32_t oneCameraOutputSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 1001, 1011, 1021,
+                                                     1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
+inline constexpr int32_t oneCameraAnalyzerSources[] = {
+    4, 5, 2000, 2001, 2002, 2007, 2008, 2100, 2101, 2102, 2103, 1001, 1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081,
+    1091, 1101, 1111};
+
+inline constexpr LineTriggerFacts oneCameraLineTrigger{.outputSources = oneCameraOutputSources,
+                                                      .analyzerSources = oneCameraAnalyzerSources};
 
 // The two-camera signal routing (crane, stork).
 inline constexpr int32_t twoCameraOutputSources[] = {
@@ -471,6 +559,12 @@ inline constexpr const char* portConfigKeys[] = {
     "FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT",
 };
 
+// The lookup table's and processing's keys (after FG_LUT_ENABLE where the table has a switch).
+inline constexpr const char* lookupTableConfigKeys[] = {
+    "FG_LUT_TYPE",        "FG_LUT_CUSTOM_FILE",  "FG_PROCESSING_OFFSET",
+    "FG_PROCESSING_GAIN", "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT",
+};
+
 // The area trigger's keys, last in the section.
 inline constexpr const char* areaTriggerConfigKeys[] = {
     "FG_AREATRIGGERMODE", "FG_TRIGGERSTATE", "FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGERIN_DEBOUNCE",
@@ -533,21 +627,15 @@ inline constexpr StartValue areaStartValues[] = {
     {"FG_PROCESSING_GAMMA", 1.0, true},
 };
 
-// Start-up values of the RGB line-scan applets (godwit, stork) in the file's number forms.
-inline constexpr const char* rgbLineScanStartLines[] = {
-    "FG_TIMEOUT=1000000;", "FG_PIXELFORMAT=1025;", "FG_LUT_ENABLE=0;", "FG_LINEPERIODE=200;",
-    "FG_LINEEXPOSURE=19;", "FG_LINETRIGGERDEBOUNCING=0.112;", "FG_DEBUGFILE='';",
+// Start-up values every line-scan applet writes after its format's, in the file's number
+// forms.
+inline constexpr const char* lineScanStartLines[] = {
+    "FG_LINEPERIODE=200;", "FG_LINEEXPOSURE=19;", "FG_LINETRIGGERDEBOUNCING=0.112;", "FG_DEBUGFILE='';",
     "FG_TRIGGEROUT_GPO_0_SOURCE=2002;", "FG_IMGTRIGGER_ASYNC_HEIGHT=1024;", "FG_DIGIO_OUTPUT=3;",
 };
 
-inline constexpr StartValue rgbLineScanStartValues[] = {
-    {"FG_TIMEOUT", 1000000, false},
-    {"FG_WIDTH", 1024, false},
-    {"FG_HEIGHT", 1024, false},
-    {"FG_FORMAT", 2, false},
-    {"FG_LUT_TYPE", 3, false},
-    {"FG_LUT_ENABLE", 0, false},
-    {"FG_PIXELFORMAT", 1025, false},
+// ... and read back after its format's.
+inline constexpr StartValue lineScanStartValues[] = {
     {"FG_CAMERASIMULATOR_SELECT_MODE", 1, false},
     {"FG_LINETRIGGERMODE", 1, false},
     {"FG_IMGTRIGGERMODE", 0, false},
@@ -557,5 +645,19 @@ inline constexpr StartValue rgbLineScanStartValues[] = {
     {"FG_LINETRIGGERDEBOUNCING", 0.112, true},
     {"FG_PROCESSING_GAMMA", 1.0, true},
 };
+
+namespace detail {
+inline constexpr const char* rgbLineScanFormatStartLines[] = {"FG_TIMEOUT=1000000;", "FG_PIXELFORMAT=1025;",
+                                                              "FG_LUT_ENABLE=0;"};
+inline constexpr StartValue rgbLineScanFormatStartValues[] = {
+    {"FG_TIMEOUT", 1000000, false}, {"FG_WIDTH", 1024, false},  {"FG_HEIGHT", 1024, false},
+    {"FG_FORMAT", 2, false},        {"FG_LUT_TYPE", 3, false},  {"FG_LUT_ENABLE", 0, false},
+    {"FG_PIXELFORMAT", 1025, false},
+};
+}  // namespace detail
+
+// Those of the RGB line-scan applets (godwit, stork).
+inline constexpr auto rgbLineScanStartLines = joinRows(detail::rgbLineScanFormatStartLines, lineScanStartLines);
+inline constexpr auto rgbLineScanStartValues = joinRows(detail::rgbLineScanFormatStartValues, lineScanStartValues);
 
 }  // namespace korv::test

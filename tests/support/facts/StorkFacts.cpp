@@ -11,13 +11,6 @@ namespace {
 
 // --- Registry, descriptions, events ---------------------------------------------------
 
-constexpr DescriptionFact kDescriptions[] = {
-    {"FG_TIMEOUT", "Internal framegrabber image timeout. This is independend of the runtime timeout value.", 0},
-    {"FG_SHAFTENCODER_COMPENSATION_ENABLE", nullptr, 880},
-    {"FG_SIGNAL_ANALYZER_CLEAR", "Clear all measurement results. ", 0},
-    {"FG_TRANSFER_LEN", "", 0},
-};
-
 constexpr EventMask kEventMasks[] = {
     {"FG_OVERFLOW_CAM0", 1},
     {"Device1_Process0_Overflow_Overflow", 1},
@@ -90,8 +83,6 @@ constexpr PixelFormatFact kPixelFormats[] = {
 };
 constexpr int32_t kRefusedPixelFormats[] = {785, 257, 1030, 0};
 
-constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel"};
-
 // 2^19 words of 2 x 512 bits, link parallelism 8, three components a pixel. For a sensor
 // height of 1024 and RGB8 (24 bits) a line holds floor(floor(2^29 / 24) / 1535) = 14573
 // pixels, 14568 in whole link groups; at RGB16 floor(floor(2^29 / 48) / 1535) = 7286,
@@ -103,7 +94,7 @@ constexpr FrameBufferFacts kFrameBuffer{
     .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
     .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
     .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    .fillLevels = kFillLevels,
+    .fillLevels = twoBankFillLevels,
     .overflow = "Overflow_OverflowOccurred",
     .line = 14573,
     .lineSensorWidth = 14568,
@@ -162,13 +153,11 @@ constexpr DebugFacts kDebug{.maxEntries = 16};
 
 // --- Configuration -----------------------------------------------------------------------------
 
-// Between the keys every applet writes first and the trigger's.
+// Between the keys every applet writes first and the table's.
 constexpr const char* kOwnConfigKeys[] = {
-    "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN", "FG_LUT_ENABLE", "FG_LUT_TYPE",
-    "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET", "FG_PROCESSING_GAIN", "FG_PROCESSING_GAMMA",
-    "FG_PROCESSING_INVERT",
+    "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN", "FG_LUT_ENABLE",
 };
-constexpr auto kConfigKeys = joinRows(portConfigKeys, kOwnConfigKeys, lineTriggerConfigKeys);
+constexpr auto kConfigKeys = joinRows(portConfigKeys, kOwnConfigKeys, lookupTableConfigKeys, lineTriggerConfigKeys);
 
 constexpr Setting kEdits[] = {
     {"FG_WIDTH", 0, 512, false},
@@ -215,12 +204,8 @@ const AppletFacts storkFacts{
     .trigger = TriggerKind::LineScan,
     .triggerProcess = 2,
     .logger = "korv.wrapper.stork",
-    .registry = {.count = 165,
-                 .first = "FG_TIMEOUT",
-                 .last = "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
-                 .widthIndex = 49,
-                 .readOnly = "FG_CAMSTATUS"},
-    .descriptions = kDescriptions,
+    .registry = lineTriggerRegistry(165),
+    .descriptions = lineScanDescriptions,
     .events = {.masks = kEventMasks,
                .unknown = kUnknownEvents,
                .names = kEventNames,
