@@ -67,7 +67,8 @@ KORV_SET_PATH_INLINE int64_t readInteger(ValueForm form, const void* value, int3
         }
         int32_t x;
         std::memcpy(&x, value, 4);
-        return type == TypeUInt32 && form == ValueForm::Int64 ? static_cast<uint32_t>(x) : x;
+        // Both arms 64 bits wide: a negative 32-bit value stays negative.
+        return type == TypeUInt32 && form == ValueForm::Int64 ? int64_t{static_cast<uint32_t>(x)} : int64_t{x};
     }
     if (type == TypeInt64 || type == TypeUInt64) {
         int64_t x;
@@ -251,7 +252,7 @@ KORV_SET_PATH_INLINE void FgGwWrapperImpl::setIntegerFrame(ParameterEntry& entry
                    : row.form == ValueForm::UInt32 ? static_cast<uint32_t>(value)
                                                    : value;
     try {
-        if (binding.apply == applyDesignValue) {
+        if (binding.apply == applyDesignValue) [[likely]] {
             applyDesignValueOf(entry, binding, process, value);
         } else {
             CachedValue remembered;
@@ -273,14 +274,16 @@ KORV_SET_PATH_INLINE void FgGwWrapperImpl::setIntegerFrame(ParameterEntry& entry
 
 KORV_SET_PATH_INLINE void FgGwWrapperImpl::setStandard(int32_t id, const void* value, uint32_t dma, int32_t type) {
     const int32_t process = processOfDma(static_cast<int32_t>(dma));
-    if (process < 0 || process >= definition.portCount) refuseSet(id, process, nullptr, err::InvalidParameter);
+    if (process < 0 || process >= definition.portCount) [[unlikely]]
+        refuseSet(id, process, nullptr, err::InvalidParameter);
     ParameterEntry* entry = parameterIndex.findMutable(id);
-    if (!entry || entry->row == ParameterEntry::kNoRow) refuseSet(id, process, nullptr, err::InvalidParameter);
+    if (!entry || entry->row == ParameterEntry::kNoRow) [[unlikely]]
+        refuseSet(id, process, nullptr, err::InvalidParameter);
     const SdkParameter& row = definition.parameters[entry->row];
     const ParameterBinding* binding = entry->binding;
-    if (row.access != Access::ReadWrite || !binding || !binding->apply)
+    if (row.access != Access::ReadWrite || !binding || !binding->apply) [[unlikely]]
         refuseSet(id, process, &row, err::HostFunctionMissing);
-    if (isInteger(row.form) && binding->check == checkLimits)
+    if (isInteger(row.form) && binding->check == checkLimits) [[likely]]
         setIntegerFrame(*entry, row, *binding, process, readInteger(row.form, value, type));
     else
         setterFrame(entry, row, *binding, process, readValue(row, value, type), true, true);
@@ -295,7 +298,7 @@ int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uin
     try {
         templates::platform::CriticalSectionGuard guard(&wrapperLock);
         try {
-            if (directRoute(id)) result = setDirectParameter(id, value, dma, type);
+            if (directRoute(id)) [[unlikely]] result = setDirectParameter(id, value, dma, type);
             else setStandard(id, value, dma, type);
         } catch (int32_t code) {
             result = code;
