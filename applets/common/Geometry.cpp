@@ -128,6 +128,7 @@ void restoreDesign(FgGwWrapperImpl& applet, int32_t process, const GeometrySnaps
                          bitsPerComponent(before.geometry.pixelFormat));
     } catch (int32_t) {
     }
+    if (!traitsOf(applet).bayerStage) return;
     try {
         updateBayerPhase(applet, process, before.orderCode, before.geometry);
     } catch (int32_t) {
@@ -138,7 +139,8 @@ void restoreDesign(FgGwWrapperImpl& applet, int32_t process, const GeometrySnaps
 void rewriteGeometry(const ParameterAccess& a, const RoiGeometry& geometry, uint32_t previousVantagePoint) {
     try {
         writeRoiGeometry(a.applet, a.process, geometry, previousVantagePoint, bitsPerComponent(geometry.pixelFormat));
-        updateBayerPhase(a.applet, a.process, a.applet.metadata(a.process).bayerPhase, geometry);
+        if (traitsOf(a.applet).bayerStage)
+            updateBayerPhase(a.applet, a.process, a.applet.metadata(a.process).bayerPhase, geometry);
     } catch (int32_t) {
         // The writes change neither the cache nor the Bayer order: what was replaced is
         // taken only now that it is needed.
@@ -250,12 +252,14 @@ uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t oth
 
 uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
     const GeometryTraits& traits = traitsOf(applet);
-    if (!bottomVantagePoint(g.vantagePoint)) return traits.horizontalLimit;
+    const uint32_t limit =
+        rightVantagePoint(g.vantagePoint) ? traits.rightSensorWidthLimit : traits.horizontalLimit;
+    if (!bottomVantagePoint(g.vantagePoint)) return limit;
     // Lines of the frame buffer hold whole groups of pixels of the link.
     const uint32_t parallelism = readU32(applet, process, Parallelism);
     if (parallelism == 0) throw err::OutOfRange;
     const uint32_t extent = maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat));
-    return std::min(traits.horizontalLimit, extent - extent % parallelism);
+    return std::min(limit, extent - extent % parallelism);
 }
 
 uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
@@ -406,23 +410,34 @@ void applyVerticalGeometry(const ParameterAccess& a, const SetValue&) {
     rewriteGeometry(a, g, g.vantagePoint);
 }
 
-void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
-    // CoaXPress codes: family in bits 8 to 15 (3 Bayer), order in bits 4 to 7, depth in 0 to 3.
-    const auto code = static_cast<uint32_t>(v.integer);
+namespace {
+
+// Bayer order code of a CoaXPress Bayer pixel format (family 3 in bits 8 to 15, order in
+// bits 4 to 7): 0 GB, 1 BG, 2 RG, 3 GR; -2075 for any other code.
+int32_t bayerOrderCode(int32_t pixelFormat) {
+    const auto code = static_cast<uint32_t>(pixelFormat);
     if (((code >> 8) & 0xff) != 3) throw err::InvalidPort;
-    static constexpr uint32_t depthBits[] = {0, 8, 10, 12, 14, 16};
-    const uint32_t depth = code & 0xf;
-    if (depth < 1 || depth > 5) throw err::InvalidPort;
     static constexpr int32_t orderCodes[] = {-1, 3, 2, 0, 1};  // GR, RG, GB, BG
     const uint32_t order = (code >> 4) & 0xf;
     if (order < 1 || order > 4) throw err::InvalidPort;
+    return orderCodes[order];
+}
+
+}  // namespace
+
+void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
+    const bool bayer = traitsOf(a.applet).bayerStage;
+    const auto code = static_cast<int32_t>(v.integer);
+    const uint32_t bits = bitsPerComponent(code);
+    if (bits == 0) throw err::InvalidPort;
+    const int32_t orderCode = bayer ? bayerOrderCode(code) : 0;
 
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     const GeometrySnapshot before = snapshotBefore(a);
     try {
-        writeU32(a.applet, a.process, parametersOf(a.applet, a.process)[PixelFormat], depthBits[depth]);
-        updateBayerPhase(a.applet, a.process, orderCodes[order], g);
-        writeRoiGeometry(a.applet, a.process, g, g.vantagePoint, bitsPerComponent(g.pixelFormat));
+        writeU32(a.applet, a.process, parametersOf(a.applet, a.process)[PixelFormat], bits);
+        if (bayer) updateBayerPhase(a.applet, a.process, orderCode, g);
+        writeRoiGeometry(a.applet, a.process, g, g.vantagePoint, bits);
     } catch (int32_t) {
         restoreDesign(a.applet, a.process, before, g.vantagePoint);
         throw;

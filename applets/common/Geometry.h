@@ -2,7 +2,8 @@
 // Sensor geometry and region of interest of the area applets: the vantage point, the
 // sensor size, the region inside it, the frame-buffer capacity that bounds them at the
 // bottom vantage points, the writer of the design's buffer parameters, the Bayer phase
-// and the frame-buffer status. Per-applet numbers come from GeometryTraits.
+// (applets with a Bayer stage) and the frame-buffer status. Per-applet numbers come
+// from GeometryTraits.
 #include <cstdint>
 
 #include "AppletDefinition.h"
@@ -13,13 +14,17 @@ namespace korv::applet {
 class FgGwWrapperImpl;
 
 struct GeometryTraits {
-    uint32_t horizontalLimit;  // offset + width at the left vantage points; largest sensor width
+    uint32_t horizontalLimit;  // offset + width at the left vantage points; largest sensor width there
+    uint32_t rightSensorWidthLimit;  // largest sensor width at the right vantage points
     uint32_t verticalLimit;    // offset + height at the top vantage points; largest sensor height
     uint32_t minSensorWidth;
     uint32_t minSensorHeight;
     uint32_t minWidth;
     uint32_t minHeight;
     uint32_t widthStep;  // FG_WIDTH and FG_XOFFSET; a value off the step raises -7080
+    // A Bayer stage follows the buffer: its phase is rewritten with the region, and the
+    // pixel formats carry the colour order.
+    bool bayerStage;
 };
 
 // SDK ids of the family.
@@ -77,7 +82,8 @@ uint32_t heightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry
 
 // Writes the nine buffer parameters of the process; the first refused write ends it
 // with the host's code. The mirror flags go before the sensor height unless the
-// previous vantage point was a top one.
+// previous vantage point was a top one. Callers other than the vantage point's setter
+// pass the vantage point in force: the mirror flags do not change there.
 void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry,
                       uint32_t previousVantagePoint, uint32_t bitsPerComponent);
 
@@ -95,6 +101,9 @@ void checkYOffsetBounds(const ParameterAccess& a, const SetValue& v);
 void applyVantagePoint(const ParameterAccess& a, const SetValue& v);
 void applyHorizontalGeometry(const ParameterAccess& a, const SetValue& v);  // sensor width, width, x offset
 void applyVerticalGeometry(const ParameterAccess& a, const SetValue& v);    // sensor height, height, y offset
+// The pixel format: its bits per component to the buffer, the colour order to the
+// Bayer stage when there is one, then the whole region (-2075 for a code the routine
+// cannot decode; the row's entry list keeps such codes out).
 void applyPixelFormat(const ParameterAccess& a, const SetValue& v);
 void getFillLevel(const ParameterAccess& a, void* out, bool range);
 

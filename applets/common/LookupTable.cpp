@@ -84,6 +84,17 @@ void setAccess(FgGwWrapperImpl& applet, int32_t port, int32_t id, bool writable)
     if (node) node->access = writable ? kAccessFull : kAccessReadOnly;
 }
 
+// The processing values shape the tables only when the tables are computed and, where
+// the applet has the switch, in use.
+bool processingEditable(const LookupTableTraits& traits, FgGwWrapperImpl& applet, int32_t process, int64_t type) {
+    if (type != kLutTypeProcessing) return false;
+    return traits.ids.enable == 0 || applet.cachedInteger(process, traits.ids.enable) == 1;
+}
+
+void setProcessingAccess(const LookupTableTraits& traits, FgGwWrapperImpl& applet, int32_t process, bool writable) {
+    for (int32_t id : traits.processingNodes) setAccess(applet, process, id, writable);
+}
+
 bool fitsTable(uint32_t first, uint32_t count, size_t size) {
     return first < size && count <= size && first <= size - count;
 }
@@ -226,7 +237,15 @@ void applyLutType(const ParameterAccess& a, const SetValue& v) {
     else writeLut(a.applet, a.process);
     // Only the source in use can be edited.
     setAccess(a.applet, a.process, traits.ids.customFile, custom);
-    for (int32_t id : traits.processingNodes) setAccess(a.applet, a.process, id, v.integer == kLutTypeProcessing);
+    setProcessingAccess(traits, a.applet, a.process, processingEditable(traits, a.applet, a.process, v.integer));
+}
+
+void applyLutEnable(const ParameterAccess& a, const SetValue& v) {
+    const LookupTableTraits& traits = traitsOf(a.applet);
+    const int64_t type = a.applet.cachedInteger(a.process, traits.ids.type);
+    setProcessingAccess(traits, a.applet, a.process, processingEditable(traits, a.applet, a.process, type));
+    a.applet.designSetU32(a.applet.processParameter(a.process, a.binding.design), v.integer == 1 ? 1 : 0,
+                          static_cast<uint32_t>(a.process));
 }
 
 void applyLutCustomFile(const ParameterAccess& a, const SetValue& v) { loadLutFile(a.applet, a.process, v.text); }

@@ -25,6 +25,7 @@ struct LutChannelTraits {
 // The SDK parameters the routines read from the cache or whose nodes they switch.
 struct LutParameterIds {
     int32_t type;        // FG_LUT_TYPE
+    int32_t enable;      // FG_LUT_ENABLE; 0 for an applet without the switch
     int32_t customFile;  // FG_LUT_CUSTOM_FILE
     int32_t offset;      // FG_PROCESSING_OFFSET
     int32_t gain;        // FG_PROCESSING_GAIN
@@ -42,8 +43,8 @@ struct LookupTableTraits {
     int32_t outBits;              // entry bits: entries 0 .. 2^outBits - 1
     int32_t implementationType;   // FG_LUT_IMPLEMENTATION_TYPE
     LutParameterIds ids;
-    // Nodes made writable for the processing type and read only for the custom type,
-    // in the order they are switched.
+    // Nodes made writable for the processing type (and, with the switch, the table on)
+    // and read only otherwise, in the order they are switched.
     std::span<const int32_t> processingNodes;
 };
 
@@ -74,7 +75,12 @@ void loadLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName)
 void saveLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName);
 
 // Binding routines.
+// FG_LUT_TYPE: the tables from the user file or the processing values, then the access
+// of the custom file and processing nodes.
 void applyLutType(const ParameterAccess&, const SetValue&);
+// FG_LUT_ENABLE: the processing nodes' access, then the value to `design` (type code 2).
+// A refused write keeps the access already set.
+void applyLutEnable(const ParameterAccess&, const SetValue&);
 void applyLutCustomFile(const ParameterAccess&, const SetValue&);
 void applyLutSaveFile(const ParameterAccess&, const SetValue&);
 void applyProcessing(const ParameterAccess&, const SetValue&);  // offset, gain, gamma, invert

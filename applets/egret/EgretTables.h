@@ -1,5 +1,5 @@
 #pragma once
-// egret's static tables. Each file of this folder holds one fact of the definition.
+// egret's tables. Each file of this folder holds one fact of the definition.
 #include <span>
 
 #include "AppletDefinition.h"
@@ -26,5 +26,25 @@ extern const std::span<const TreeRow> tree;
 // defaults, in call order.
 extern const std::span<const ConfigKey> configKeys;
 extern const std::span<const DefaultValue> defaults;
+
+// What the SDK parameters do, by family, with the families' constants and the routines
+// that recompute dependent limits.
+extern const std::span<const ParameterBinding> geometryBindings;     // geometry, pixel and output format
+extern const std::span<const LimitUpdater> geometryLimitUpdaters;
+extern const GeometryTraits geometryTraits;
+extern const FormatTraits formatTraits;
+extern const std::span<const ParameterBinding> lookupTableBindings;  // lookup tables, processing, white balance
+extern const LookupTableTraits lookupTableTraits;
+extern const std::span<const ParameterBinding> boardBindings;        // status, identity, acquisition settings
+extern const BoardTraits boardTraits;
+extern const std::span<const ParameterBinding> debugBindings;        // debug interface
+extern const std::span<const LimitUpdater> debugLimitUpdaters;
+extern const DebugTraits debugTraits;
+extern const std::span<const ParameterBinding> triggerBindings;      // area trigger system
+extern const std::span<const LimitUpdater> triggerLimitUpdaters;
+extern const TriggerTraits triggerTraits;
+extern const std::span<const ParameterBinding> simulatorBindings;    // camera simulator
+extern const std::span<const LimitUpdater> simulatorLimitUpdaters;
+extern const SimulatorTraits simulatorTraits;
 
 }  // namespace korv::egret

@@ -1,52 +1,15 @@
 // heron's board status, identity and acquisition settings.
-#include "BoardStatus.h"
+#include "BoardStatusBindings.h"
 #include "HeronEntryLists.h"
 #include "HeronTables.h"
 
 namespace korv::heron {
 
 namespace {
-
-constexpr ParameterBinding kBoardBindings[] = {
-    // Acquisition settings.
-    {.id = 600, .apply = applyTimeout, .min = 2, .max = 2147483646},
-    {.id = 200369, .apply = applyDesignValue, .entries = &cxpTriggerPacketModeList,
-     .design = "Camera_Camera_TxTriggerPacketMode"},
-    {.id = 25110, .apply = applyImageSelectPeriod, .min = 1, .max = 256,
-     .design = "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor"},
-    {.id = 25111, .apply = applyImageSelectPhase, .min = 0, .max = 255,
-     .design = "ImageSelector_FG_IMG_SELECT_PHASE_Number"},
-    // Identity.
-    {.id = 24020, .get = getConstant, .constant = 2},
-    {.id = 24030, .get = getConstant, .constant = 1},
-    {.id = 24010, .get = getAppletText, .design = "AppletProperties_AppletUid"},
-    {.id = 24011, .get = getAppletText, .design = "AppletProperties_BuildTime"},
-    {.id = 24108, .get = getDesignFileName},
-    // Status.
-    {.id = 24092, .get = getDmaStatus},
-    {.id = 2000, .get = getCamStatus, .design = "Overflow_OverflowOccurred"},
-    {.id = 2050, .get = getCamStatusExtended, .design = "Overflow_OverflowOccurred"},
-    // System monitor.
-    {.id = 200341, .get = getBoardValue, .design = "BoardStatus_FpgaTemperature"},
-    {.id = 200342, .get = getBoardValue, .design = "BoardStatus_FpgaVccInt"},
-    {.id = 200343, .get = getBoardValue, .design = "BoardStatus_FpgaVccAux"},
-    {.id = 200372, .get = getBoardValue, .design = "BoardStatus_FpgaVccBram"},
-    {.id = 200373, .get = getBoardValue, .design = "BoardStatus_PcieCurrentLinkWidth"},
-    {.id = 200374, .get = getBoardValue, .design = "BoardStatus_PcieCurrentLinkSpeed"},
-    {.id = 200375, .get = getBoardValue, .design = "BoardStatus_PcieLinkGen2Capable"},
-    {.id = 200376, .get = getBoardValue, .design = "BoardStatus_PcieLinkPartnerGen2Capable"},
-    {.id = 200377, .get = getBoardValue, .design = "BoardStatus_PcieTrainedPayloadSize"},
-    {.id = 200378, .get = getBoardValue, .design = "BoardStatus_ExtensionConnectorPresent"},
-    {.id = 200381, .get = getAlternativeBoardDetection, .design = "BoardStatus_AlternativeBoardDetection"},
-    {.id = 200349, .get = getBoardValue, .design = "BoardStatus_FpgaDNA"},
-    {.id = 200350, .get = getChannelCurrent, .design = "BoardStatus_PoCXPCurrentPort_"},
-    {.id = 200351, .get = getChannelVoltage, .design = "BoardStatus_PoCXPVoltagePort_"},
-    {.id = 200353, .get = getChannelState, .design = "BoardStatus_PoCXPStatePort_"},
-};
-
+constexpr BoardStatusEntryLists kLists{.cxpTriggerPacketMode = &cxpTriggerPacketModeList};
 }  // namespace
 
-const std::span<const ParameterBinding> boardBindings = kBoardBindings;
+const std::span<const ParameterBinding> boardBindings = boardStatusBindings<kLists>;
 const BoardTraits boardTraits{
     .boardStatusProcess = 0,
     .channelCount = 2,

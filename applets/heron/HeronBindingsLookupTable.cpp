@@ -40,6 +40,7 @@ constexpr LookupTableTraits kTraits{
     .outBits = 14,
     .implementationType = 0,
     .ids = {.type = kLutType,
+            .enable = 0,
             .customFile = kLutCustomFile,
             .offset = kProcessingOffset,
             .gain = kProcessingGain,

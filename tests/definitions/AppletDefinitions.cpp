@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "EgretDefinition.h"
 #include "HeronDefinition.h"
 
 // A definition refers to the icon its library embeds; the tables alone need a stand-in.
@@ -21,6 +22,7 @@ struct Row {
 // One row per applet; a new applet adds its definition here.
 constexpr Row kRows[] = {
     {"heron", &heron::definition},
+    {"egret", &egret::definition},
 };
 
 }  // namespace

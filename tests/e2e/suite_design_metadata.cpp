@@ -81,6 +81,12 @@ protected:
         ADD_FAILURE() << "no format of input " << input;
         return -1;
     }
+    // The design's last input of a format the applet offers.
+    uint32_t lastOfferedInput() const {
+        uint32_t last = 0;
+        for (const FormatInputFact& f : facts().outputFormat->formats) last = std::max(last, f.input);
+        return last;
+    }
     // What the rest of the start-up step leaves whatever a text said.
     void expectTheRestWentOn() {
         if (facts().areaTrigger) {
@@ -238,14 +244,17 @@ TEST_P(DesignMetadata, TablesHoldWhatWasReadCompletely) {
     EXPECT_EQ(getText("FG_DEBUGSOURCENAME", 0), designFile().value(name(0, "Debug_Name0")));
     EXPECT_EQ(setInt("FG_DEBUGSOURCE", 1, 0), err::OutOfRange);
     EXPECT_EQ(setInt("FG_FORMAT", formatOfInput(1), 0), 0);
-    for (int i = 2; i < inputs(0); ++i)
-        EXPECT_EQ(setInt("FG_FORMAT", formatOfInput(static_cast<uint32_t>(i)), 0), err::OutOfRange) << i;
+    // Of the formats the applet offers.
+    for (const FormatInputFact& f : facts().outputFormat->formats)
+        if (f.input >= 2) {
+            EXPECT_EQ(setInt("FG_FORMAT", f.format, 0), err::OutOfRange) << f.input;
+        }
     // The other processes read everything; a long name is cut to 127 characters.
     if (last != 0) {
         EXPECT_EQ(setInt("FG_DEBUGSOURCE", 1, last), 0);
         EXPECT_EQ(setInt("FG_DEBUGSOURCE", 0, last), 0);
         EXPECT_EQ(getText("FG_DEBUGSOURCENAME", last), std::string(127, 'N'));
-        EXPECT_EQ(setInt("FG_FORMAT", formatOfInput(static_cast<uint32_t>(inputs(last) - 1)), last), 0);
+        EXPECT_EQ(setInt("FG_FORMAT", formatOfInput(lastOfferedInput()), last), 0);
     }
 }
 

@@ -379,6 +379,10 @@ TEST_P(LookupTable, LutTypeSwitchesTheSourceAndTheNodes) {
         EXPECT_EQ(nodeAccess(onPort, kLutCustomFile), custom ? 7u : 1u) << onPort;
         for (const char* name : processing) EXPECT_EQ(nodeAccess(onPort, name), custom ? 1u : 7u) << name << onPort;
     };
+    // An applet with the stage's switch offers the processing values only with it on.
+    if (lut().enableSwitch) {
+        ASSERT_EQ(setInt(lut().enableSwitch, 1, port), 0);
+    }
     // Custom with no file: nothing read, nothing written.
     host().simhost_clearLog();
     ASSERT_EQ(setInt(kLutType, lut().customType, port), 0);
@@ -505,6 +509,89 @@ TEST_P(LookupTable, UnusableCustomFilesChangeNothing) {
 }
 
 KORV_APPLET_SUITE(LookupTable, appletsWith(&AppletFacts::lookupTable));
+
+// --- The stage's switch ----------------------------------------------------------------------
+
+class LookupTableSwitch : public LutTest {
+protected:
+    const char* enable() const { return lut().enableSwitch; }
+    void expectProcessingAccess(int32_t port, uint32_t access) {
+        for (const char* name : {kGain, kGamma, kOffset, kInvert}) EXPECT_EQ(nodeAccess(port, name), access) << name;
+    }
+};
+
+// After the start-up defaults (switch off, then the processing type) every node of the
+// tables' sources is read only; from there the access follows whichever of the two
+// setters ran last.
+TEST_P(LookupTableSwitch, AccessFollowsTypeAndSwitch) {
+    ASSERT_NE(openWithDefaults(), nullptr);
+    for (uint32_t port : ports()) {
+        expectProcessingAccess(static_cast<int32_t>(port), 1);
+        EXPECT_EQ(nodeAccess(static_cast<int32_t>(port), kLutCustomFile), 1u);
+    }
+    const uint32_t port = lastPort();
+    struct Step {
+        const char* name;
+        int32_t value;
+        uint32_t processing;  // access of the four processing nodes afterwards
+        uint32_t customFile;
+    };
+    const Step steps[] = {
+        {enable(), 1, 7, 1},
+        {kLutType, lut().customType, 1, 7},
+        {enable(), 0, 1, 7},
+        {enable(), 1, 1, 7},
+        {kLutType, lut().processingType, 7, 1},
+        {enable(), 0, 1, 1},
+        {kLutType, lut().processingType, 1, 1},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.name << " = " << s.value);
+        ASSERT_EQ(setInt(s.name, s.value, port), 0);
+        expectProcessingAccess(static_cast<int32_t>(port), s.processing);
+        EXPECT_EQ(nodeAccess(static_cast<int32_t>(port), kLutCustomFile), s.customFile);
+        for (uint32_t other : ports())
+            if (other != port) expectProcessingAccess(static_cast<int32_t>(other), 1);
+    }
+}
+
+TEST_P(LookupTableSwitch, SwitchWritesTheDesign) {
+    for (uint32_t process : ports()) {
+        host().simhost_clearLog();
+        ASSERT_EQ(setInt(enable(), 1, process), 0);
+        const auto writes = host().log(SimAccessSet);
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].name, designName(process, lut().enableDesign));
+        EXPECT_EQ(std::string(writes[0].value), "1");
+        EXPECT_EQ(writes[0].dma, process);
+        EXPECT_EQ(writes[0].type, TypeUInt32);
+        EXPECT_EQ(getI32(enable(), process), 1);
+    }
+    // Only on and off.
+    host().simhost_clearLog();
+    EXPECT_EQ(setInt(enable(), 2, lastPort()), err::OutOfRange);
+    EXPECT_EQ(setInt(enable(), -1, lastPort()), err::OutOfRange);
+    EXPECT_TRUE(host().log(SimAccessSet).empty());
+    EXPECT_EQ(getI32(enable(), lastPort()), 1);
+    // The tables are computed and written whatever the switch says.
+    ASSERT_EQ(setInt(enable(), 0), 0);
+    host().simhost_clearLog();
+    ASSERT_EQ(setInt(kLutType, lut().processingType), 0);
+    EXPECT_EQ(host().log(SimAccessSet).size(), channels());
+}
+
+// A refused switch write restores the cached value; the access it set stays.
+TEST_P(LookupTableSwitch, RefusedSwitchWrite) {
+    ASSERT_EQ(setInt(kLutType, lut().processingType), 0);
+    host().simhost_failAccess(designName(0, lut().enableDesign).c_str(), SimAccessSet, -2031, 1);
+    EXPECT_EQ(setInt(enable(), 1), -2031);
+    EXPECT_EQ(getI32(enable()), 0);
+    EXPECT_EQ(host().designValue(0, designName(0, lut().enableDesign)), "0");
+    expectProcessingAccess(0, 7);
+}
+
+KORV_APPLET_SUITE(LookupTableSwitch,
+                  appletsWhere([](const AppletFacts& f) { return f.lookupTable && f.lookupTable->enableSwitch; }));
 
 // --- Several channels ----------------------------------------------------------------------
 

@@ -189,8 +189,10 @@ TEST_P(AppletObject, EventNamesAndMasks) {
         ASSERT_NE(name, nullptr) << bit;
         EXPECT_EQ(host().Fg_getEventMask(fg, name), mask) << name;
     }
-    // No mask, two masks at once, the bit after the last event.
-    for (uint64_t mask : {uint64_t{0}, uint64_t{3}, uint64_t{1} << events.count}) {
+    // No mask, two masks at once, the bit after the last event (when the events leave one).
+    std::vector<uint64_t> unnamed = {0, 3};
+    if (events.count < 64) unnamed.push_back(uint64_t{1} << events.count);
+    for (uint64_t mask : unnamed) {
         EXPECT_EQ(host().Fg_getEventName(fg, mask), nullptr) << mask;
         EXPECT_EQ(lastError(), err::InvalidParameter);
     }

@@ -20,8 +20,9 @@ constexpr const char* kShiftValue = "OutputFormat_DynamicShift_Shift_Value";
 constexpr const char* kSelectSource = "OutputFormat_FG_FORMAT_SelectSource";
 constexpr const char* kNoOfInputs = "OutputFormat_FG_FORMAT_NoOfInputs";
 
-std::string trashSwitch(size_t converter) {
-    return "OutputFormat_Convert" + std::to_string(converter) + "_VirtualTrash_EnableTrash_Value";
+// The trash switch of an input's converter (Convert<i>, i the input's index).
+std::string trashSwitch(size_t input) {
+    return "OutputFormat_Convert" + std::to_string(input) + "_VirtualTrash_EnableTrash_Value";
 }
 
 class OutputFormat : public AppletTest {
@@ -42,7 +43,20 @@ protected:
         ADD_FAILURE() << "no format of input " << input;
         return of().formats[0];
     }
-    uint32_t inputCount() const { return static_cast<uint32_t>(of().formats.size()); }
+    // The format of the design's last input that the applet offers, and the one before it.
+    const FormatInputFact& lastOffered() const {
+        const FormatInputFact* last = &of().formats[0];
+        for (const FormatInputFact& f : of().formats)
+            if (f.input > last->input) last = &f;
+        return *last;
+    }
+    const FormatInputFact& beforeLastOffered() const {
+        const FormatInputFact* best = nullptr;
+        for (const FormatInputFact& f : of().formats)
+            if (f.input < lastOffered().input && (!best || f.input > best->input)) best = &f;
+        EXPECT_NE(best, nullptr);
+        return best ? *best : of().formats[0];
+    }
 
     int32_t set(const char* name, uint32_t value, uint32_t dma = 0) { return setU32(name, value, dma); }
     uint32_t get(const char* name, uint32_t dma = 0) { return getU32(name, dma); }
@@ -63,7 +77,8 @@ protected:
     // dynamic shift and the input.
     static std::vector<std::string> selection(const char* trash, uint32_t shift, uint32_t input) {
         std::vector<std::string> out;
-        for (size_t i = 0; trash[i]; ++i) out.push_back(trashSwitch(i) + "=" + trash[i]);
+        for (size_t i = 0; trash[i]; ++i)
+            if (trash[i] != '-') out.push_back(trashSwitch(i) + "=" + trash[i]);
         out.push_back(std::string(kShiftValue) + "=" + std::to_string(shift));
         out.push_back(std::string(kSelectSource) + "=" + std::to_string(input));
         return out;
@@ -185,24 +200,24 @@ TEST_P(OutputFormat, PixelDepthIsFixed) {
 
 // --- Refused and failed writes ---------------------------------------------------------
 
-// A design whose output stage lacks its last input: the format is refused before any
-// trash switch is touched, and everything stays as it was.
+// A design whose output stage ends before the last input the applet offers: the format is
+// refused before any trash switch is touched, and everything stays as it was.
 TEST_P(OutputFormat, FormatTheDesignLacks) {
     const std::string image = std::string(applet()) + ".hap";
     AppletSandbox sandbox(applet());
     std::string text = readFile(sandbox.dir + "/" + image);
-    const std::string inputs = std::to_string(inputCount());
-    const std::string from = "param " + processPrefix(0) + kNoOfInputs + " text ro " + inputs;
-    ASSERT_NE(text.find(from), std::string::npos);
-    text.replace(text.find(from), from.size(),
-                 "param " + processPrefix(0) + kNoOfInputs + " text ro " + std::to_string(inputCount() - 1));
+    const FormatInputFact& kept = beforeLastOffered();
+    const FormatInputFact& lacking = lastOffered();
+    const std::string from = "param " + processPrefix(0) + kNoOfInputs + " text ro ";
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    const size_t value = at + from.size();
+    text.replace(value, text.find('\n', value) - value, std::to_string(lacking.input));
     sandbox.write(image, text);
     ScopedEnv external("__KORV_FORCE_EXTERNAL_HAP", "1");
     ScopedCwd cwd(sandbox.dir);
     ASSERT_NE(open(), nullptr);
 
-    const FormatInputFact& kept = byInput(inputCount() - 2);
-    const FormatInputFact& lacking = byInput(inputCount() - 1);
     ASSERT_EQ(set(kFormat, static_cast<uint32_t>(kept.format)), 0);
     host().simhost_clearLog();
     EXPECT_EQ(set(kFormat, static_cast<uint32_t>(lacking.format)), err::OutOfRange);

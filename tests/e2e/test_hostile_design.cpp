@@ -72,7 +72,7 @@ TEST_P(HostileDesign, DamagedImagesAreRefused) {
     std::string renamed = own;
     const std::string line = "design " + GetParam() + "\n";
     ASSERT_NE(renamed.find(line), std::string::npos);
-    renamed.replace(renamed.find(line), line.size(), "design egret\n");
+    renamed.replace(renamed.find(line), line.size(), GetParam() == "egret" ? "design heron\n" : "design egret\n");
     const size_t param = own.find("\nparam ");
     ASSERT_NE(param, std::string::npos);
     struct Case {

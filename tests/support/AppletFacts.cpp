@@ -6,10 +6,12 @@ namespace korv::test {
 
 // One row per applet, each in facts/<Name>Facts.cpp. A new applet adds its row here.
 extern const AppletFacts heronFacts;
+extern const AppletFacts egretFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
         &heronFacts,
+        &egretFacts,
     };
     return rows;
 }

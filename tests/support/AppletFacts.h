@@ -179,6 +179,7 @@ struct GeometryFacts {
     uint32_t heightMin;
     uint32_t sensorWidthMin;
     uint32_t sensorWidthMax;
+    uint32_t rightSensorWidthMax;  // at the right vantage points (the image mirrored in X)
     uint32_t sensorHeightMin;
     uint32_t sensorHeightMax;
     uint32_t start;            // start-up sensor width and height, width and height
@@ -195,7 +196,7 @@ struct GeometryFacts {
 // An FG_FORMAT value and the output stage that delivers it.
 struct FormatInputFact {
     int32_t format;
-    const char* trash;      // each converter's trash switch in converter order ("1" discards)
+    const char* trash;      // each input's trash switch in input order ("1" discards, "-" no converter)
     uint32_t input;         // the input selected
     uint32_t leftShift;     // dynamic shift when left aligned
     uint32_t rightShift;    // dynamic shift when right aligned
@@ -226,6 +227,11 @@ struct LookupTableFacts {
     int32_t processingType;      // FG_LUT_TYPE of the processing curve, the start type
     int32_t customType;          // FG_LUT_TYPE of a custom file
     int32_t refusedType;         // a value of neither
+    // The switch of the lookup-table stage (FG_LUT_ENABLE) and its design parameter after
+    // the process prefix; null for an applet without it, whose processing values are
+    // editable whenever the tables are computed.
+    const char* enableSwitch;
+    const char* enableDesign;
 };
 
 struct WhiteBalanceFact {

@@ -125,6 +125,7 @@ constexpr GeometryFacts kGeometry{
     .heightMin = 4,
     .sensorWidthMin = 16,
     .sensorWidthMax = 16384,
+    .rightSensorWidthMax = 16384,
     .sensorHeightMin = 4,
     .sensorHeightMax = 65535,
     .start = 1024,
@@ -177,6 +178,8 @@ constexpr LookupTableFacts kLookupTable{
     .processingType = 3,
     .customType = 0,
     .refusedType = 1,
+    .enableSwitch = nullptr,
+    .enableDesign = nullptr,
 };
 
 constexpr WhiteBalanceFact kCoefficients[] = {
