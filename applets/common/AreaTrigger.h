@@ -37,6 +37,45 @@ struct PulseFormGeneratorIds {
 
 inline constexpr size_t kMaxPulseFormGenerators = 4;
 
+// A run of output-source codes that the output multiplexers take: the select value of
+// the run's first code, whether the select value counts from the generators of the
+// process's own camera, and whether the source reaches the output inverted.
+struct OutputSourceRange {
+    int32_t first;
+    int32_t last;
+    int32_t select;
+    bool ownCamera;
+    int32_t inverted;
+};
+
+// The sources of the two-camera trigger block: every generator of either camera.
+inline constexpr OutputSourceRange kDualCameraOutputSources[] = {
+    {0, 3, 0, true, 0},      // PULSEGEN0..3 of the process's camera
+    {6, 9, 0, true, 1},      // NOT_PULSEGEN0..3
+    {50, 57, 0, false, 0},   // CAM_A_PULSEGEN0..3, CAM_B_PULSEGEN0..3
+    {60, 67, 0, false, 1},   // their inverted forms
+    {4, 4, 20, false, 0},    // GND: the constant low level
+    {5, 5, 20, false, 1},    // VCC: the constant low level inverted
+    {10, 17, 8, false, 0},   // BYPASS_GPI_0..7
+    {20, 27, 8, false, 1},   // NOT_BYPASS_GPI_0..7
+    {30, 33, 16, false, 0},  // BYPASS_FRONT_GPI_0..3
+    {40, 43, 16, false, 1},  // NOT_BYPASS_FRONT_GPI_0..3
+};
+
+// The sources of a one-camera trigger block: no second camera's generators.
+inline constexpr OutputSourceRange kSingleCameraOutputSources[] = {
+    {0, 3, 0, true, 0},      // PULSEGEN0..3
+    {6, 9, 0, true, 1},      // NOT_PULSEGEN0..3
+    {50, 53, 0, false, 0},   // CAM_A_PULSEGEN0..3
+    {60, 63, 0, false, 1},   // CAM_A_NOT_PULSEGEN0..3
+    {4, 4, 20, false, 0},    // GND
+    {5, 5, 20, false, 1},    // VCC
+    {10, 17, 8, false, 0},   // BYPASS_GPI_0..7
+    {20, 27, 8, false, 1},   // NOT_BYPASS_GPI_0..7
+    {30, 33, 16, false, 0},  // BYPASS_FRONT_GPI_0..3
+    {40, 43, 16, false, 1},  // NOT_BYPASS_FRONT_GPI_0..3
+};
+
 // The SDK parameters the trigger routines read besides their own (ids are the applet's).
 struct TriggerParameterIds {
     int32_t areaTriggerMode = 0;
@@ -76,6 +115,8 @@ struct TriggerTraits {
     TriggerParameterIds ids{};
     // Parameters whose access the trigger mode decides, in the order they are set.
     std::span<const int32_t> accessProfile{};
+    // The codes the output multiplexers take; a code outside them is refused (-6000).
+    std::span<const OutputSourceRange> outputSources = kDualCameraOutputSources;
 };
 
 // ---------------------------------------------------------------------------------
@@ -157,9 +198,10 @@ void getInputFrequency(const ParameterAccess&, void* out, bool range);
 
 // Process-local generator codes become the board codes of the process's camera.
 int32_t toBoardPulseGenCode(int32_t camera, int32_t code);
-// Select value of a multiplexer for a source code, and whether the source is inverted.
-int32_t outputSourceSelectValue(int32_t camera, int32_t code);
-int32_t isInvertedOutputSource(int32_t code);
+// Select value of a multiplexer for a source code of the table (-6000 for a code
+// outside it), and whether the source is inverted (0 outside the table).
+int32_t outputSourceSelectValue(std::span<const OutputSourceRange> sources, int32_t camera, int32_t code);
+int32_t isInvertedOutputSource(std::span<const OutputSourceRange> sources, int32_t code);
 
 // Camera trigger and camera output lines: `design` names the multiplexer
 // ("TriggerOutput_CameraControl#_Select0_").

@@ -13,35 +13,12 @@ namespace {
 // Pulse-form generators per camera in the multiplexers' select space.
 constexpr int32_t kGeneratorsPerCamera = 4;
 
-// Source codes by range: the select value of the range's first code, whether the select
-// value counts from the camera's own generators, and whether the source is inverted.
-struct SourceRange {
-    int32_t first;
-    int32_t last;
-    int32_t select;
-    bool ownCamera;
-    int32_t inverted;
-};
-
-constexpr SourceRange kSourceRanges[] = {
-    {0, 3, 0, true, 0},      // PULSEGEN0..3 of the process's camera
-    {6, 9, 0, true, 1},      // NOT_PULSEGEN0..3
-    {50, 57, 0, false, 0},   // CAM_A_PULSEGEN0..3, CAM_B_PULSEGEN0..3
-    {60, 67, 0, false, 1},   // their inverted forms
-    {4, 4, 20, false, 0},    // GND: the constant low level
-    {5, 5, 20, false, 1},    // VCC: the constant low level inverted
-    {10, 17, 8, false, 0},   // BYPASS_GPI_0..7
-    {20, 27, 8, false, 1},   // NOT_BYPASS_GPI_0..7
-    {30, 33, 16, false, 0},  // BYPASS_FRONT_GPI_0..3
-    {40, 43, 16, false, 1},  // NOT_BYPASS_FRONT_GPI_0..3
-};
-
 // Board codes of camera 0's generators; each further camera follows with four more.
 constexpr int32_t kBoardPulseGen = 50;
 constexpr int32_t kBoardNotPulseGen = 60;
 
-const SourceRange* rangeOf(int32_t code) {
-    for (const SourceRange& r : kSourceRanges)
+const OutputSourceRange* rangeOf(std::span<const OutputSourceRange> sources, int32_t code) {
+    for (const OutputSourceRange& r : sources)
         if (code >= r.first && code <= r.last) return &r;
     return nullptr;
 }
@@ -50,14 +27,16 @@ const SourceRange* rangeOf(int32_t code) {
 // select went through, the previous source's select is put back (best effort), so the
 // multiplexer never keeps half of the new source.
 void writeMultiplexer(const TriggerContext& ctx, const char* pattern, int32_t code, int32_t previousCode) {
+    const std::span<const OutputSourceRange> sources = ctx.traits.outputSources;
     const DesignParameter select = ctx.parameter(pattern, "Select_Select_Value");
-    ctx.write(select, static_cast<uint32_t>(outputSourceSelectValue(ctx.camera, code)));
+    ctx.write(select, static_cast<uint32_t>(outputSourceSelectValue(sources, ctx.camera, code)));
     try {
-        ctx.write(ctx.parameter(pattern, "Polarity_Invert"), static_cast<uint32_t>(isInvertedOutputSource(code)));
+        ctx.write(ctx.parameter(pattern, "Polarity_Invert"),
+                  static_cast<uint32_t>(isInvertedOutputSource(sources, code)));
     } catch (int32_t) {
-        if (rangeOf(previousCode)) {
+        if (rangeOf(sources, previousCode)) {
             try {
-                ctx.write(select, static_cast<uint32_t>(outputSourceSelectValue(ctx.camera, previousCode)));
+                ctx.write(select, static_cast<uint32_t>(outputSourceSelectValue(sources, ctx.camera, previousCode)));
             } catch (int32_t) {
             }
         }
@@ -79,14 +58,14 @@ int32_t toBoardPulseGenCode(int32_t camera, int32_t code) {
     return code;
 }
 
-int32_t outputSourceSelectValue(int32_t camera, int32_t code) {
-    const SourceRange* r = rangeOf(code);
+int32_t outputSourceSelectValue(std::span<const OutputSourceRange> sources, int32_t camera, int32_t code) {
+    const OutputSourceRange* r = rangeOf(sources, code);
     if (!r) throw err::OutOfRange;
     return r->select + (code - r->first) + (r->ownCamera ? kGeneratorsPerCamera * camera : 0);
 }
 
-int32_t isInvertedOutputSource(int32_t code) {
-    const SourceRange* r = rangeOf(code);
+int32_t isInvertedOutputSource(std::span<const OutputSourceRange> sources, int32_t code) {
+    const OutputSourceRange* r = rangeOf(sources, code);
     return r ? r->inverted : 0;
 }
 

@@ -19,6 +19,7 @@ struct SimulatorTraits {
     double tickSeconds;          // the simulator's clock period
     uint32_t sequenceLength;     // ticks of one pixel-frequency sequence
     double maxPixelFrequency;    // MHz, the published maximum, reported outside pixel-frequency mode
+    double pixelClock;           // pixels per second at full speed: bounds the line and frame rates
 };
 
 // SDK ids of the simulator parameters.

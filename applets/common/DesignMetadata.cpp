@@ -10,6 +10,7 @@
 
 #include "ErrorCodes.h"
 #include "AreaTrigger.h"
+#include "CameraSimulator.h"
 #include "FgGwWrapperImpl.h"
 
 namespace korv::applet {
@@ -35,9 +36,7 @@ constexpr size_t kTextField = sizeof(DebugEntry::path);
 constexpr int32_t kMaxBitsLimit = 64;
 
 // Working state before the defaults run.
-constexpr int32_t kBayerOrderCode = 2;                      // RG
-constexpr double kSimulatorPixelRateLimit = 999999999.9999999;  // Hz
-constexpr double kSimulatorPixelFrequencyMax = 999.9999999999999;  // MHz, the largest double below 1000
+constexpr int32_t kBayerOrderCode = 2;  // RG
 // The board-wide output selects start as the caches of their parameters do.
 constexpr const char* kOutputSelectParameters[] = {
     "FG_TRIGGEROUT_SELECT_GPO_0", "FG_TRIGGEROUT_SELECT_GPO_1",       "FG_TRIGGEROUT_SELECT_GPO_2",
@@ -175,13 +174,17 @@ void FgGwWrapperImpl::readDesignMetadata() {
         m.simulatorLineGap = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_LINE_GAP"));
         m.simulatorHeight = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_HEIGHT"));
         m.simulatorFrameGap = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_FRAME_GAP"));
-        m.simulatorPixelRateLimit = kSimulatorPixelRateLimit;
         m.simulatorFrameRate = initialOf(definition, "FG_CAMERASIMULATOR_FRAMERATE");
         m.bayerPhase = kBayerOrderCode;
+        // The simulator's clock bounds its rates; the pixel-frequency node shows the
+        // published maximum instead of the setter's wider range.
+        const SimulatorTraits* simulator = definition.simulator;
+        if (!simulator) continue;
+        m.simulatorPixelRateLimit = simulator->pixelClock;
         if (const SdkParameter* row = parameterNamed(definition, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")) {
             wrapper::ParameterInfoNode* frequency = node(process, row->id);
             if (frequency && frequency->type == wrapper::NodeTypeDouble)
-                frequency->doubleLimits.max = kSimulatorPixelFrequencyMax;
+                frequency->doubleLimits.max = simulator->maxPixelFrequency;
         }
     }
     static_assert(std::size(kOutputSelectParameters) == std::tuple_size_v<decltype(boardOutputSelects)>);

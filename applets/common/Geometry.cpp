@@ -51,15 +51,18 @@ const GeometryTraits& traitsOf(FgGwWrapperImpl& applet) {
 enum GeometryName : size_t {
     SensorWidth, SensorHeight, XMirror, YMirror, PixelFormat, XLength, XOffset, YLength, YOffset,
     BayerWhiteInit, BayerBayerInit, RamAddressWidth, RamDataWidth, Parallelism, OverflowOccurred,
-    FillLevelBank0, FillLevelBank1, kGeometryNameCount
+    // The fill levels of the frame buffer's banks come last: an applet reads as many as it has.
+    FillLevelBank0, FillLevelBank1, FillLevelBank2, FillLevelBank3, kGeometryNameCount
 };
+constexpr size_t kMaxDramBanks = kGeometryNameCount - FillLevelBank0;
 
 constexpr const char* kGeometryNames[kGeometryNameCount] = {
     "Buffer_0_SensorWidth", "Buffer_0_SensorHeight", "Buffer_0_XMirror", "Buffer_0_YMirror",
     "Buffer_0_PixelFormat", "Buffer_0_XLength", "Buffer_0_XOffset", "Buffer_0_YLength", "Buffer_0_YOffset",
     "Bayer_White_BayerInit", "Bayer_Bayer_BayerInit", "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
     "Buffer_0_DRAM_DRAM_A_0_RamDataWidth", "Buffer_0_LinkPixelSpace_Parallelism", "Overflow_OverflowOccurred",
-    "Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel",
+    "Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel", "Buffer_0_DRAM_DRAM_A_2_FillLevel",
+    "Buffer_0_DRAM_DRAM_A_3_FillLevel",
 };
 
 using GeometryParameters = std::array<DesignParameter, kGeometryNameCount>;
@@ -78,6 +81,14 @@ struct GeometryState : FamilyState {
     RoiGeometry limitGeometry;
 };
 
+// Banks of the applet's frame buffer; a count the family cannot read is no frame buffer
+// it knows.
+size_t dramBanksOf(FgGwWrapperImpl& applet) {
+    const uint32_t banks = traitsOf(applet).dramBankCount;
+    if (banks == 0 || banks > kMaxDramBanks) throw err::NotAvailable;
+    return banks;
+}
+
 const GeometryParameters& parametersOf(FgGwWrapperImpl& applet, int32_t process) {
     GeometryState& state = applet.familyState<GeometryState>();
     if (process < 0) throw err::InvalidParameter;
@@ -87,7 +98,9 @@ const GeometryParameters& parametersOf(FgGwWrapperImpl& applet, int32_t process)
         state.resolved.resize(p + 1, false);
     }
     if (!state.resolved[p]) {
-        for (size_t name = 0; name < kGeometryNameCount; ++name)
+        // Banks the frame buffer lacks are not asked for.
+        const size_t names = FillLevelBank0 + dramBanksOf(applet);
+        for (size_t name = 0; name < names; ++name)
             state.parameters[p][name] = applet.processParameter(process, kGeometryNames[name]);
         state.resolved[p] = true;
     }
@@ -239,11 +252,11 @@ uint32_t bitsPerPixel(int32_t pixelFormat) {
 uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t otherExtent, uint32_t bitsPerPixel) {
     const uint32_t addressWidth = readU32(applet, process, RamAddressWidth);
     const uint32_t dataWidth = readU32(applet, process, RamDataWidth);
-    // Words of the buffer are 2^addressWidth / 2 pairs of dataWidth bits.
+    // Each bank holds 2^addressWidth / 2 words of dataWidth bits.
     const uint64_t halfWords = addressWidth == 0   ? 0
                                : addressWidth > 64 ? std::numeric_limits<uint64_t>::max()
                                                    : uint64_t{1} << (addressWidth - 1);
-    const uint64_t capacityBits = saturatingProduct(saturatingProduct(halfWords, dataWidth), 2);
+    const uint64_t capacityBits = saturatingProduct(saturatingProduct(halfWords, dataWidth), dramBanksOf(applet));
     // Divided by otherExtent + dataWidth - 1, formed without wrap-around.
     const uint64_t divisorPlusOne = uint64_t{otherExtent} + dataWidth;
     if (bitsPerPixel == 0 || divisorPlusOne <= 1) throw err::OutOfRange;
@@ -450,9 +463,9 @@ void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
 void getFillLevel(const ParameterAccess& a, void* out, bool) {
     uint32_t level = 100;
     if (readU32(a.applet, a.process, OverflowOccurred) != 1) {
-        const uint32_t bank0 = readU32(a.applet, a.process, FillLevelBank0);
-        const uint32_t bank1 = readU32(a.applet, a.process, FillLevelBank1);
-        level = std::max(bank0, bank1);
+        level = 0;
+        for (size_t bank = 0; bank < dramBanksOf(a.applet); ++bank)
+            level = std::max(level, readU32(a.applet, a.process, static_cast<GeometryName>(FillLevelBank0 + bank)));
     }
     std::memcpy(out, &level, 4);
 }

@@ -25,6 +25,9 @@ struct GeometryTraits {
     // A Bayer stage follows the buffer: its phase is rewritten with the region, and the
     // pixel formats carry the colour order.
     bool bayerStage;
+    // Banks of the frame buffer: each holds the bank-0 geometry (RamAddressWidth,
+    // RamDataWidth), and FG_FILLLEVEL reports the fullest of them.
+    uint32_t dramBankCount;
 };
 
 // SDK ids of the family.
@@ -68,7 +71,7 @@ uint32_t checkHeight(const GeometryTraits& traits, uint32_t vantagePoint, uint32
                      uint32_t height);
 
 // How far the image may extend along one axis when the other extends `otherExtent`,
-// by the capacity of the process's frame buffer. Raises the host's code of a failed
+// by the capacity of the process's frame buffer (all of its banks). Raises the host's code of a failed
 // read, and -6000 when the design's numbers give no capacity to divide (no bits per
 // pixel, a divisor of 0). Large capacities saturate at the 32-bit maximum.
 uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t otherExtent, uint32_t bitsPerPixel);

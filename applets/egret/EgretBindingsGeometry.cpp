@@ -27,6 +27,7 @@ const GeometryTraits geometryTraits{
     .minHeight = 1,
     .widthStep = 4,
     .bayerStage = false,
+    .dramBankCount = 2,
 };
 
 const FormatTraits formatTraits{.processingBits = 16};

@@ -26,6 +26,7 @@ const GeometryTraits geometryTraits{
     .minHeight = 4,
     .widthStep = 8,
     .bayerStage = true,
+    .dramBankCount = 2,
 };
 
 const FormatTraits formatTraits{.processingBits = 14};

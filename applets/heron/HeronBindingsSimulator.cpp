@@ -23,6 +23,7 @@ const SimulatorTraits simulatorTraits{
     .tickSeconds = 8e-9,
     .sequenceLength = 2000,
     .maxPixelFrequency = 999.9999999999999,
+    .pixelClock = 999999999.9999999,
 };
 
 }  // namespace korv::heron

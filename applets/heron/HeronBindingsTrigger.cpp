@@ -40,6 +40,7 @@ const TriggerTraits triggerTraits{
     .tickRegisterMax = area_trigger::kTickRegisterMax,
     .ids = areaTriggerIds,
     .accessProfile = areaTriggerAccessProfile,
+    .outputSources = kDualCameraOutputSources,
 };
 
 }  // namespace korv::heron

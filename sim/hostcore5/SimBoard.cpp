@@ -108,8 +108,15 @@ void SimBoard::loadDesign(korv::DesignHandle design) {
         if (positionOfId.size() <= id) positionOfId.resize(id + 1, -1);
         positionOfId[id] = static_cast<int32_t>(position);
     }
-    auto process1 = ids.lower_bound(std::string_view("Device1_Process1_"));
-    processes = process1 != ids.end() && process1->first.rfind("Device1_Process1_", 0) == 0 ? 2u : 1u;
+    // An acquisition process has a frame buffer; a design process without one (a trigger
+    // block) takes no DMA.
+    auto hasBuffer = [&](uint32_t process) {
+        const std::string prefix = "Device1_Process" + std::to_string(process) + "_Buffer_";
+        auto it = ids.lower_bound(std::string_view(prefix));
+        return it != ids.end() && it->first.rfind(prefix, 0) == 0;
+    };
+    processes = 1;
+    while (processes < 8 && hasBuffer(processes)) ++processes;
     const int32_t registerCount = bitrun_registerCount(design);
     for (int32_t i = 1; i <= registerCount; ++i) {
         BoardRegister r;

@@ -5,6 +5,7 @@
 
 #include "EgretDefinition.h"
 #include "HeronDefinition.h"
+#include "PloverDefinition.h"
 
 // A definition refers to the icon its library embeds; the tables alone need a stand-in.
 extern const unsigned char korvEmbeddedIcon[] = {'P', '5', '\n'};
@@ -23,6 +24,7 @@ struct Row {
 constexpr Row kRows[] = {
     {"heron", &heron::definition},
     {"egret", &egret::definition},
+    {"plover", &plover::definition},
 };
 
 }  // namespace

@@ -434,6 +434,7 @@ TEST_P(Board, TriggerPacketModeWritesTheProcessCamera) {
         EXPECT_EQ(getU32(kTriggerPacketMode, c.dma), static_cast<uint32_t>(c.value));
     }
     // A refused design write leaves the cached mode as it was.
+    ASSERT_EQ(setU32(kTriggerPacketMode, 0, 0), 0);
     host().simhost_failAccess((processPrefix(0) + b().triggerPacketMode).c_str(), SimAccessSet, -55, 1);
     EXPECT_EQ(setU32(kTriggerPacketMode, 1, 0), -55);
     EXPECT_EQ(getU32(kTriggerPacketMode, 0), 0u);

@@ -694,6 +694,8 @@ TEST_P(ColourLookupTable, RefusedDesignWriteWhileLoadingKeepsTheOldTables) {
     distinctTables(port);
     const std::string path = scratchFile(std::string(applet()) + "-partial");
     ASSERT_EQ(setText(kLutSaveFile, path, port), 0);
+    // Port 0 computes the plain curve again, also where it is the port just saved.
+    ASSERT_EQ(setDouble(kGamma, 1.0), 0);
     ASSERT_EQ(setText(kLutCustomFile, path), 0);
     host().simhost_failAccess(designName(0, channel(2).design).c_str(), SimAccessSet, -95, 1);
     host().simhost_clearLog();

@@ -1,8 +1,9 @@
 // The camera simulator of every applet end to end: the three select modes and the
 // rates they report, the design writes of each switch, the access of the mode-dependent
 // nodes, geometry bounds and the limits the host shows, and what a refused value or a
-// failed design write leaves behind. Rates and periods are those of an 8 ns clock, 8
-// pixels a tick and 2000-tick sequences; the line and frame limits are the applet's.
+// failed design write leaves behind. Periods count the applet's clock ticks in
+// 2000-tick sequences of buffer words; the clock, the pixels of a word, the top pixel
+// rate and the line and frame limits are the applet's facts.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -66,6 +67,18 @@ protected:
     std::string design(const std::string& leaf, uint32_t dma = 0) { return host().designValue(0, prefix(dma) + leaf); }
     // Pixels in buffer words, as the design counts a line.
     std::string words(uint32_t pixels) const { return std::to_string(pixels / kWord); }
+    // Pixels rounded up to whole words, as the simulator stores a width or a gap.
+    uint32_t whole(uint32_t pixels) const { return (pixels + kWord - 1) / kWord * kWord; }
+    // Active words of a 2000-tick sequence for a pixel frequency in MHz (rounded half up),
+    // and the pixel frequency that a number of active words gives.
+    uint32_t activeWords(double megahertz) const {
+        return static_cast<uint32_t>(megahertz * 1e6 * kSequence * kTick / kWord + 0.5);
+    }
+    double megahertzOf(uint32_t active) const { return active * static_cast<double>(kWord) / kSequence / kTick / 1e6; }
+    // Ticks of one line when a frame rate is spread over `lines` lines (rounded half up).
+    uint32_t lineTicks(double frameRate, uint32_t lines) const {
+        return static_cast<uint32_t>(1.0 / (frameRate * kTick) / lines + 0.5);
+    }
     // The design writes since the log was cleared; each must carry the process's DMA
     // index and type code 2.
     std::vector<Write> writes(uint32_t dma = 0) {
@@ -99,7 +112,8 @@ protected:
     }
 
     // The simulator's top pixel rate (set at start-up), its clock period, the longest
-    // line and frame, the pixels of a buffer word.
+    // line and frame, the pixels of a buffer word, the ticks of a pixel-frequency sequence.
+    static constexpr uint32_t kSequence = 2000;
     double kPixelRate = 0;
     double kTick = 0;
     uint32_t kLine = 0;
@@ -112,17 +126,24 @@ protected:
 // Each mode reached from 1024 x 1024 at 40 MHz: the rates read back follow the mode.
 TEST_P(CameraSimulator, RatesReadBackPerSelectMode) {
     const double lineRateOfSl12207 = 1.0 / (12207 * kTick);
+    // 40 MHz as whole active words (40 MHz at 8 pixels a word), over lines of 1024 pixels
+    // as whole words.
+    const double megahertz = megahertzOf(activeWords(40.0));
+    const double width = whole(1024);
+    const double lineRate = megahertz * 1e6 / width;
+    // The frame rate of pixel-frequency mode carries over (3200 ticks per line at 8 pixels a word).
+    const uint32_t ticks = lineTicks(lineRate / 1024, 1024);
     struct Case {
         int32_t mode;
         double pixelFrequency, lineRate, frameRate;
-        const char* sequenceLength;
+        std::string sequenceLength;
     };
     const Case cases[] = {
-        {0, 40.0, 39062.5, 38.14697265625, "2000"},
+        {0, megahertz, lineRate, lineRate / 1024, "2000"},
         // The cached line rate 10240 Hz comes back through its 12207-tick period.
         {1, facts().simulator->pixelFrequencyMax, lineRateOfSl12207, lineRateOfSl12207 / 1024, "12207"},
-        // The frame rate of pixel-frequency mode carries over: 3200 ticks per line.
-        {2, facts().simulator->pixelFrequencyMax, 8 / (1024 * kTick), 1.0 / (3200.0 * 1024 * kTick), "3200"},
+        {2, facts().simulator->pixelFrequencyMax, kWord / (width * kTick), 1.0 / (ticks * 1024.0 * kTick),
+         std::to_string(ticks)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -144,38 +165,42 @@ TEST_P(CameraSimulator, DesignWritesOfEachModeSwitch) {
         uint32_t dma;
         std::vector<Write> writes;
     };
+    const uint32_t width = whole(1024), line = whole(1024) + whole(16);
+    const uint32_t active = activeWords(40.0);
+    // 40 MHz over (1024 + 16) x (1024 + 10) pixels, spread over 1024 lines (3282 ticks
+    // each at 8 pixels a word).
+    const double frameRate = megahertzOf(active) * 1e6 / (static_cast<double>(line) * (1024 + 10));
     const std::vector<Case> cases = {
-        {0, 1, 1,
+        {0, 1, lastPort(),
          {{"ControlPixelClock_Mode", "1"},
-          {"Size_ImageWidth", words(1024 + 16)},
-          {"LineGap_Number", words(1024)},
+          {"Size_ImageWidth", words(line)},
+          {"LineGap_Number", words(width)},
           {"Size_ImageHeight", "1034"},
           {"FrameGap_Number", "1024"},
           {"PixelFrequency_SequenceLength_ImageWidth", "12207"},
           {"PixelFrequency_ActivePixel_Number", "1"},
-          {"Size_ImageWidth", words(1024)},
-          {"LineGap_Number", words(1024)}}},
-        // 40 MHz over (1024 + 16) x (1024 + 10) pixels, spread over 1024 lines: 3282 ticks each.
+          {"Size_ImageWidth", words(width)},
+          {"LineGap_Number", words(width)}}},
         {0, 2, 0,
          {{"ControlPixelClock_Mode", "1"},
-          {"Size_ImageWidth", words(1024 + 16)},
-          {"LineGap_Number", words(1024)},
+          {"Size_ImageWidth", words(line)},
+          {"LineGap_Number", words(width)},
           {"Size_ImageHeight", "1034"},
           {"FrameGap_Number", "1024"},
-          {"PixelFrequency_SequenceLength_ImageWidth", "3282"},
+          {"PixelFrequency_SequenceLength_ImageWidth", std::to_string(lineTicks(frameRate, 1024))},
           {"PixelFrequency_ActivePixel_Number", "1"},
-          {"Size_ImageWidth", words(1024)},
-          {"LineGap_Number", words(1024)},
+          {"Size_ImageWidth", words(width)},
+          {"LineGap_Number", words(width)},
           {"Size_ImageHeight", "1024"},
           {"FrameGap_Number", "1024"}}},
         {2, 0, 0,
          {{"ControlPixelClock_Mode", "0"},
-          {"Size_ImageWidth", words(1024 + 16)},
-          {"LineGap_Number", words(1024)},
+          {"Size_ImageWidth", words(line)},
+          {"LineGap_Number", words(width)},
           {"Size_ImageHeight", "1034"},
           {"FrameGap_Number", "1024"},
-          {"PixelFrequency_ActivePixel_Number", "80"},
-          {"PixelFrequency_RepeatPat_Divisor", "25"},
+          {"PixelFrequency_ActivePixel_Number", std::to_string(active)},
+          {"PixelFrequency_RepeatPat_Divisor", std::to_string(kSequence / active)},
           {"PixelFrequency_SequenceLength_ImageWidth", "2000"}}},
     };
     for (const Case& c : cases) {
@@ -230,13 +255,15 @@ TEST_P(CameraSimulator, SwitchToFrameRateModeWithTooLowFrameRateFails) {
     pixelFrequencyMode();
     ASSERT_EQ(setInt(kWidth, static_cast<int32_t>(kLine)), 0);
     ASSERT_EQ(setInt(kHeight, static_cast<int32_t>(kFrame)), 0);
-    ASSERT_EQ(setDouble(kPixelFrequency, 0.3), 0);
-    EXPECT_NEAR(getDouble(kFrameRate), 0.5e6 / (static_cast<double>(kLine) * kFrame), 1e-12);
+    // One active word in a sequence: the slowest pixel frequency there is.
+    const double slowest = megahertzOf(1);
+    ASSERT_EQ(setDouble(kPixelFrequency, slowest * 0.6), 0);
+    EXPECT_NEAR(getDouble(kFrameRate), slowest * 1e6 / (static_cast<double>(kLine) * kFrame), 1e-12);
     EXPECT_EQ(setInt(kSelectMode, 2), err::OutOfRange);
     EXPECT_EQ(getI32(kSelectMode), 0);
     EXPECT_EQ(node(0, "FG_CAMERASIMULATOR_FRAMERATE")->access, 7u);
     EXPECT_EQ(node(0, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->access, 1u);
-    EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), 0.5);
+    EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), slowest);
 }
 
 // --- Rates -----------------------------------------------------------------------------
@@ -245,21 +272,22 @@ TEST_P(CameraSimulator, PixelFrequencyWritesActiveWordsAndDivisor) {
     struct Case {
         double megahertz;
         int32_t result;
-        const char* active;
-        const char* divisor;
-        uint32_t passive;
+        uint32_t active;  // for accepted values: the active words, the divisor 2000 / active
     };
+    // One word's worth of MHz (0.5 at 8 pixels a word); the published maximum fills the sequence.
+    const double word = megahertzOf(1);
+    const double top = facts().simulator->pixelFrequencyMax;
     const Case cases[] = {
-        {40.0, 0, "80", "25", 1920},
-        {0.3, 0, "1", "2000", 1999},
-        {1000.0, 0, "2000", "1", 0},
+        {40.0, 0, activeWords(40.0)},
+        {word * 0.6, 0, 1},
+        {top, 0, 2000},
         // No active word, or more than the 2000-tick sequence holds: the divisor would be 0.
-        {0.2, err::OutOfRange, nullptr, nullptr, 0},
-        {1000.5, err::OutOfRange, nullptr, nullptr, 0},
-        {4000.0, err::OutOfRange, nullptr, nullptr, 0},
-        {-1.0, err::OutOfRange, nullptr, nullptr, 0},
-        {kNaN, err::OutOfRange, nullptr, nullptr, 0},
-        {std::numeric_limits<double>::infinity(), err::OutOfRange, nullptr, nullptr, 0},
+        {word * 0.4, err::OutOfRange, 0},
+        {top + word, err::OutOfRange, 0},
+        {4000.0, err::OutOfRange, 0},
+        {-1.0, err::OutOfRange, 0},
+        {kNaN, err::OutOfRange, 0},
+        {std::numeric_limits<double>::infinity(), err::OutOfRange, 0},
     };
     pixelFrequencyMode();
     for (const Case& c : cases) {
@@ -269,22 +297,22 @@ TEST_P(CameraSimulator, PixelFrequencyWritesActiveWordsAndDivisor) {
         EXPECT_EQ(setDouble(kPixelFrequency, c.megahertz), c.result);
         if (c.result != 0) {
             EXPECT_TRUE(writes().empty());
-            EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), 40.0);
+            EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), megahertzOf(activeWords(40.0)));
             continue;
         }
-        EXPECT_EQ(writes(), (std::vector<Write>{{"PixelFrequency_ActivePixel_Number", c.active},
-                                                {"PixelFrequency_RepeatPat_Divisor", c.divisor},
+        EXPECT_EQ(writes(), (std::vector<Write>{{"PixelFrequency_ActivePixel_Number", std::to_string(c.active)},
+                                                {"PixelFrequency_RepeatPat_Divisor", std::to_string(kSequence / c.active)},
                                                 {"PixelFrequency_SequenceLength_ImageWidth", "2000"}}));
-        EXPECT_EQ(getU32(kActive), std::stoul(c.active));
-        EXPECT_EQ(getU32(kPassive), c.passive);
-        EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), std::stoul(c.active) / 2.0);
+        EXPECT_EQ(getU32(kActive), c.active);
+        EXPECT_EQ(getU32(kPassive), kSequence - c.active);
+        EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), megahertzOf(c.active));
     }
 }
 
 TEST_P(CameraSimulator, ActiveAndPassivePartsPerMode) {
     pixelFrequencyMode();
-    EXPECT_EQ(getU32(kActive), 80u);
-    EXPECT_EQ(getI32(kPassive), 1920);
+    EXPECT_EQ(getU32(kActive), activeWords(40.0));
+    EXPECT_EQ(getU32(kPassive), kSequence - activeWords(40.0));
     for (int32_t mode : {1, 2}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(setInt(kSelectMode, mode), 0);
@@ -305,12 +333,12 @@ TEST_P(CameraSimulator, LineRateSetsThePeriodAndDropsTheLineGap) {
     ASSERT_EQ(setDouble(kLineRate, 10240.0), 0);
     EXPECT_EQ(writes(), (std::vector<Write>{{"PixelFrequency_SequenceLength_ImageWidth", "12207"},
                                             {"PixelFrequency_ActivePixel_Number", "1"},
-                                            {"Size_ImageWidth", words(1024)},
-                                            {"LineGap_Number", words(1024)}}));
+                                            {"Size_ImageWidth", words(whole(1024))},
+                                            {"LineGap_Number", words(whole(1024))}}));
     EXPECT_DOUBLE_EQ(getDouble(kLineRate), 1.0 / (12207 * kTick));
     EXPECT_EQ(getU32(kLineGap), 0u);
     // The bound is the top pixel rate over the line plus one word.
-    const double top = kPixelRate / (1024 + kWord);
+    const double top = kPixelRate / (whole(1024) + kWord);
     EXPECT_EQ(setDouble(kLineRate, top), 0);
     EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_LINERATE"), top);
     host().simhost_clearLog();
@@ -327,8 +355,8 @@ TEST_P(CameraSimulator, FrameRateSetsThePeriodPerLineAndDropsBothGaps) {
     ASSERT_EQ(setDouble(kFrameRate, 10.0), 0);
     EXPECT_EQ(writes(), (std::vector<Write>{{"PixelFrequency_SequenceLength_ImageWidth", "12207"},
                                             {"PixelFrequency_ActivePixel_Number", "1"},
-                                            {"Size_ImageWidth", words(1024)},
-                                            {"LineGap_Number", words(1024)},
+                                            {"Size_ImageWidth", words(whole(1024))},
+                                            {"LineGap_Number", words(whole(1024))},
                                             {"Size_ImageHeight", "1024"},
                                             {"FrameGap_Number", "1024"}}));
     EXPECT_DOUBLE_EQ(getDouble(kFrameRate), 1.0 / (12207.0 * 1024 * kTick));
@@ -345,8 +373,8 @@ TEST_P(CameraSimulator, FrameRateSetsThePeriodPerLineAndDropsBothGaps) {
                                             {"FrameGap_Number", "512"},
                                             {"PixelFrequency_SequenceLength_ImageWidth", "24414"},
                                             {"PixelFrequency_ActivePixel_Number", "1"},
-                                            {"Size_ImageWidth", words(1024)},
-                                            {"LineGap_Number", words(1024)},
+                                            {"Size_ImageWidth", words(whole(1024))},
+                                            {"LineGap_Number", words(whole(1024))},
                                             {"Size_ImageHeight", "512"},
                                             {"FrameGap_Number", "512"}}));
     EXPECT_EQ(getU32(kHeight), 512u);
@@ -377,6 +405,7 @@ TEST_P(CameraSimulator, GeometryBoundsAndRounding) {
     };
     const int32_t line = static_cast<int32_t>(kLine), frame = static_cast<int32_t>(kFrame);
     const int32_t word = static_cast<int32_t>(kWord);
+    const int32_t width = static_cast<int32_t>(whole(1024));  // the width in force
     const Case cases[] = {
         {"width rounds up to a word", 0, 0, 0, kWidth, 1, 0, kWord},
         {"width 1020", 0, 0, 0, kWidth, 1020, 0, (1020 + kWord - 1) / kWord * kWord},
@@ -385,8 +414,8 @@ TEST_P(CameraSimulator, GeometryBoundsAndRounding) {
         {"line too long", 0, 0, 0, kWidth, line + 1, err::OutOfRange, 0},
         {"line with gap", 0, word, 0, kWidth, line - word, 0, kLine - kWord},
         {"line with gap too long", 0, word, 0, kWidth, line - word + 1, err::OutOfRange, 0},
-        {"gap of a whole line", 0, 0, 0, kLineGap, line - 1024, 0, kLine - 1024},
-        {"gap too long", 0, 0, 0, kLineGap, line - 1023, err::OutOfRange, 0},
+        {"gap of a whole line", 0, 0, 0, kLineGap, line - width, 0, kLine - whole(1024)},
+        {"gap too long", 0, 0, 0, kLineGap, line - width + 1, err::OutOfRange, 0},
         {"negative width", 0, 0, 0, kWidth, -1, err::OutOfRange, 0},
         {"whole frame", 0, 0, 0, kHeight, frame, 0, kFrame},
         {"frame with gap too long", 0, 0, 1, kHeight, frame, err::OutOfRange, 0},
@@ -423,16 +452,17 @@ TEST_P(CameraSimulator, GeometryWrites) {
     ASSERT_EQ(setInt(kLineGap, 3), 0);
     ASSERT_EQ(setInt(kHeight, 600), 0);
     ASSERT_EQ(setInt(kFrameGap, 7), 0);
-    EXPECT_EQ(writes(), (std::vector<Write>{{"Size_ImageWidth", words(1008 + 16)},
-                                            {"LineGap_Number", "126"},
-                                            {"Size_ImageWidth", "127"},  // (1008 + 8) / 8
-                                            {"LineGap_Number", "126"},
+    const uint32_t width = whole(1001);
+    EXPECT_EQ(writes(), (std::vector<Write>{{"Size_ImageWidth", words(width + whole(16))},
+                                            {"LineGap_Number", words(width)},
+                                            {"Size_ImageWidth", words(width + whole(3))},
+                                            {"LineGap_Number", words(width)},
                                             {"Size_ImageHeight", "610"},
                                             {"FrameGap_Number", "600"},
                                             {"Size_ImageHeight", "607"},
                                             {"FrameGap_Number", "600"}}));
-    EXPECT_EQ(getU32(kWidth), 1008u);
-    EXPECT_EQ(getU32(kLineGap), 8u);
+    EXPECT_EQ(getU32(kWidth), width);
+    EXPECT_EQ(getU32(kLineGap), whole(3));
     EXPECT_EQ(getU32(kHeight), 600u);
     EXPECT_EQ(getU32(kFrameGap), 7u);
 }
@@ -442,15 +472,16 @@ TEST_P(CameraSimulator, GeometryWrites) {
 TEST_P(CameraSimulator, LimitsFollowTheGeometry) {
     pixelFrequencyMode();
     ASSERT_EQ(setInt(kLineGap, 16), 0);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), kLine - 16);
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), kLine - whole(16));
     ASSERT_EQ(setInt(kWidth, 2000), 0);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), kLine - 2000);
+    const double width = whole(2000);
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), kLine - whole(2000));
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT"), kFrame);
-    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_LINERATE"), kPixelRate / (2000 + kWord));
-    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_FRAMERATE"), kPixelRate / ((2000.0 + kWord) * 1024));
+    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_LINERATE"), kPixelRate / (width + kWord));
+    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_FRAMERATE"), kPixelRate / ((width + kWord) * 1024));
     ASSERT_EQ(setInt(kHeight, 1000), 0);
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_FRAME_GAP"), kFrame - 1000);
-    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_FRAMERATE"), kPixelRate / ((2000.0 + kWord) * 1000));
+    EXPECT_DOUBLE_EQ(doubleMax("FG_CAMERASIMULATOR_FRAMERATE"), kPixelRate / ((width + kWord) * 1000));
     ASSERT_EQ(setInt(kFrameGap, 100), 0);
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT"), kFrame - 100);
     // Every port's nodes are its own.
@@ -465,25 +496,31 @@ TEST_P(CameraSimulator, LimitsFollowTheSelectMode) {
     ASSERT_EQ(setInt(kSelectMode, 2), 0);
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), 0u);
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_FRAME_GAP"), 0u);
-    // 3200 ticks per line at the full pixel rate.
-    const double frameRate = 1.0 / (3200.0 * 1024 * kTick);
+    // The frame rate of pixel-frequency mode in whole ticks per line (3200 at 8 pixels a word).
+    const double width = whole(1024);
+    const uint32_t ticks = lineTicks(megahertzOf(activeWords(40.0)) * 1e6 / (width * 1024), 1024);
+    const double frameRate = 1.0 / (ticks * 1024.0 * kTick);
     const uint32_t widthMax = lowered(kLine, kPixelRate / (1024 * frameRate) - kWord);
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), widthMax);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT"), lowered(kFrame, kPixelRate / ((1024 + kWord) * frameRate)));
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_HEIGHT"), lowered(kFrame, kPixelRate / ((width + kWord) * frameRate)));
     EXPECT_EQ(setInt(kWidth, static_cast<int32_t>(widthMax) + 1), err::OutOfRange);
     EXPECT_EQ(setInt(kWidth, static_cast<int32_t>(widthMax)), 0);
 
-    // Line-rate mode with 1000 ticks per line: the top pixel rate fills 8000 pixels.
+    // Line-rate mode with 1000 ticks per line: the top pixel rate fills the line (8000
+    // pixels at 1e9 pixels a second) less one word.
     ASSERT_EQ(setInt(kWidth, 1024), 0);
     ASSERT_EQ(setInt(kSelectMode, 1), 0);
     ASSERT_EQ(setDouble(kLineRate, 125000.0), 0);
     ASSERT_EQ(design("PixelFrequency_SequenceLength_ImageWidth"), "1000");
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), 7992u);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), 8000u - 1024 - 8);
+    const double filled = kPixelRate / (1.0 / (1000 * kTick));
+    const uint32_t lineWidthMax = lowered(kLine, filled - kWord);
+    const uint32_t gapMax = lowered(kLine - whole(1024), filled - whole(1024) - kWord);
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), lineWidthMax);
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), gapMax);
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_FRAME_GAP"), 0u);
-    EXPECT_EQ(setInt(kWidth, 7993), err::OutOfRange);
-    EXPECT_EQ(setInt(kLineGap, 6969), err::OutOfRange);
-    EXPECT_EQ(setInt(kLineGap, 6968), 0);
+    EXPECT_EQ(setInt(kWidth, static_cast<int32_t>(lineWidthMax + 1)), err::OutOfRange);
+    EXPECT_EQ(setInt(kLineGap, static_cast<int32_t>(gapMax + 1)), err::OutOfRange);
+    EXPECT_EQ(setInt(kLineGap, static_cast<int32_t>(gapMax)), 0);
 }
 
 // A slow line rate makes the rate candidate exceed 2^32 pixels; it must not wrap
@@ -494,7 +531,7 @@ TEST_P(CameraSimulator, SlowLineRateLeavesTheWholeLine) {
     ASSERT_EQ(setDouble(kLineRate, 1.0 / (536870914.0 * kTick)), 0);
     ASSERT_EQ(design("PixelFrequency_SequenceLength_ImageWidth"), "536870914");
     EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_WIDTH"), kLine);
-    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), kLine - 1024);
+    EXPECT_EQ(integerMax("FG_CAMERASIMULATOR_LINE_GAP"), kLine - whole(1024));
     EXPECT_EQ(setInt(kWidth, 100000), 0);
 }
 

@@ -64,6 +64,9 @@ protected:
             if (std::regex_match(line, match, textLine)) keys.push_back(match[1]);
         return keys;
     }
+    // The applet's camera ports: DMA indexes 0 .. ports - 1.
+    uint32_t ports() const { return static_cast<uint32_t>(test::appletFacts(GetParam()).ports); }
+    uint32_t lastPort() const { return ports() - 1; }
     std::string getText(Fg_Struct* f, int32_t id, uint32_t port) {
         char buffer[256] = "?";
         EXPECT_EQ(host().Fg_getParameterWithType(f, id, buffer, port, korv::TypeText), 0);
@@ -91,7 +94,7 @@ TEST_P(HostileConfig, SavedTextsLoadBackAsSaved) {
         SCOPED_TRACE(value.substr(0, 40));
         for (const std::string& key : keys) {
             const int32_t id = host().Fg_getParameterIdByName(fg[0], key.c_str());
-            for (uint32_t port = 0; port < 2; ++port) {
+            for (uint32_t port = 0; port < ports(); ++port) {
                 const std::string text = port == 0 ? value : value.substr(0, 200) + "+";
                 ASSERT_EQ(host().Fg_setParameterWithType(fg[0], id, text.c_str(), port, korv::TypeText), 0) << key;
             }
@@ -101,7 +104,8 @@ TEST_P(HostileConfig, SavedTextsLoadBackAsSaved) {
         for (const std::string& key : keys) {
             const int32_t id = host().Fg_getParameterIdByName(fg[1], key.c_str());
             EXPECT_EQ(getText(fg[1], id, 0), value) << key;
-            EXPECT_EQ(getText(fg[1], id, 1), value.substr(0, 200) + "+") << key;
+            for (uint32_t port = 1; port < ports(); ++port)
+                EXPECT_EQ(getText(fg[1], id, port), value.substr(0, 200) + "+") << key;
         }
         EXPECT_EQ(readFile(save(fg[1])), readFile(path));
     }
@@ -153,7 +157,7 @@ TEST_P(HostileConfig, DamagedValuesAreRefusedAndChangeNothing) {
     };
     int tried = 0;
     for (const Case& c : cases) {
-        for (uint32_t port = 0; port < 2; ++port) {
+        for (uint32_t port = 0; port < ports(); ++port) {
             const std::string damaged = withLine(good, port, c.key, c.line);
             if (damaged.empty()) continue;  // not a key of this applet
             ++tried;
@@ -203,7 +207,7 @@ TEST_P(HostileConfig, ResultAndLastErrorAgree) {
 TEST_P(HostileConfig, SectionWithAMultitudeOfKeysLoads) {
     const int32_t timeout = host().Fg_getParameterIdByName(fg[0], "FG_TIMEOUT");
     const int32_t value = 4321;
-    ASSERT_EQ(host().Fg_setParameterWithType(fg[0], timeout, &value, 1, korv::TypeInt32), 0);
+    ASSERT_EQ(host().Fg_setParameterWithType(fg[0], timeout, &value, lastPort(), korv::TypeInt32), 0);
     std::string text = readFile(save(fg[0]));
     std::string junk;
     for (int i = 0; i < 300000; ++i) junk += "FG_JUNK_" + std::to_string(i) + "=" + std::to_string(i) + ";\r\n";
@@ -214,7 +218,7 @@ TEST_P(HostileConfig, SectionWithAMultitudeOfKeysLoads) {
     writeFile(path, text);
     ASSERT_EQ(host().Fg_loadConfig(fg[1], path.c_str()), 0);
     int32_t back = 0;
-    ASSERT_EQ(host().Fg_getParameterWithType(fg[1], timeout, &back, 1, korv::TypeInt32), 0);
+    ASSERT_EQ(host().Fg_getParameterWithType(fg[1], timeout, &back, lastPort(), korv::TypeInt32), 0);
     EXPECT_EQ(back, value);
 }
 

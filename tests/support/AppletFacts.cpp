@@ -7,11 +7,13 @@ namespace korv::test {
 // One row per applet, each in facts/<Name>Facts.cpp. A new applet adds its row here.
 extern const AppletFacts heronFacts;
 extern const AppletFacts egretFacts;
+extern const AppletFacts ploverFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
         &heronFacts,
         &egretFacts,
+        &ploverFacts,
     };
     return rows;
 }
