@@ -159,7 +159,6 @@ RecursiveMutexGuard::~RecursiveMutexGuard() {
     }
 }
 
-
 ReadWriteLockGuard::ReadWriteLockGuard(ReadWriteLock* lock, int32_t mode)
     : Guard<ReadWriteLock*>(lock), mode_(mode) {
     if (mode_ == Shared) {

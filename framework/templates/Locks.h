@@ -3,6 +3,7 @@
 // are platform-neutral (patterns); the concrete locks map onto the C++ primitives of
 // the platform (platform).
 #include <atomic>
+#include <thread>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -87,6 +88,7 @@ protected:
         held_.store(false, std::memory_order_relaxed);
         primitive.unlock();
     }
+
 private:
     [[noreturn]] static void refuseSecondEntry();
     [[noreturn]] static void refuseLeave();
