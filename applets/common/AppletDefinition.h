@@ -42,6 +42,13 @@ struct SdkParameter {
     const char* description;  // text of the parameter-description query
 };
 
+// A constructor value of one process that differs from the row's `initial`.
+struct InitialValue {
+    int32_t id;
+    int32_t process;
+    double value;
+};
+
 // A standard event name bound to a design event by the design's name.
 struct EventAlias {
     const char* standardName;
@@ -84,6 +91,7 @@ enum class TreeNodeKind : uint8_t {
     Int32,        // unsigned 32-bit limits
     SignedInt32,
     UInt64,
+    Int64,        // signed 64-bit limits (the host's field node)
     Double,
     Enum,
     String,
@@ -117,7 +125,7 @@ struct AppletIdentity {
 };
 
 // One key of a port section of the configuration file.
-enum class ConfigValueType : uint8_t { Int, Double, Text };
+enum class ConfigValueType : uint8_t { Int, Int64, Double, Text };
 
 struct ConfigKey {
     int32_t id;             // the SDK parameter; its name is the key
@@ -142,6 +150,7 @@ struct BoardTraits;
 struct DebugTraits;
 struct SimulatorTraits;
 struct TriggerTraits;
+struct LineTriggerTraits;
 
 struct AppletDefinition {
     AppletIdentity identity;
@@ -162,13 +171,19 @@ struct AppletDefinition {
     std::span<const std::span<const LimitUpdater>> limitUpdaters;
     std::span<const ConfigKey> configKeys;
     std::span<const DefaultValue> defaults;
+    // Constructor values of single processes that differ from their rows' `initial`.
+    std::span<const InitialValue> processInitialValues = {};
+    // Parameters whose value exists once for the board (both processes read and write
+    // it), in the order of the board-wide record; it starts at the rows' `initial`.
+    std::span<const int32_t> boardSelectParameters = {};
     const GeometryTraits* geometry = nullptr;
     const FormatTraits* format = nullptr;
     const LookupTableTraits* lookupTable = nullptr;
     const BoardTraits* board = nullptr;
     const DebugTraits* debug = nullptr;
     const SimulatorTraits* simulator = nullptr;
-    const TriggerTraits* trigger = nullptr;
+    const TriggerTraits* trigger = nullptr;          // area trigger system
+    const LineTriggerTraits* lineTrigger = nullptr;  // line-scan trigger system
     std::span<const unsigned char> icon;
 };
 

@@ -242,9 +242,15 @@ inline constexpr LimitUpdater areaTriggerLimitUpdaters[] = {
     {300229, updateLimits_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE_PHASE<3>},
 };
 
+// The board's outputs, in the order of the board-wide record (the rows' `constant`):
+// GPO 0 to 7, front GPO 0 and 1. A definition lists them as its boardSelectParameters.
+inline constexpr int32_t areaTriggerBoardSelects[] = {200384, 200385, 200386, 200387, 200388,
+                                                      200389, 200390, 200391, 200392, 200393};
+
 }  // namespace area_trigger
 
 using area_trigger::areaTriggerAccessProfile;
+using area_trigger::areaTriggerBoardSelects;
 using area_trigger::areaTriggerBindings;
 using area_trigger::areaTriggerLimitUpdaters;
 

@@ -171,7 +171,8 @@ void getBoardValue(const ParameterAccess& a, void* out, bool) {
 
 void getAlternativeBoardDetection(const ParameterAccess& a, void* out, bool) {
     const uint32_t design = a.applet.designGetU32(boardParameter(a), static_cast<uint32_t>(a.process));
-    const int32_t value = design == 0 ? 1 : 0;
+    const bool inverted = traits(a).alternativeBoardDetectionInverted;
+    const int32_t value = (design == 0) == inverted ? 1 : 0;
     if (design > 1) {
         const int32_t none = 0;
         std::memcpy(out, &none, 4);

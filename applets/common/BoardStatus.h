@@ -21,6 +21,8 @@ struct BoardTraits {
     double channelCurrentDivisor = 1000.0;
     // The fill-level parameter whose getter the camera status builds on.
     int32_t fillLevelParameter = 110086;
+    // FG_ALTERNATIVE_BOARD_DETECTION reports the design's flag inverted (0 -> on) or as it is.
+    bool alternativeBoardDetectionInverted = true;
 };
 
 // A channel value of 8 bytes travels in this element record: the value, the index,

@@ -15,7 +15,7 @@ namespace korv::applet {
 
 namespace {
 
-using KeyValue = std::variant<int32_t, double, std::string>;
+using KeyValue = std::variant<int32_t, int64_t, double, std::string>;
 
 // Holders as big as the largest text a getter writes.
 constexpr size_t kTextHolderSize = 1024;
@@ -26,6 +26,12 @@ bool readThroughGetter(FgGwWrapperImpl& applet, const ConfigKey& key, int32_t pr
         switch (key.type) {
         case ConfigValueType::Int: {
             int32_t value = 0;
+            applet.callGetter(key.id, process, &value);
+            out = value;
+            return true;
+        }
+        case ConfigValueType::Int64: {
+            int64_t value = 0;
             applet.callGetter(key.id, process, &value);
             out = value;
             return true;
@@ -52,6 +58,7 @@ bool readThroughGetter(FgGwWrapperImpl& applet, const ConfigKey& key, int32_t pr
 SetValue toSetValue(const KeyValue& value) {
     SetValue v;
     if (const auto* i = std::get_if<int32_t>(&value)) v.integer = *i;
+    else if (const auto* l = std::get_if<int64_t>(&value)) v.integer = *l;
     else if (const auto* d = std::get_if<double>(&value)) v.real = *d;
     else v.text = std::get<std::string>(value).c_str();
     return v;
@@ -61,6 +68,8 @@ SetValue toSetValue(const KeyValue& value) {
 void storeInCache(CachedValue& slot, const SdkParameter& row, const KeyValue& value) {
     if (const auto* i = std::get_if<int32_t>(&value)) {
         slot.integer = row.form == ValueForm::UInt32 ? static_cast<int64_t>(static_cast<uint32_t>(*i)) : *i;
+    } else if (const auto* l = std::get_if<int64_t>(&value)) {
+        slot.integer = *l;
     } else if (const auto* d = std::get_if<double>(&value)) {
         slot.real = *d;
     } else {
@@ -74,7 +83,7 @@ void storeInCache(CachedValue& slot, const SdkParameter& row, const KeyValue& va
 struct FgGwWrapperImpl::ParameterSnapshot {
     std::vector<ProcessValueCache> caches;
     std::vector<DesignMetadata> metadata;
-    std::array<int32_t, 10> outputSelects{};
+    std::vector<int32_t> outputSelects;
     // Per process, the value of every pass-2 key as its getter reports it.
     std::vector<std::vector<std::pair<const ConfigKey*, KeyValue>>> applied;
 };
@@ -129,6 +138,7 @@ bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser& writer) {
                 continue;
             }
             if (const auto* i = std::get_if<int32_t>(&value)) writer.writeConfigFileIntKey(row->name, *i);
+            else if (const auto* l = std::get_if<int64_t>(&value)) writer.writeConfigFileUInt64Key(row->name, *l);
             else if (const auto* d = std::get_if<double>(&value)) writer.wrtiteConfigFileDoubleKey(row->name, *d);
             else writer.writeConfigFile(row->name, std::get<std::string>(value).c_str());
         }
@@ -153,6 +163,12 @@ bool readExactly(wrapper::Fg_ConfigFileParser& reader, int32_t port, const Confi
         const int64_t max = row.form == ValueForm::UInt32 ? int64_t{UINT32_MAX} : int64_t{INT32_MAX};
         if (v < INT32_MIN || v > max) return false;
         out = static_cast<int32_t>(static_cast<uint32_t>(v));
+        return true;
+    }
+    case ConfigValueType::Int64: {
+        int64_t v = 0;
+        if (!wrapper::exactInt64(raw, v)) return false;
+        out = v;
         return true;
     }
     case ConfigValueType::Double: {

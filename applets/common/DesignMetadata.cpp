@@ -12,6 +12,7 @@
 #include "AreaTrigger.h"
 #include "CameraSimulator.h"
 #include "FgGwWrapperImpl.h"
+#include "OutputFormat.h"
 
 namespace korv::applet {
 
@@ -37,13 +38,6 @@ constexpr int32_t kMaxBitsLimit = 64;
 
 // Working state before the defaults run.
 constexpr int32_t kBayerOrderCode = 2;  // RG
-// The board-wide output selects start as the caches of their parameters do.
-constexpr const char* kOutputSelectParameters[] = {
-    "FG_TRIGGEROUT_SELECT_GPO_0", "FG_TRIGGEROUT_SELECT_GPO_1",       "FG_TRIGGEROUT_SELECT_GPO_2",
-    "FG_TRIGGEROUT_SELECT_GPO_3", "FG_TRIGGEROUT_SELECT_GPO_4",       "FG_TRIGGEROUT_SELECT_GPO_5",
-    "FG_TRIGGEROUT_SELECT_GPO_6", "FG_TRIGGEROUT_SELECT_GPO_7",       "FG_TRIGGEROUT_SELECT_FRONT_GPO_0",
-    "FG_TRIGGEROUT_SELECT_FRONT_GPO_1",
-};
 
 const SdkParameter* parameterNamed(const AppletDefinition& definition, std::string_view name) {
     for (const SdkParameter& row : definition.parameters)
@@ -73,10 +67,11 @@ public:
         return "Device1_Process" + std::to_string(process) + "_" + suffix;
     }
 
-    std::string text(const std::string& suffix) {
+    std::string text(const std::string& suffix, int32_t dma = -1) {
         const std::string full = name(suffix);
         try {
-            return applet.designGetText(applet.resolveDesignName(full.c_str()), static_cast<uint32_t>(process), 0);
+            return applet.designGetText(applet.resolveDesignName(full.c_str()),
+                                        static_cast<uint32_t>(dma < 0 ? process : dma), 0);
         } catch (int32_t) {
             fail(full);
         }
@@ -140,7 +135,9 @@ void readOutputFormatInputs(MetadataReader& reader, DesignMetadata& metadata) {
         if (!known) reader.fail(reader.name("OutputFormat_FG_FORMAT_Input" + digit));
         input.format = known->format;
         input.bits = known->bits;
-        const std::string flag = reader.text("OutputFormat_FG_FORMAT_InputFlag" + digit);
+        const FormatTraits* formatTraits = reader.applet.getDefinition().format;
+        const std::string flag =
+            reader.text("OutputFormat_FG_FORMAT_InputFlag" + digit, formatTraits ? formatTraits->inputDma : -1);
         input.hasConverter = !flag.empty() && flag[0] == '1';
         // The host's answer as it comes: a name it does not know leaves 0 or below.
         input.trashEnableId =
@@ -187,10 +184,6 @@ void FgGwWrapperImpl::readDesignMetadata() {
                 frequency->doubleLimits.max = simulator->maxPixelFrequency;
         }
     }
-    static_assert(std::size(kOutputSelectParameters) == std::tuple_size_v<decltype(boardOutputSelects)>);
-    for (size_t i = 0; i < boardOutputSelects.size(); ++i)
-        boardOutputSelects[i] = static_cast<int32_t>(initialOf(definition, kOutputSelectParameters[i]));
-
     for (int32_t process = 0; process < definition.portCount; ++process) {
         MetadataReader reader(*this, process);
         runBlock([&] { readDebugEntries(reader, metadata(process)); });

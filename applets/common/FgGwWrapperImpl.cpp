@@ -24,9 +24,6 @@ namespace {
 
 constexpr size_t kStringResultBufferSize = 655361;
 constexpr int32_t kNrOfProcesses = 3070;
-constexpr int32_t kParamDescription = 24114;
-// Longest description, and the size the caller's buffer must have for it.
-constexpr size_t kDescriptionBufferSize = 242;
 
 // "yes", "true", "on" or "1" in any case, the whole text.
 bool switchedOn(const std::string& value) {
@@ -118,6 +115,16 @@ FgGwWrapperImpl::FgGwWrapperImpl(const AppletDefinition& def)
     for (auto& values : processValues)
         values.reset(definition.parameters, static_cast<size_t>(definition.lutChannelCount),
                      static_cast<size_t>(definition.lutSize));
+    boardOutputSelects.reserve(definition.boardSelectParameters.size());
+    for (int32_t id : definition.boardSelectParameters) {
+        const SdkParameter* row = nullptr;
+        for (const SdkParameter& p : definition.parameters)
+            if (p.id == id) row = &p;
+        boardOutputSelects.push_back(row ? static_cast<int32_t>(row->initial) : 0);
+    }
+    for (const SdkParameter& p : definition.parameters)
+        if (p.registered && p.description)
+            descriptionBufferSize = std::max(descriptionBufferSize, std::strlen(p.description) + 1);
     designMetadata.resize(static_cast<size_t>(definition.portCount));
     parameterDescriptions.resize(static_cast<size_t>(definition.portCount));
     // The first row of an id is its row, the last binding and updater its own.
@@ -150,6 +157,23 @@ FgGwWrapperImpl::FgGwWrapperImpl(const AppletDefinition& def)
     for (const ConfigKey& key : definition.configKeys) savedKeys.insert(key.id);
     for (size_t slot = 0; slot < definition.designParameterNames.size(); ++slot)
         slotByName.emplace(definition.designParameterNames[slot], static_cast<int32_t>(slot));
+    // Processes that start other than their rows say.
+    for (const InitialValue& initial : definition.processInitialValues) {
+        const ParameterEntry* entry = parameterIndex.find(initial.id);
+        if (!entry || entry->row == ParameterEntry::kNoRow || initial.process < 0 ||
+            initial.process >= definition.portCount)
+            continue;
+        CachedValue& value = processValues[static_cast<size_t>(initial.process)].values.at(entry->row);
+        if (definition.parameters[entry->row].form == ValueForm::Double) value.real = initial.value;
+        else value.integer = static_cast<int64_t>(initial.value);
+    }
+}
+
+int32_t* FgGwWrapperImpl::boardSelect(int32_t id) {
+    const auto& ids = definition.boardSelectParameters;
+    for (size_t i = 0; i < ids.size() && i < boardOutputSelects.size(); ++i)
+        if (ids[i] == id) return &boardOutputSelects[i];
+    return nullptr;
 }
 
 FgGwWrapperImpl::~FgGwWrapperImpl() {

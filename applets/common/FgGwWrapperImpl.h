@@ -115,7 +115,11 @@ public:
     std::vector<uint32_t>& lutChannel(int32_t process, int32_t channel) {
         return cache(process).lutChannels.at(static_cast<size_t>(channel));
     }
-    std::array<int32_t, 10>& outputSelects() { return boardOutputSelects; }
+    // The board-wide record: one value per entry of the definition's
+    // boardSelectParameters, the same for every process.
+    std::vector<int32_t>& outputSelects() { return boardOutputSelects; }
+    // The record's value of a board-wide parameter, or null for another parameter.
+    int32_t* boardSelect(int32_t id);
 
     // Design parameters. A routine names one by a key; the name is built and resolved on
     // the key's first use (the id table's id, else the host's) and the id remembered for
@@ -278,7 +282,7 @@ private:
     std::map<std::string, uint64_t> eventMasks;
     std::map<uint64_t, std::string> eventNames;
     std::vector<DesignMetadata> designMetadata;
-    std::array<int32_t, 10> boardOutputSelects{};
+    std::vector<int32_t> boardOutputSelects;
     ParameterIndex parameterIndex;            // row, binding, updaters and nodes by id
     std::vector<UpdateFn> dependentUpdaters;  // the entries' `dependents`, one run per binding
     bool nodesIndexed = false;                // the entries hold their nodes
@@ -297,6 +301,8 @@ private:
     bool restoring = false;
     std::set<int32_t> directRegisterIds;
     std::set<int32_t> directDesignIds;
+    // The caller's buffer for a parameter description must hold the longest one.
+    size_t descriptionBufferSize = 1;
 };
 
 // The answer of Info for a definition (the built-in design image is the caller's).

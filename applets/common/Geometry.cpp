@@ -132,6 +132,16 @@ uint32_t toU32(uint64_t value) {
     return static_cast<uint32_t>(std::min<uint64_t>(value, std::numeric_limits<uint32_t>::max()));
 }
 
+bool lineScan(const GeometryTraits& traits) { return traits.verticalRule == VerticalRule::LineScan; }
+
+// The order key of the buffer writes for the setter in progress.
+uint32_t orderKeyOf(const ParameterAccess& a, uint32_t areaKey) {
+    if (!lineScan(traitsOf(a.applet))) return areaKey;
+    const int64_t replaced = a.previous->integer;
+    return replaced < 0 ? std::numeric_limits<uint32_t>::max() : toU32(static_cast<uint64_t>(replaced));
+}
+
+
 // Puts the design back to the geometry the cache held before the failed setter,
 // as far as the host lets it; the setter's own code is what the caller gets.
 void restoreDesign(FgGwWrapperImpl& applet, int32_t process, const GeometrySnapshot& before,
@@ -151,7 +161,8 @@ void restoreDesign(FgGwWrapperImpl& applet, int32_t process, const GeometrySnaps
 // Writes the cached geometry and its Bayer phase; a refused write restores the design.
 void rewriteGeometry(const ParameterAccess& a, const RoiGeometry& geometry, uint32_t previousVantagePoint) {
     try {
-        writeRoiGeometry(a.applet, a.process, geometry, previousVantagePoint, bitsPerComponent(geometry.pixelFormat));
+        writeRoiGeometry(a.applet, a.process, geometry, orderKeyOf(a, previousVantagePoint),
+                         bitsPerComponent(geometry.pixelFormat));
         if (traitsOf(a.applet).bayerStage)
             updateBayerPhase(a.applet, a.process, a.applet.metadata(a.process).bayerPhase, geometry);
     } catch (int32_t) {
@@ -277,9 +288,12 @@ uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeo
 
 uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
     const GeometryTraits& traits = traitsOf(applet);
+    // A line-scan design asks its frame buffer at every vantage point: a buffer that
+    // cannot be read refuses every sensor height.
+    if (!bottomVantagePoint(g.vantagePoint) && !lineScan(traits)) return traits.verticalLimit;
+    const uint32_t buffer = maxExtentForDram(applet, process, g.sensorWidth, bitsPerPixel(g.pixelFormat));
     if (!bottomVantagePoint(g.vantagePoint)) return traits.verticalLimit;
-    return std::min(traits.verticalLimit,
-                    maxExtentForDram(applet, process, g.sensorWidth, bitsPerPixel(g.pixelFormat)));
+    return std::min(traits.verticalLimit, buffer);
 }
 
 uint32_t widthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
@@ -308,12 +322,14 @@ uint32_t checkWidth(const GeometryTraits& traits, uint32_t vantagePoint, uint32_
 
 uint32_t checkHeight(const GeometryTraits& traits, uint32_t vantagePoint, uint32_t sensorHeight, uint32_t yOffset,
                      uint32_t height) {
+    // Line scan: the top vantage points leave offset and height free of each other.
+    if (lineScan(traits) && !bottomVantagePoint(vantagePoint)) return height;
     const uint32_t limit = bottomVantagePoint(vantagePoint) ? sensorHeight : traits.verticalLimit;
     if (uint64_t{yOffset} + height > limit) throw err::OutOfRange;
     return height;
 }
 
-void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint32_t previousVantagePoint,
+void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint32_t orderKey,
                       uint32_t bitsPerComponent) {
     const bool right = rightVantagePoint(g.vantagePoint);
     const bool bottom = bottomVantagePoint(g.vantagePoint);
@@ -325,7 +341,7 @@ void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometr
         writeI32(applet, process, p[YMirror], bottom ? 1 : 0);
     };
     // Coming from a top vantage point the sensor height goes first.
-    if (previousVantagePoint == 0 || previousVantagePoint == 1) {
+    if (orderKey == 0 || orderKey == 1) {
         sensorHeight();
         mirrors();
     } else {
@@ -336,7 +352,8 @@ void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometr
     writeU32(applet, process, p[XLength], g.width);
     writeU32(applet, process, p[XOffset], g.xOffset);
     writeU32(applet, process, p[YLength], g.height);
-    writeU32(applet, process, p[YOffset], g.yOffset);
+    // A line-scan buffer has no offset: the image trigger's window takes it.
+    if (!lineScan(traitsOf(applet))) writeU32(applet, process, p[YOffset], g.yOffset);
 }
 
 void updateBayerPhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCode, const RoiGeometry& g) {
@@ -391,15 +408,20 @@ void checkXOffsetBounds(const ParameterAccess& a, const SetValue& v) {
 }
 
 void checkHeightBounds(const ParameterAccess& a, const SetValue& v) {
+    const GeometryTraits& traits = traitsOf(a.applet);
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
-    if (v.integer < traitsOf(a.applet).minHeight) throw err::OutOfRange;
-    if (g.yOffset + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    if (v.integer < traits.minHeight) throw err::OutOfRange;
+    // The offset takes no part at the top vantage points of a line-scan design.
+    const int64_t offset = lineScan(traits) && !bottomVantagePoint(g.vantagePoint) ? 0 : g.yOffset;
+    if (offset + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
 }
 
 void checkYOffsetBounds(const ParameterAccess& a, const SetValue& v) {
+    const GeometryTraits& traits = traitsOf(a.applet);
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < 0) throw err::OutOfRange;
-    if (g.height + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    const int64_t height = lineScan(traits) && !bottomVantagePoint(g.vantagePoint) ? 0 : g.height;
+    if (height + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
 }
 
 void applyVantagePoint(const ParameterAccess& a, const SetValue&) {
@@ -450,11 +472,17 @@ void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
     try {
         writeU32(a.applet, a.process, parametersOf(a.applet, a.process)[PixelFormat], bits);
         if (bayer) updateBayerPhase(a.applet, a.process, orderCode, g);
-        writeRoiGeometry(a.applet, a.process, g, g.vantagePoint, bits);
+        writeRoiGeometry(a.applet, a.process, g, orderKeyOf(a, g.vantagePoint), bits);
     } catch (int32_t) {
         restoreDesign(a.applet, a.process, before, g.vantagePoint);
         throw;
     }
+}
+
+RoiGeometry replacedGeometry(const ParameterAccess& a) { return snapshotBefore(a).geometry; }
+
+void restoreReplacedGeometry(const ParameterAccess& a) {
+    restoreDesign(a.applet, a.process, snapshotBefore(a), cachedGeometry(a.applet, a.process).vantagePoint);
 }
 
 // ---------------------------------------------------------------------------------
@@ -498,7 +526,9 @@ void updateLimits_FG_WIDTH(FgGwWrapperImpl& applet, int32_t process) {
 void updateLimits_FG_HEIGHT(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly([&] {
         const RoiGeometry g = limitGeometry(applet, process);
-        setNodeMaximum(applet, process, kIdHeight, clampedDifference(heightLimit(applet, process, g), g.yOffset));
+        const bool free = lineScan(traitsOf(applet)) && !bottomVantagePoint(g.vantagePoint);
+        setNodeMaximum(applet, process, kIdHeight,
+                       clampedDifference(heightLimit(applet, process, g), free ? 0 : g.yOffset));
     });
 }
 
@@ -512,7 +542,9 @@ void updateLimits_FG_XOFFSET(FgGwWrapperImpl& applet, int32_t process) {
 void updateLimits_FG_YOFFSET(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly([&] {
         const RoiGeometry g = limitGeometry(applet, process);
-        setNodeMaximum(applet, process, kIdYOffset, clampedDifference(heightLimit(applet, process, g), g.height));
+        const bool free = lineScan(traitsOf(applet)) && !bottomVantagePoint(g.vantagePoint);
+        setNodeMaximum(applet, process, kIdYOffset,
+                       clampedDifference(heightLimit(applet, process, g), free ? 0 : g.height));
     });
 }
 

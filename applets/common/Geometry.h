@@ -13,6 +13,18 @@ namespace korv::applet {
 
 class FgGwWrapperImpl;
 
+// How the lines of a frame relate to the sensor.
+enum class VerticalRule : uint8_t {
+    // Area scan: offset + height stay within the sensor height at the bottom vantage
+    // points and within the vertical limit at the top ones; the buffer takes the offset.
+    Area,
+    // Line scan: only the bottom vantage points tie offset + height to the sensor height
+    // (the frame-buffer bound); at the top ones height and offset each reach the vertical
+    // limit. The buffer has no offset (the image trigger cuts the frame), and the order of
+    // the buffer writes follows the value the setter replaced.
+    LineScan,
+};
+
 struct GeometryTraits {
     uint32_t horizontalLimit;  // offset + width at the left vantage points; largest sensor width there
     uint32_t rightSensorWidthLimit;  // largest sensor width at the right vantage points
@@ -28,6 +40,7 @@ struct GeometryTraits {
     // Banks of the frame buffer: each holds the bank-0 geometry (RamAddressWidth,
     // RamDataWidth), and FG_FILLLEVEL reports the fullest of them.
     uint32_t dramBankCount;
+    VerticalRule verticalRule = VerticalRule::Area;
 };
 
 // SDK ids of the family.
@@ -83,12 +96,20 @@ uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGe
 uint32_t widthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry);
 uint32_t heightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry);
 
-// Writes the nine buffer parameters of the process; the first refused write ends it
-// with the host's code. The mirror flags go before the sensor height unless the
-// previous vantage point was a top one. Callers other than the vantage point's setter
-// pass the vantage point in force: the mirror flags do not change there.
-void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry,
-                      uint32_t previousVantagePoint, uint32_t bitsPerComponent);
+// Writes the buffer parameters of the process (nine; eight without the y offset of a
+// line-scan design); the first refused write ends it with the host's code. The mirror
+// flags go before the sensor height unless the order key is 0 or 1: the previous vantage
+// point (callers other than the vantage point's setter pass the one in force: the
+// mirror flags do not change there), or in a line-scan design the value the setter
+// replaced.
+void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry, uint32_t orderKey,
+                      uint32_t bitsPerComponent);
+
+// The geometry the cache held before the setter in progress stored its value, and the
+// design put back to it as far as the host lets it (for setters that write more after
+// the geometry and must undo it).
+RoiGeometry replacedGeometry(const ParameterAccess& a);
+void restoreReplacedGeometry(const ParameterAccess& a);
 
 // Stores the Bayer order code of the process and writes the phase that the order has at
 // the first pixel of the region to both Bayer stages.

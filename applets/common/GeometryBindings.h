@@ -1,6 +1,6 @@
 #pragma once
 // The rows of sensor geometry, region of interest, pixel format and output format of the
-// area applets. What differs between applets is data: the entry lists the rows accept
+// applets. What differs between applets is data: the entry lists the rows accept
 // (the applet's own arrays, which its tree lists), the pixel depth it reports, and the
 // numbers of GeometryTraits and FormatTraits.
 #include "Geometry.h"
@@ -15,6 +15,9 @@ struct GeometryRowConstants {
     const EntryList* outputFormat;
     const EntryList* bitAlignment;
     int64_t pixelDepth;  // FG_PIXELDEPTH
+    // What FG_HEIGHT and FG_YOFFSET write after their checks: the region, and in a
+    // line-scan applet the frame length of its image trigger as well.
+    ApplyFn verticalRegion = applyVerticalGeometry;
 };
 
 namespace geometry {
@@ -45,9 +48,9 @@ inline constexpr ParameterBinding areaGeometryBindings[] = {
     {.id = kIdSensorHeight, .apply = applyVerticalGeometry, .check = checkSensorHeightBounds,
      .updates = kAfterSensorHeight},
     {.id = kIdWidth, .apply = applyHorizontalGeometry, .check = checkWidthBounds, .updates = kAfterWidth},
-    {.id = kIdHeight, .apply = applyVerticalGeometry, .check = checkHeightBounds, .updates = kAfterHeight},
+    {.id = kIdHeight, .apply = c.verticalRegion, .check = checkHeightBounds, .updates = kAfterHeight},
     {.id = kIdXOffset, .apply = applyHorizontalGeometry, .check = checkXOffsetBounds, .updates = kAfterXOffset},
-    {.id = kIdYOffset, .apply = applyVerticalGeometry, .check = checkYOffsetBounds, .updates = kAfterYOffset},
+    {.id = kIdYOffset, .apply = c.verticalRegion, .check = checkYOffsetBounds, .updates = kAfterYOffset},
     {.id = kIdFillLevel, .get = getFillLevel},
     {.id = kIdOverflow, .get = getDesignValue, .design = "Overflow_OverflowOccurred"},
     {.id = kIdPixelFormat, .apply = applyPixelFormat, .check = checkLimits, .entries = c.pixelFormat,

@@ -52,8 +52,9 @@ const FormatTraits& traitsOf(FgGwWrapperImpl& applet) {
 void writeTrashSwitch(FgGwWrapperImpl& applet, int32_t process, int32_t id, uint32_t value) {
     if (!applet.hostReady(wrapper::HostFunctionTable::Fg_setParameterWithType))
         throw err::HostFunctionMissing;
-    if (id <= 0 || applet.hostSetParameterWithType(id, &value, static_cast<uint32_t>(process), TypeUInt32) != 0)
-        throw err::NotAvailable;
+    const int32_t dma = traitsOf(applet).inputDma;
+    const uint32_t dmaIndex = static_cast<uint32_t>(dma < 0 ? process : dma);
+    if (id <= 0 || applet.hostSetParameterWithType(id, &value, dmaIndex, TypeUInt32) != 0) throw err::NotAvailable;
 }
 
 // Runs one setter's writes; a failure after the first write of the outermost setter

@@ -15,6 +15,9 @@ class FgGwWrapperImpl;
 struct FormatTraits {
     // Bits of the internal value; right alignment counts wider outputs as this many.
     int32_t processingBits;
+    // DMA index of the accesses to the inputs' own settings (the flag read at start-up,
+    // the trash switches): -1 the process's own, else this index for every process.
+    int32_t inputDma = -1;
 };
 
 inline constexpr int32_t kIdFormat = 700;

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int32_t kNrOfProcesses = 3070;
 constexpr int32_t kParamDescription = 24114;
-// The caller's buffer for a parameter description must hold the longest one.
-constexpr size_t kDescriptionBufferSize = 242;
 // Texts copied into a caller's buffer (type codes other than 22) are at most this long
 // with their NUL; the text setters refuse longer texts, so nothing is cut in practice.
 constexpr size_t kTextBufferSize = 256;
@@ -359,11 +357,11 @@ void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma
         if (type != TypeText && type != TypeStringHandout) throw err::UnsupportedType;
         // The caller's buffer holds the name; a name longer than any parameter's is no name.
         const char* name = static_cast<const char*>(value);
-        const std::string key(name, strnlen(name, kDescriptionBufferSize));
+        const std::string key(name, strnlen(name, descriptionBufferSize));
         const auto& descriptions = parameterDescriptions[static_cast<size_t>(process)];
         auto it = descriptions.find(key);
         std::string text = it == descriptions.end() ? "-" : it->second;
-        if (type != TypeStringHandout && text.size() >= kDescriptionBufferSize) text.resize(kDescriptionBufferSize - 1);
+        if (type != TypeStringHandout && text.size() >= descriptionBufferSize) text.resize(descriptionBufferSize - 1);
         writeText(text, value, type);
         return;
     }

@@ -61,6 +61,11 @@ void FgGwWrapperImpl::buildFixedTree(int32_t port) {
             node = tree.addUInt64(parent, row.displayName, row.parameterName, row.imin, row.imax, row.iinc, row.access,
                                   row.level, row.exposed, row.unit, row.id, port);
             break;
+        case TreeNodeKind::Int64:
+            // The host's field node: minimum, maximum and increment as 64-bit words.
+            node = tree.addField(parent, row.displayName, row.parameterName, row.imin, row.imax, row.iinc, row.access,
+                                 row.level, row.exposed, row.unit, row.id, port);
+            break;
         case TreeNodeKind::Double:
             node = tree.addDouble(parent, row.displayName, row.parameterName, row.dmin, row.dmax, row.dinc, row.access,
                                   row.level, row.exposed, row.unit, row.id, port);

@@ -1,6 +1,7 @@
 // egret: two cameras, one CoaXPress link each, area scan, RGB.
 #include "EgretDefinition.h"
 
+#include "AreaTriggerBindings.h"
 #include "EgretTables.h"
 
 extern const unsigned char korvEmbeddedIcon[];
@@ -40,6 +41,7 @@ const AppletDefinition& definition() {
         .limitUpdaters = kLimitUpdaters,
         .configKeys = configKeys,
         .defaults = defaults,
+        .boardSelectParameters = areaTriggerBoardSelects,
         .geometry = &geometryTraits,
         .format = &formatTraits,
         .lookupTable = &lookupTableTraits,

@@ -1,6 +1,7 @@
 // heron: two cameras, one CoaXPress link each, area scan, Bayer.
 #include "HeronDefinition.h"
 
+#include "AreaTriggerBindings.h"
 #include "HeronTables.h"
 
 extern const unsigned char korvEmbeddedIcon[];
@@ -40,6 +41,7 @@ const AppletDefinition& definition() {
         .limitUpdaters = kLimitUpdaters,
         .configKeys = configKeys,
         .defaults = defaults,
+        .boardSelectParameters = areaTriggerBoardSelects,
         .geometry = &geometryTraits,
         .format = &formatTraits,
         .lookupTable = &lookupTableTraits,

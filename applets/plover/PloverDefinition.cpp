@@ -2,6 +2,7 @@
 // (design process 0, DMA index 0); the trigger block is design process 1.
 #include "PloverDefinition.h"
 
+#include "AreaTriggerBindings.h"
 #include "PloverTables.h"
 
 extern const unsigned char korvEmbeddedIcon[];
@@ -41,6 +42,7 @@ const AppletDefinition& definition() {
         .limitUpdaters = kLimitUpdaters,
         .configKeys = configKeys,
         .defaults = defaults,
+        .boardSelectParameters = areaTriggerBoardSelects,
         .geometry = &geometryTraits,
         .format = &formatTraits,
         .lookupTable = &lookupTableTraits,

@@ -120,7 +120,7 @@ constexpr ConfigKey kConfigKeys[] = {
     {200435, T::Int, false, false},  // FG_SIGNAL_ANALYZER_1_PULSE_COUNT
     // Written as a signed 64-bit number; the key types have no such kind, and the key is
     // never loaded.
-    {200439, T::Int, false, false},  // FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE
+    {200439, T::Int64, false, false},  // FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE
     {200438, T::Int, true, true},  // FG_SIGNAL_ANALYZER_CLEAR
     {200440, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_0_SOURCE
     {200441, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_0_POLARITY

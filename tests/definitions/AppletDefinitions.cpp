@@ -6,6 +6,7 @@
 #include "EgretDefinition.h"
 #include "HeronDefinition.h"
 #include "PloverDefinition.h"
+#include "StorkDefinition.h"
 
 // A definition refers to the icon its library embeds; the tables alone need a stand-in.
 extern const unsigned char korvEmbeddedIcon[] = {'P', '5', '\n'};
@@ -25,6 +26,7 @@ constexpr Row kRows[] = {
     {"heron", &heron::definition},
     {"egret", &egret::definition},
     {"plover", &plover::definition},
+    {"stork", &stork::definition},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "AppletDefinitions.h"
 #include "AppletFacts.h"
+#include "AreaTrigger.h"
 #include "DesignFile.h"
 #include "ParameterBinding.h"
 
@@ -236,6 +237,7 @@ TEST_P(Definition, ConfigurationKeysAndDefaults) {
             break;
         case ConfigValueType::Double: EXPECT_EQ(p.form, ValueForm::Double) << p.name; break;
         case ConfigValueType::Text: EXPECT_EQ(p.form, ValueForm::Text) << p.name; break;
+        case ConfigValueType::Int64: EXPECT_EQ(p.form, ValueForm::Int64) << p.name; break;
         }
         if (key.pass2) {
             EXPECT_EQ(p.access, Access::ReadWrite) << p.name;
@@ -303,6 +305,25 @@ TEST_P(Definition, BindingDesignNamesAreInTheSimulatedDesign) {
         bool found = false;
         for (const std::string& c : candidates) found |= designHasPrefix(c);
         EXPECT_TRUE(found) << (rows.count(id) ? rows.at(id)->name : "?") << ": " << b->design;
+    }
+}
+
+// The board-wide record: registered parameters, each once, starting as their rows; a
+// board output row's `constant` is its own place in the record.
+TEST_P(Definition, BoardWideRecordHoldsRegisteredParameters) {
+    const auto rows = registry();
+    const auto bound = bindings();
+    std::set<int32_t> seen;
+    for (size_t i = 0; i < def->boardSelectParameters.size(); ++i) {
+        const int32_t id = def->boardSelectParameters[i];
+        EXPECT_TRUE(seen.insert(id).second) << id;
+        ASSERT_EQ(rows.count(id), 1u) << id;
+        EXPECT_EQ(rows.at(id)->access, Access::ReadWrite) << rows.at(id)->name;
+        const auto b = bound.find(id);
+        ASSERT_NE(b, bound.end()) << rows.at(id)->name;
+        if (b->second->get == getBoardOutputSelect) {
+            EXPECT_EQ(b->second->constant, static_cast<int64_t>(i)) << rows.at(id)->name;
+        }
     }
 }
 

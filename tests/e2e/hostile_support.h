@@ -61,13 +61,14 @@ private:
 inline std::vector<int32_t> fittingTypeCodes(uint32_t nodeType) {
     using namespace korv::wrapper;
     switch (nodeType) {
-    case NodeTypeInt32: case NodeTypeSignedInt32: case NodeTypeEnum: case NodeTypeUInt64:
+    // Type 12 of an applet's own tree is a signed 64-bit integer.
+    case NodeTypeInt32: case NodeTypeSignedInt32: case NodeTypeEnum: case NodeTypeUInt64: case NodeTypeField:
         return {TypeInt32, TypeUInt32, TypeInt64, TypeUInt64};
     case NodeTypeDouble:
         return {TypeDouble};
     case NodeTypeString:
         return {TypeText, TypeStringHandout};
-    case NodeTypeInt32Array: case NodeTypeDoubleArray: case NodeTypeField:
+    case NodeTypeInt32Array: case NodeTypeDoubleArray:
         return {TypeFieldRange, TypeFieldElement};
     default:
         return {};

@@ -122,14 +122,16 @@ TEST_P(Board, FailedDesignReadsRaiseTheHostsCode) {
     }
 }
 
-TEST_P(Board, AlternativeBoardDetectionIsInverted) {
+TEST_P(Board, AlternativeBoardDetectionIsTheDesignsFlag) {
     struct Case {
         const char* design;
         int32_t code;
         int32_t expected;
     };
+    // Inverted (0 on) or as the design has it; other values are no flag.
+    const int32_t on = b().alternativeDetectionAsIs ? 1 : 0;
     const Case cases[] = {
-        {"0", 0, 1}, {"1", 0, 0}, {"2", err::NotAvailable, -1}, {"4294967295", err::NotAvailable, -1},
+        {"0", 0, 1 - on}, {"1", 0, on}, {"2", err::NotAvailable, -1}, {"4294967295", err::NotAvailable, -1},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(host().simhost_setDesignValue(0, boardName(b().alternativeDetection).c_str(), c.design), 0);

@@ -124,7 +124,9 @@ TEST_P(DesignMetadata, DesignTextsAreReadInOrder) {
         uint32_t process = 0;
         for (uint32_t p : ports())
             if (std::string(e.name).rfind(processPrefix(static_cast<int32_t>(p)), 0) == 0) process = p;
-        EXPECT_EQ(e.dma, process) << e.name;
+        const int32_t inputDma = facts().outputFormat ? facts().outputFormat->inputDma : -1;
+        const bool flag = std::string(e.name).find("_FG_FORMAT_InputFlag") != std::string::npos;
+        EXPECT_EQ(e.dma, flag && inputDma >= 0 ? static_cast<uint32_t>(inputDma) : process) << e.name;
         EXPECT_EQ(e.result, 0) << e.name;
     }
     EXPECT_TRUE(tattler().find("cannot read design metadata").empty());

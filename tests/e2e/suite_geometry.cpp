@@ -72,14 +72,33 @@ protected:
     }
     static std::string w(const char* name, const std::string& value) { return std::string(name) + "=" + value; }
     static std::string w(const char* name, uint32_t value) { return w(name, std::to_string(value)); }
+    bool lineScan() const { return g().frameWindow != nullptr; }
     // The buffer writer's sequence at the top-left vantage point: the sensor width written
-    // is offset plus width, the sensor height 1.
-    std::vector<std::string> bufferWrites(const std::string& bits, uint32_t width, uint32_t xOffset = 0) const {
+    // is offset plus width, the sensor height 1, before the mirror flags or after them.
+    std::vector<std::string> bufferWrites(const std::string& bits, uint32_t width, uint32_t xOffset = 0,
+                                          bool sensorHeightFirst = true) const {
         const BufferDesign& d = names();
-        return {w(d.sensorWidth, xOffset + width), w(d.sensorHeight, 1u), w(d.xMirror, 0u), w(d.yMirror, 0u),
-                w(d.pixelFormat, bits), w(d.xLength, width), w(d.xOffset, xOffset), w(d.yLength, g().start),
-                w(d.yOffset, 0u)};
+        std::vector<std::string> out = {w(d.sensorWidth, xOffset + width)};
+        if (sensorHeightFirst) out.push_back(w(d.sensorHeight, 1u));
+        out.push_back(w(d.xMirror, 0u));
+        out.push_back(w(d.yMirror, 0u));
+        if (!sensorHeightFirst) out.push_back(w(d.sensorHeight, 1u));
+        for (const auto& e : {w(d.pixelFormat, bits), w(d.xLength, width), w(d.xOffset, xOffset),
+                              w(d.yLength, g().start)})
+            out.push_back(e);
+        if (d.yOffset) out.push_back(w(d.yOffset, 0u));
+        return out;
     }
+    // The line-scan rule: what a vertical setter writes after the buffer (in the start-up
+    // image-trigger mode the window is as long as the frame); nothing by the area rule.
+    std::vector<std::string> frameWrites(uint32_t height, uint32_t yOffset) const {
+        const FrameWindowDesign* f = g().frameWindow;
+        if (!f) return {};
+        return {w(f->offset, 0u), w(f->length, height), w(f->offset, yOffset), w(f->imageHeight, height)};
+    }
+    // By the line-scan rule the value a setter replaces orders the buffer writes (0 and 1
+    // put the sensor height first), by the area rule the vantage point in force.
+    bool sensorHeightFirst(uint32_t replaced) const { return !lineScan() || replaced <= 1; }
     // Its Bayer phase writes, none without a Bayer phase.
     std::vector<std::string> phaseWrites(int32_t phase) const {
         std::vector<std::string> out;
@@ -103,7 +122,9 @@ TEST_P(Geometry, DefaultsWriteTheBufferOfTheirProcess) {
         applyDefaults(process);
         host().simhost_clearLog();
         ASSERT_EQ(set(kYOffset, 0, process), 0);
-        EXPECT_EQ(writes(process), defaultWrites()) << "process " << process;
+        auto expected = defaultWrites();
+        for (const auto& f : frameWrites(g().start, 0)) expected.push_back(f);
+        EXPECT_EQ(writes(process), expected) << "process " << process;
         // Every value goes with the type code of its design parameter (the mirror and
         // phase flags are signed).
         for (const SimLogEntry& e : host().log(SimAccessSet)) {
@@ -142,6 +163,9 @@ TEST_P(Geometry, TreeShowsTheLimits) {
 
 TEST_P(Geometry, SetterBounds) {
     const uint32_t s = g().start, step = g().widthStep, hl = g().horizontalLimit, vl = g().verticalLimit;
+    // Offset plus height beyond the limit at a top vantage point: refused by the area rule,
+    // free by the line-scan rule.
+    const int32_t beyondTop = lineScan() ? 0 : err::OutOfRange;
     struct Case {
         Sets setup;
         const char* name;
@@ -159,9 +183,11 @@ TEST_P(Geometry, SetterBounds) {
         {{{kWidth, g().widthMin}}, kXOffset, hl - g().widthMin + step, err::OutOfRange},
         {{}, kHeight, g().heightMin - 1, err::OutOfRange},
         {{}, kHeight, vl, 0},
-        {{{kYOffset, 1}}, kHeight, vl, err::OutOfRange},
+        {{}, kHeight, vl + 1, err::OutOfRange},
+        {{{kYOffset, 1}}, kHeight, vl, beyondTop},
         {{}, kYOffset, vl - s, 0},
-        {{}, kYOffset, vl - s + 1, err::OutOfRange},
+        {{}, kYOffset, vl - s + 1, beyondTop},
+        {{}, kYOffset, vl + 1, err::OutOfRange},
         {{}, kSensorWidth, g().sensorWidthMin - 1, err::OutOfRange},
         {{}, kSensorWidth, g().sensorWidthMax, 0},
         {{}, kSensorWidth, g().sensorWidthMax + 1, err::OutOfRange},
@@ -193,7 +219,8 @@ TEST_P(Geometry, SetterBounds) {
             EXPECT_TRUE(writes().empty());
         } else {
             EXPECT_EQ(get(c.name), c.value);
-            EXPECT_EQ(writes().size(), writerLength);
+            const bool vertical = std::string(c.name) == kHeight || std::string(c.name) == kYOffset;
+            EXPECT_EQ(writes().size(), writerLength + (vertical ? frameWrites(0, 0).size() : 0));
         }
     }
 }
@@ -349,8 +376,8 @@ TEST_P(Geometry, LimitsFollowTheGeometry) {
         {{{kXOffset, 16}, {kWidth, 512}, {kYOffset, 5}, {kHeight, 100}},
          {{kWidth, hl - 16},
           {kXOffset, hl - 512},
-          {kHeight, vl - 5},
-          {kYOffset, vl - 100},
+          {kHeight, lineScan() ? vl : vl - 5},
+          {kYOffset, lineScan() ? vl : vl - 100},
           {kSensorWidth, g().sensorWidthMax},
           {kSensorHeight, g().sensorHeightMax}}},
         {{{kVantagePoint, 1}}, {{kSensorWidth, g().rightSensorWidthMax}, {kWidth, s}, {kXOffset, 0}}},
@@ -403,13 +430,14 @@ TEST_P(Geometry, PixelFormat) {
     const BufferDesign& d = names();
     for (const PixelFormatFact& c : g().pixelFormats) {
         SCOPED_TRACE(c.code);
+        const uint32_t replaced = get(kPixelFormat);
         host().simhost_clearLog();
         ASSERT_EQ(set(kPixelFormat, static_cast<uint32_t>(c.code)), 0);
         EXPECT_EQ(get(kPixelFormat), static_cast<uint32_t>(c.code));
         // The depth, the phase, then the writer with the new depth.
         std::vector<std::string> expected = {w(d.pixelFormat, c.bits)};
         for (const auto& p : phaseWrites(c.phase)) expected.push_back(p);
-        for (const auto& b : bufferWrites(c.bits, g().start)) expected.push_back(b);
+        for (const auto& b : bufferWrites(c.bits, g().start, 0, sensorHeightFirst(replaced))) expected.push_back(b);
         EXPECT_EQ(writes(), expected);
     }
     for (int32_t code : g().refusedPixelFormats) {
@@ -468,7 +496,8 @@ TEST_P(Geometry, FailedWriteRestoresCacheAndDesign) {
     host().simhost_clearLog();
     EXPECT_EQ(set(kWidth, 512), -99);
     EXPECT_EQ(get(kWidth), g().start);
-    std::vector<std::string> expected = bufferWrites(start.bits, 512);
+    // The restore writes in the order of the vantage point in force.
+    std::vector<std::string> expected = bufferWrites(start.bits, 512, 0, sensorHeightFirst(g().start));
     expected.resize(6);
     expected.push_back(std::string(d.xOffset) + "!-99");
     for (const auto& e : defaultWrites()) expected.push_back(e);

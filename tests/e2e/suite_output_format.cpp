@@ -65,9 +65,11 @@ protected:
     std::vector<std::string> writes(uint32_t process = 0) {
         const std::string prefix = processPrefix(static_cast<int32_t>(process));
         std::vector<std::string> out;
+        const bool ownDma = of().inputDma < 0;
         for (const SimLogEntry& e : host().log(SimAccessSet)) {
             EXPECT_EQ(std::string(e.name).rfind(prefix, 0), 0u) << e.name;
-            EXPECT_EQ(e.dma, process) << e.name;
+            const bool trash = std::string(e.name).find("_VirtualTrash_") != std::string::npos;
+            EXPECT_EQ(e.dma, trash && !ownDma ? static_cast<uint32_t>(of().inputDma) : process) << e.name;
             EXPECT_EQ(e.type, TypeUInt32) << e.name;
             out.push_back(writeText(e, prefix.size()));
         }

@@ -103,10 +103,16 @@ TEST_P(AppletTree, XmlOfEveryPortLoadsInAGenApiParser) {
         // Arrays and 64-bit nodes are not published.
         EXPECT_EQ(expected.size(), static_cast<size_t>(facts().tree.published));
         EXPECT_EQ(checkGenApiXml(text, expected), std::vector<std::string>{}) << "port " << port;
-        for (const CategoryFact& c : facts().tree.topLevel) {
-            const std::string feature = "<pFeature>" + wrapper::sanitizeGenApiName(c.name) + "</pFeature>";
-            EXPECT_NE(text.find(feature), std::string::npos) << c.name;
-        }
+        // Every category that holds parameters of its own is a feature of the root; one
+        // with sub-categories only ("Digital I/O") is not.
+        walkForest(host().Fg_getParameterInfo(fg, port), [&](const ParameterInfoNode& n, const ParameterInfoNode*) {
+            if (n.type != wrapper::NodeTypeCategory) return;
+            bool ownParameters = false;
+            for (int32_t i = 0; i < n.category.childCount; ++i)
+                ownParameters |= n.category.children[i] && n.category.children[i]->type != wrapper::NodeTypeCategory;
+            const std::string feature = "<pFeature>" + wrapper::sanitizeGenApiName(n.displayName) + "</pFeature>";
+            EXPECT_EQ(text.find(feature) != std::string::npos, ownParameters) << n.displayName;
+        });
         EXPECT_NE(text.find("ModelName=\"" + std::string(applet()) + "\""), std::string::npos);
     }
 }

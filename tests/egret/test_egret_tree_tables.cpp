@@ -380,6 +380,7 @@ TEST(EgretConsistency, ConfigurationKeys) {
             break;
         case ConfigValueType::Double: EXPECT_EQ(p.form, ValueForm::Double) << p.name; break;
         case ConfigValueType::Text: EXPECT_EQ(p.form, ValueForm::Text) << p.name; break;
+        case ConfigValueType::Int64: EXPECT_EQ(p.form, ValueForm::Int64) << p.name; break;
         }
         if (key.pass1 || key.pass2) {
             EXPECT_EQ(p.access, Access::ReadWrite) << p.name;

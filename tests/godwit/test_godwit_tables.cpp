@@ -422,6 +422,7 @@ TEST(GodwitConfig, KeysAndPasses) {
             break;
         case ConfigValueType::Double: EXPECT_EQ(p->form, ValueForm::Double) << p->name; break;
         case ConfigValueType::Text: EXPECT_EQ(p->form, ValueForm::Text) << p->name; break;
+        case ConfigValueType::Int64: EXPECT_EQ(p->form, ValueForm::Int64) << p->name; break;
         }
     }
     EXPECT_EQ(pass1, 99u);

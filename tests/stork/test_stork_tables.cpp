@@ -377,9 +377,9 @@ TEST(StorkConfig, SaveListAndItsLoadFlags) {
         case ConfigValueType::Double: ++doubles; EXPECT_EQ(p->form, ValueForm::Double) << p->name; break;
         case ConfigValueType::Text: EXPECT_EQ(p->form, ValueForm::Text) << p->name; break;
         case ConfigValueType::Int:
-            EXPECT_TRUE(p->form == ValueForm::Int32 || p->form == ValueForm::UInt32 || p->form == ValueForm::Int64)
-                << p->name;
+            EXPECT_TRUE(p->form == ValueForm::Int32 || p->form == ValueForm::UInt32) << p->name;
             break;
+        case ConfigValueType::Int64: EXPECT_EQ(p->form, ValueForm::Int64) << p->name; break;
         }
     }
     EXPECT_EQ(loaded, 99u);

@@ -204,6 +204,9 @@ TEST(StorkTree, FieldsFitTheirKind) {
         if (row->kind == TreeNodeKind::SignedInt32) {
             EXPECT_LE(static_cast<int32_t>(row->imin), static_cast<int32_t>(row->imax));
         }
+        if (row->kind == TreeNodeKind::Int64) {
+            EXPECT_LE(static_cast<int64_t>(row->imin), static_cast<int64_t>(row->imax));
+        }
         if (row->kind == TreeNodeKind::Double || row->kind == TreeNodeKind::DoubleArray) {
             EXPECT_LE(row->dmin, row->dmax);
             EXPECT_GE(row->dinc, 0.0);
@@ -232,7 +235,7 @@ TEST(StorkTree, IntegerLimitsAtTheEdges) {
         {"FG_DIGIO_OUTPUT", TreeNodeKind::SignedInt32, -1, 3, 1},
         {"FG_DIGIO_INPUT", TreeNodeKind::Int32, 0, 4095, 1},
         {"FG_SIGNAL_ANALYZER_0_PULSE_COUNT", TreeNodeKind::Int32, 0, 4294967295, 1},
-        {"FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", TreeNodeKind::UInt64, -4294967296, 4294967295, 1},
+        {"FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", TreeNodeKind::Int64, -4294967296, 4294967295, 1},
         {"FG_IMGTRIGGER_ASYNC_HEIGHT", TreeNodeKind::Int32, 1, 16777216, 1},
         {"FG_IMGTRIGGERGATEDELAY", TreeNodeKind::Int32, 0, 65535, 1},
         {"FG_STROBEPULSEDELAY", TreeNodeKind::Int32, 0, 65535, 1},

@@ -8,12 +8,14 @@ namespace korv::test {
 extern const AppletFacts heronFacts;
 extern const AppletFacts egretFacts;
 extern const AppletFacts ploverFacts;
+extern const AppletFacts storkFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
         &heronFacts,
         &egretFacts,
         &ploverFacts,
+        &storkFacts,
     };
     return rows;
 }

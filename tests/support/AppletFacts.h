@@ -131,7 +131,16 @@ struct BufferDesign {
     const char* xLength;
     const char* xOffset;
     const char* yLength;
-    const char* yOffset;
+    const char* yOffset;  // null: the buffer has no offset (the line-scan rule)
+};
+
+// The line-scan rule of the vertical geometry: the vertical setters write, after the
+// buffer, the image trigger's window (offset 0, length, offset) and the frame height,
+// and the top vantage points leave height and offset free of each other.
+struct FrameWindowDesign {
+    const char* offset;
+    const char* length;
+    const char* imageHeight;
 };
 
 // A pixel format the applet accepts: the bits it writes, and the Bayer order at offset 0
@@ -189,6 +198,7 @@ struct GeometryFacts {
     std::span<const int32_t> refusedPixelFormats;
     const FrameBufferFacts* frameBuffer;
     const BayerFacts* bayer;   // null: no Bayer phase
+    const FrameWindowDesign* frameWindow = nullptr;  // null: the area rule
 };
 
 // --- Output format and bit alignment ---------------------------------------------------
@@ -208,6 +218,9 @@ struct OutputFormatFacts {
     std::span<const int32_t> refused;          // FG_FORMAT values outside the list
     uint32_t pixelDepth;                       // FG_PIXELDEPTH
     const char* foreignFormat;                 // a format name of the family this applet lacks
+    // DMA index of the inputs' flags read at start-up and of their trash switches: -1 the
+    // process's own, else this one for every process.
+    int32_t inputDma = -1;
 };
 
 // --- Lookup tables, processing and white balance ---------------------------------------------
@@ -258,7 +271,7 @@ struct BoardFacts {
     int32_t statusProcess;                 // whose names hold the board status and applet properties
     std::span<const MonitorFact> monitor;  // read as the design holds them
     const char* dna;                       // 64-bit
-    const char* alternativeDetection;      // read inverted
+    const char* alternativeDetection;      // read inverted unless alternativeDetectionAsIs
     uint32_t channels;                     // Power-over-CoaXPress channels
     uint32_t channelDma;                   // the DMA index their reads use
     double currentDivisor;                 // the design's currents in these parts of the SDK unit
@@ -272,6 +285,7 @@ struct BoardFacts {
     const char* triggerPacketMode;         // per process
     const char* imageSelectPeriod;         // per process
     const char* imageSelectPhase;
+    bool alternativeDetectionAsIs = false;  // the flag read as the design has it (0 off, 1 on)
 };
 
 // --- Camera simulator -------------------------------------------------------------------------
@@ -299,6 +313,15 @@ struct AreaTriggerFacts {
     uint32_t queueSize;          // pulses the queue holds
     std::span<const char* const> accessProfile;   // parameters whose access the mode decides
     std::span<const NamedValue> outputSelects;    // board-wide output selects and their start values
+};
+
+// --- Line-scan trigger system ---------------------------------------------------------------
+// The block's design names follow the row's triggerProcess; the select value of every
+// signal code is the family's (the suites hold it).
+
+struct LineTriggerFacts {
+    std::span<const int32_t> outputSources;    // codes of the camera-trigger, GPO and front-GPO list, in order
+    std::span<const int32_t> analyzerSources;  // codes of the analyzer and custom-event list, in order
 };
 
 // --- Debug interface -----------------------------------------------------------------------
@@ -383,6 +406,7 @@ struct AppletFacts {
     const ConfigFacts* config;
     const SimulatorFacts* simulator;
     const AreaTriggerFacts* areaTrigger;
+    const LineTriggerFacts* lineTrigger = nullptr;
     std::span<const SweepException> sweepExceptions;
 };
 

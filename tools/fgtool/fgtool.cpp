@@ -282,9 +282,13 @@ private:
         case korv::wrapper::NodeTypeInt32Array: case korv::wrapper::NodeTypeDoubleArray:
             text = "(table)";
             return 0;
-        case korv::wrapper::NodeTypeField:
-            text = "(field)";
+        case korv::wrapper::NodeTypeField: {
+            // A signed 64-bit value; a field the applet does not answer that way stays a field.
+            int64_t v = 0;
+            if (Fg_getParameterWithType(fg_, id, &v, dma, korv::TypeInt64) == 0) text = std::to_string(v);
+            else text = "(field)";
             return 0;
+        }
         case korv::wrapper::NodeTypeEnum: case korv::wrapper::NodeTypeSignedInt32: {
             int32_t v = 0;
             const int32_t code = Fg_getParameterWithType(fg_, id, &v, dma, korv::TypeInt32);
