@@ -46,6 +46,7 @@ struct AppletRow {
 const AppletRow kApplets[] = {
     {"heron", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1016}},
     {"egret", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1020}},
+    {"ibis", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1016}},
     {"plover", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1016}},
     {"stork", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1020}},
 };

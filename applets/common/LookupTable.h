@@ -17,10 +17,45 @@ inline constexpr int32_t kLutTypeProcessing = 3;  // LUT_TYPE_PROCESSING: tables
 
 // One channel of a process's lookup table.
 struct LutChannelTraits {
+    int32_t parameter;    // the field parameter of its entries (FG_LUT_VALUE_RED, FG_LUT_VALUE)
     const char* design;   // table parameter after the process prefix ("LookupTable_R_LUTcontent")
     const char* section;  // section of the lookup-table file ("[red]")
     int32_t fileId;       // "id" key of the section
 };
+
+// SDK ids of the family.
+inline constexpr int32_t kIdLutEnable = 12030;
+inline constexpr int32_t kIdLutType = 110017;
+inline constexpr int32_t kIdLutSaveFile = 110021;
+inline constexpr int32_t kIdLutCustomFile = 300000;
+inline constexpr int32_t kIdLutValue = 300001;
+inline constexpr int32_t kIdProcessingGain = 300002;
+inline constexpr int32_t kIdProcessingGamma = 300003;
+inline constexpr int32_t kIdProcessingOffset = 300004;
+inline constexpr int32_t kIdProcessingInvert = 300005;
+inline constexpr int32_t kIdLutImplementationType = 300006;
+inline constexpr int32_t kIdLutInBits = 300007;
+inline constexpr int32_t kIdLutOutBits = 300008;
+inline constexpr int32_t kIdLutValueRed = 300009;
+inline constexpr int32_t kIdLutValueGreen = 300010;
+inline constexpr int32_t kIdLutValueBlue = 300011;
+
+// The tables of the colour applets: red, green, blue, in the order of the design writes
+// and of the file's sections.
+inline constexpr LutChannelTraits colourLutChannels[] = {
+    {.parameter = kIdLutValueRed, .design = "LookupTable_R_LUTcontent", .section = "[red]", .fileId = 0},
+    {.parameter = kIdLutValueGreen, .design = "LookupTable_G_LUTcontent", .section = "[green]", .fileId = 1},
+    {.parameter = kIdLutValueBlue, .design = "LookupTable_B_LUTcontent", .section = "[blue]", .fileId = 2},
+};
+
+// The one table of the gray applets.
+inline constexpr LutChannelTraits grayLutChannels[] = {
+    {.parameter = kIdLutValue, .design = "LookupTable_LookupTable_LUTcontent", .section = "[gray]", .fileId = 3},
+};
+
+// Nodes of the processing values, in the order their access is switched.
+inline constexpr int32_t lutProcessingNodes[] = {kIdProcessingGain, kIdProcessingGamma, kIdProcessingOffset,
+                                                 kIdProcessingInvert};
 
 // The SDK parameters the routines read from the cache or whose nodes they switch.
 struct LutParameterIds {
@@ -33,7 +68,24 @@ struct LutParameterIds {
     int32_t invert;      // FG_PROCESSING_INVERT
 };
 
-// The lookup-table model of an applet. The number of channels and the entries per
+// The ids of an applet without the FG_LUT_ENABLE switch, and of one with it.
+inline constexpr LutParameterIds lutParameterIds{.type = kIdLutType,
+                                                 .enable = 0,
+                                                 .customFile = kIdLutCustomFile,
+                                                 .offset = kIdProcessingOffset,
+                                                 .gain = kIdProcessingGain,
+                                                 .gamma = kIdProcessingGamma,
+                                                 .invert = kIdProcessingInvert};
+inline constexpr LutParameterIds lutParameterIdsWithSwitch{.type = kIdLutType,
+                                                           .enable = kIdLutEnable,
+                                                           .customFile = kIdLutCustomFile,
+                                                           .offset = kIdProcessingOffset,
+                                                           .gain = kIdProcessingGain,
+                                                           .gamma = kIdProcessingGamma,
+                                                           .invert = kIdProcessingInvert};
+
+// The lookup-table model of an applet: three colour tables or one gray table, the bits
+// in and out, with or without the switch. The number of channels and the entries per
 // channel are those of the definition (lutChannelCount, lutSize), which size the cache;
 // `channels` lists them in design-write and file order. A one-channel applet reads and
 // writes a one-channel ("[gray]") file.

@@ -5,6 +5,7 @@
 
 #include "EgretDefinition.h"
 #include "HeronDefinition.h"
+#include "IbisDefinition.h"
 #include "PloverDefinition.h"
 #include "StorkDefinition.h"
 
@@ -25,6 +26,7 @@ struct Row {
 constexpr Row kRows[] = {
     {"heron", &heron::definition},
     {"egret", &egret::definition},
+    {"ibis", &ibis::definition},
     {"plover", &plover::definition},
     {"stork", &stork::definition},
 };

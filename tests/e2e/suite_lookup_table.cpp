@@ -277,6 +277,45 @@ TEST_P(LookupTable, RefusedWriteRestoresTheEntries) {
     EXPECT_EQ(designEntry(0, ch.design, 10), 1u);
 }
 
+// A table the design refuses stays out of the cache too: the recomputed curve and the
+// file's table alike, and the setter's own value is put back.
+TEST_P(LookupTable, RefusedTableWriteKeepsTheCachedTables) {
+    const LutChannelFact& first = channel(0);
+    ASSERT_EQ(setDouble(kGain, 1.0), 0);  // the plain curve
+    const auto plain = table(first.parameter);
+    const std::string path = scratchFile(std::string(applet()) + "-refused");
+    ASSERT_EQ(setElement(first.parameter, 1, 77), 0);
+    ASSERT_EQ(setText(kLutSaveFile, path), 0);
+    ASSERT_EQ(setElement(first.parameter, 1, plain[1]), 0);
+    ASSERT_EQ(setText(kLutCustomFile, path), 0);
+    const std::string design = designName(0, first.design);
+    struct Case {
+        const char* what;
+        bool processing;  // a processing value, else the type custom with the file
+        int32_t code;
+    };
+    const Case cases[] = {{"processing", true, -93}, {"custom file", false, -94}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host().simhost_failAccess(design.c_str(), SimAccessSet, c.code, 1);
+        host().simhost_clearLog();
+        if (c.processing) {
+            EXPECT_EQ(setDouble(kGain, 0.5), c.code);
+            EXPECT_EQ(getDouble(kGain), 1.0);
+        } else {
+            EXPECT_EQ(setInt(kLutType, lut().customType), c.code);
+            EXPECT_EQ(getI32(kLutType), lut().processingType);
+        }
+        // The first table was refused: nothing written before it to put back.
+        const auto writes = host().log(SimAccessSet);
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].result, c.code);
+        EXPECT_EQ(table(first.parameter), plain);
+        EXPECT_EQ(designEntry(0, first.design, 1), plain[1]);
+        EXPECT_EQ(designEntry(0, first.design, last()), plain[last()]);
+    }
+}
+
 // --- Processing --------------------------------------------------------------------------
 
 TEST_P(LookupTable, ProcessingTableReachesTheDesign) {
@@ -444,23 +483,28 @@ TEST_P(LookupTable, SaveFileWritesTheFrameworkLayout) {
     EXPECT_EQ(getText(kLutSaveFile), path);
 
     auto header = [&](size_t k) {
-        return std::string(channel(k).section) + "\r\n\r\nid=" + std::to_string(k) +
+        return std::string(channel(k).section) + "\r\n\r\nid=" + std::to_string(channel(k).fileId) +
                ";\r\nnrOfElements=" + std::to_string(size()) + ";\r\nformat=0;\r\nnumber=0;\r\n";
     };
     const std::string file = readFile(path);
     const std::string secondEntry = channels() == 1 ? "7" : "0";
-    EXPECT_EQ(file.rfind("# Lut data file v1.1\r\n\r\n" + header(0) + "0,5;\r\n1," + secondEntry + ";\r\n", 0), 0u);
+    // A one-channel file has three empty lines after its first line, a colour file one.
+    const size_t leadLines = channels() == 1 ? 4 : 2;
+    std::string lead;
+    for (size_t k = 0; k < leadLines; ++k) lead += "\r\n";
+    EXPECT_EQ(file.rfind("# Lut data file v1.1" + lead + header(0) + "0,5;\r\n1," + secondEntry + ";\r\n", 0), 0u);
     if (channels() > 1) {
         EXPECT_NE(file.find(std::to_string(last()) + ",0;\r\n\r\n\r\n" + header(1) + "0,0;\r\n1,7;\r\n"),
                   std::string::npos);
     }
     for (size_t k = 1; k < channels(); ++k)
-        EXPECT_NE(file.find("\r\n\r\n" + std::string(channel(k).section) + "\r\n\r\nid=" + std::to_string(k) + ";\r\n"),
+        EXPECT_NE(file.find("\r\n\r\n" + std::string(channel(k).section) + "\r\n\r\nid=" +
+                            std::to_string(channel(k).fileId) + ";\r\n"),
                   std::string::npos);
     EXPECT_TRUE(file.ends_with("\r\n" + std::to_string(last()) + "," + std::to_string(outMax()) + ";\r\n"));
     size_t lines = 0;
     for (size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2)) ++lines;
-    EXPECT_EQ(lines, channels() * (size() + 6) + 2 + 2 * (channels() - 1));
+    EXPECT_EQ(lines, channels() * (size() + 6) + leadLines + 2 * (channels() - 1));
     EXPECT_EQ(static_cast<size_t>(std::count(file.begin(), file.end(), '\n')), lines);  // every line ends in CR LF
 
     // A file that cannot be created: refused, the name stays as it was.
@@ -469,6 +513,53 @@ TEST_P(LookupTable, SaveFileWritesTheFrameworkLayout) {
     // No name, no file.
     EXPECT_EQ(setText(kLutSaveFile, ""), 0);
     EXPECT_EQ(getText(kLutSaveFile), "");
+}
+
+// A file saved from one process loads into another: the type custom reads it into the
+// cache and the design of every channel.
+TEST_P(LookupTable, CustomFileLoadsIntoCacheAndDesign) {
+    const uint32_t port = lastPort();
+    // Distinct tables on process 0: the curve of gamma 2, a few entries of each channel changed.
+    ASSERT_EQ(setDouble(kGamma, 2.0, 0), 0);
+    for (uint32_t k = 0; k < channels(); ++k) {
+        ASSERT_EQ(setElement(channel(k).parameter, 1, 4711 + k, 0), 0);
+        ASSERT_EQ(setRange(channel(k).parameter, TypeUInt32, last() - 3, {1 + k, 2 + k, 3 + k, 4 + k}, 0), 0);
+    }
+    const std::string path = scratchFile(std::string(applet()) + "-roundtrip");
+    ASSERT_EQ(setText(kLutSaveFile, path), 0);
+
+    // While processing, the name is only stored (no existence test, no design write).
+    host().simhost_clearLog();
+    ASSERT_EQ(setText(kLutCustomFile, path, port), 0);
+    EXPECT_TRUE(host().log(SimAccessSet).empty());
+    EXPECT_EQ(getText(kLutCustomFile, port), path);
+    // Switching to custom reads it and writes every channel of the process.
+    ASSERT_EQ(setInt(kLutType, lut().customType, port), 0);
+    const auto writes = host().log(SimAccessSet);
+    ASSERT_EQ(writes.size(), channels());
+    for (size_t k = 0; k < channels(); ++k) {
+        EXPECT_EQ(writes[k].name, designName(port, channel(k).design));
+        EXPECT_EQ(std::string(writes[k].value), "[0.." + std::to_string(size()) + ")");
+        EXPECT_EQ(writes[k].dma, port);
+    }
+    for (uint32_t k = 0; k < channels(); ++k) {
+        const LutChannelFact& ch = channel(k);
+        const auto saved = table(ch.parameter, 0);
+        const auto loaded = table(ch.parameter, port);
+        EXPECT_EQ(loaded, saved) << ch.design;
+        for (uint32_t i : {0u, 1u, 2u, 5000u, last() - 3, last()})
+            EXPECT_EQ(designEntry(port, ch.design, i), saved[i]) << ch.design << " " << i;
+        EXPECT_EQ(loaded[1], 4711 + k);
+        EXPECT_EQ(loaded[last() - 2], 2 + k);
+        EXPECT_EQ(loaded[2], curve(2, 0, 1, 2, 0));
+    }
+
+    // With the type custom, setting the name loads at once.
+    ASSERT_EQ(setElement(channel(0).parameter, 0, 1, port), 0);
+    host().simhost_clearLog();
+    ASSERT_EQ(setText(kLutCustomFile, path, port), 0);
+    EXPECT_EQ(host().log(SimAccessSet).size(), channels());
+    EXPECT_EQ(getElement(channel(0).parameter, 0, port), 0u);
 }
 
 TEST_P(LookupTable, UnusableCustomFilesChangeNothing) {
@@ -626,44 +717,6 @@ TEST_P(ColourLookupTable, RefusedProcessingWriteKeepsTablesAndDesignTogether) {
         EXPECT_EQ(table(ch.parameter)[last()], outMax()) << ch.design;
         EXPECT_EQ(designEntry(0, ch.design, last()), outMax()) << ch.design;
     }
-}
-
-TEST_P(ColourLookupTable, CustomFileLoadsIntoCacheAndDesign) {
-    const uint32_t port = lastPort();
-    distinctTables(0);
-    const std::string path = scratchFile(std::string(applet()) + "-roundtrip");
-    ASSERT_EQ(setText(kLutSaveFile, path), 0);
-
-    // While processing, the name is only stored (no existence test, no design write).
-    host().simhost_clearLog();
-    ASSERT_EQ(setText(kLutCustomFile, path, port), 0);
-    EXPECT_TRUE(host().log(SimAccessSet).empty());
-    EXPECT_EQ(getText(kLutCustomFile, port), path);
-    // Switching to custom reads it and writes every channel of the process.
-    ASSERT_EQ(setInt(kLutType, lut().customType, port), 0);
-    const auto writes = host().log(SimAccessSet);
-    ASSERT_EQ(writes.size(), channels());
-    for (size_t k = 0; k < channels(); ++k) {
-        EXPECT_EQ(writes[k].name, designName(port, channel(k).design));
-        EXPECT_EQ(std::string(writes[k].value), "[0.." + std::to_string(size()) + ")");
-        EXPECT_EQ(writes[k].dma, port);
-    }
-    for (const LutChannelFact& ch : lut().channels) {
-        const auto saved = table(ch.parameter, 0);
-        EXPECT_EQ(table(ch.parameter, port), saved) << ch.design;
-        for (uint32_t i : {0u, 1u, 2u, 5000u, last() - 3, last()})
-            EXPECT_EQ(designEntry(port, ch.design, i), saved[i]) << ch.design << " " << i;
-    }
-    EXPECT_EQ(table(green(), port)[1], 4711u);
-    EXPECT_EQ(table(blue(), port)[last() - 2], 2u);
-    EXPECT_EQ(table(red(), port)[last() - 2], curve(last() - 2, 0, 1, 2, 0));
-
-    // With the type custom, setting the name loads at once.
-    ASSERT_EQ(setElement(red(), 0, 1, port), 0);
-    host().simhost_clearLog();
-    ASSERT_EQ(setText(kLutCustomFile, path, port), 0);
-    EXPECT_EQ(host().log(SimAccessSet).size(), channels());
-    EXPECT_EQ(getElement(red(), 0, port), 0u);
 }
 
 TEST_P(ColourLookupTable, FileWithMissingRowsOrSectionsIsRefused) {

@@ -7,6 +7,7 @@ namespace korv::test {
 // One row per applet, each in facts/<Name>Facts.cpp. A new applet adds its row here.
 extern const AppletFacts heronFacts;
 extern const AppletFacts egretFacts;
+extern const AppletFacts ibisFacts;
 extern const AppletFacts ploverFacts;
 extern const AppletFacts storkFacts;
 
@@ -14,6 +15,7 @@ const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
         &heronFacts,
         &egretFacts,
+        &ibisFacts,
         &ploverFacts,
         &storkFacts,
     };

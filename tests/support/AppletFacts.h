@@ -229,6 +229,7 @@ struct LutChannelFact {
     const char* parameter;  // FG_LUT_VALUE_...
     const char* design;     // table after the process prefix
     const char* section;    // section of the lookup-table file
+    int32_t fileId;         // its "id" key
 };
 
 struct LookupTableFacts {

@@ -173,9 +173,9 @@ constexpr OutputFormatFacts kOutputFormat{
 // --- Lookup tables and white balance ---------------------------------------------------------
 
 constexpr LutChannelFact kLutChannels[] = {
-    {"FG_LUT_VALUE_RED", "LookupTable_R_LUTcontent", "[red]"},
-    {"FG_LUT_VALUE_GREEN", "LookupTable_G_LUTcontent", "[green]"},
-    {"FG_LUT_VALUE_BLUE", "LookupTable_B_LUTcontent", "[blue]"},
+    {"FG_LUT_VALUE_RED", "LookupTable_R_LUTcontent", "[red]", 0},
+    {"FG_LUT_VALUE_GREEN", "LookupTable_G_LUTcontent", "[green]", 1},
+    {"FG_LUT_VALUE_BLUE", "LookupTable_B_LUTcontent", "[blue]", 2},
 };
 
 constexpr LookupTableFacts kLookupTable{

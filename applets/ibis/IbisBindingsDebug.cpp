@@ -1,0 +1,16 @@
+// ibis's debug interface.
+#include "DebugInterfaceBindings.h"
+#include "IbisEntryLists.h"
+#include "IbisTables.h"
+
+namespace korv::ibis {
+
+namespace {
+constexpr DebugEntryLists kLists{.onOff = &onOffList, .apply = &applyList, .writeFlag = &lineFrameList};
+}  // namespace
+
+const std::span<const ParameterBinding> debugBindings = debugInterfaceBindings<kLists>;
+const std::span<const LimitUpdater> debugLimitUpdaters = debugInterfaceLimitUpdaters;
+const DebugTraits debugTraits{.maxEntryCount = 16};
+
+}  // namespace korv::ibis

@@ -1,0 +1,37 @@
+// ibis's sensor geometry, region of interest, pixel format and output format: mono
+// pixel formats, widths of 8 to 65536 in steps of 8, sensor widths up to 49152 seen from
+// the right, no Bayer stage, 16-bit gray output whose converters are addressed on DMA
+// index 0 by both processes.
+#include "GeometryBindings.h"
+#include "IbisEntryLists.h"
+#include "IbisTables.h"
+
+namespace korv::ibis {
+
+namespace {
+constexpr GeometryRowConstants kRows{.vantagePoint = &vantagePointList,
+                                     .pixelFormat = &monoPixelFormatList,
+                                     .outputFormat = &grayFormatList,
+                                     .bitAlignment = &bitAlignmentList,
+                                     .pixelDepth = 16};
+}  // namespace
+
+const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<kRows>;
+const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
+
+const GeometryTraits geometryTraits{
+    .horizontalLimit = 65536,
+    .rightSensorWidthLimit = 49152,
+    .verticalLimit = 65535,
+    .minSensorWidth = 8,
+    .minSensorHeight = 1,
+    .minWidth = 8,
+    .minHeight = 1,
+    .widthStep = 8,
+    .bayerStage = false,
+    .dramBankCount = 2,
+};
+
+const FormatTraits formatTraits{.processingBits = 16, .inputDma = 0};
+
+}  // namespace korv::ibis

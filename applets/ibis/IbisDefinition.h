@@ -1,0 +1,9 @@
+#pragma once
+#include "AppletDefinition.h"
+
+namespace korv::ibis {
+
+// ibis's applet definition.
+const korv::applet::AppletDefinition& definition();
+
+}  // namespace korv::ibis
