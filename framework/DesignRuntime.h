@@ -26,14 +26,21 @@ using DesignHandle = void*;
 
 }  // namespace korv
 
+// Exported by the runtime itself, imported by everything else.
+#if defined(bitrun_EXPORTS)
+#define BITRUN_API KORV_EXPORT
+#else
+#define BITRUN_API KORV_IMPORT
+#endif
+
 extern "C" {
-KORV_IMPORT korv::DesignHandle bitrun_loadFile(const char* fileName, int32_t appletId, int32_t flags);  // 37
-KORV_IMPORT korv::DesignHandle bitrun_loadMemory(const void* image, uint64_t size, int32_t flags);      // 143
-KORV_IMPORT void bitrun_release(korv::DesignHandle handle);                                             // 38
-KORV_IMPORT int32_t bitrun_registerCount(korv::DesignHandle handle);                                     // 42
-KORV_IMPORT const char* bitrun_registerName(korv::DesignHandle handle, int32_t index);                  // 43
-KORV_IMPORT uint32_t bitrun_registerId(korv::DesignHandle handle, const char* name);                   // 45
-KORV_IMPORT int32_t bitrun_registerWidth(korv::DesignHandle handle, uint32_t registerId);              // 46
-KORV_IMPORT int32_t bitrun_registerWritable(korv::DesignHandle handle, uint32_t registerId);           // 49
-KORV_IMPORT const korv::DesignEventRecord* bitrun_eventRecord(korv::DesignHandle handle, int32_t index); // 150
+BITRUN_API korv::DesignHandle bitrun_loadFile(const char* fileName, int32_t appletId, int32_t flags);  // 37
+BITRUN_API korv::DesignHandle bitrun_loadMemory(const void* image, uint64_t size, int32_t flags);      // 143
+BITRUN_API void bitrun_release(korv::DesignHandle handle);                                             // 38
+BITRUN_API int32_t bitrun_registerCount(korv::DesignHandle handle);                                     // 42
+BITRUN_API const char* bitrun_registerName(korv::DesignHandle handle, int32_t index);                  // 43
+BITRUN_API uint32_t bitrun_registerId(korv::DesignHandle handle, const char* name);                   // 45
+BITRUN_API int32_t bitrun_registerWidth(korv::DesignHandle handle, uint32_t registerId);              // 46
+BITRUN_API int32_t bitrun_registerWritable(korv::DesignHandle handle, uint32_t registerId);           // 49
+BITRUN_API const korv::DesignEventRecord* bitrun_eventRecord(korv::DesignHandle handle, int32_t index); // 150
 }

@@ -53,7 +53,7 @@ int32_t FgGwWrapper::saveConfig(host::Handle, const char* fileName) {
         const bool allKeys = saveAppletConfig(parser);
         complete = parser.close() && allKeys;
     }
-    if (!complete || std::rename(partial.c_str(), target.c_str()) != 0) {
+    if (!complete || !platform::replaceFile(partial.c_str(), target.c_str())) {
         std::remove(partial.c_str());
         return setLastError(err::FileAccess);
     }

@@ -9,6 +9,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform/Platform.h"
+
 namespace korv::wrapper {
 
 // ---- Number texts
@@ -248,8 +250,11 @@ bool TextFile::open(const char* path, Mode mode) {
     if (path == nullptr) return false;
     const bool writeOnly = mode == Mode::Write || mode == Mode::CreateNew;
     if (!writeOnly && !canRead(path)) return false;
-    const char* flags = mode == Mode::Read ? "rb" : mode == Mode::ReadWrite ? "rb+" : mode == Mode::Write ? "wb" : "wbx";
-    file_ = std::fopen(path, flags);
+    if (mode == Mode::CreateNew) {
+        file_ = platform::createNewFile(path);
+    } else {
+        file_ = std::fopen(path, mode == Mode::Read ? "rb" : mode == Mode::ReadWrite ? "rb+" : "wb");
+    }
     if (file_ == nullptr) return false;
     readable_ = !writeOnly;
     writeFailed_ = false;

@@ -3,6 +3,7 @@
 // root, the library's own path, environment, thread ids and a precise short delay.
 // One interface; PlatformPosix.cpp implements it here, PlatformWin32.cpp on Windows.
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ using ModuleHandle = void*;
 // given stem ("hostcore5" -> "libhostcore5.so" here, "hostcore5.dll" on Windows).
 char pathSeparator();
 std::string sharedLibraryFileName(std::string_view stem);
+// File name of an applet plug-in ("heron" -> "heron.so" here, "heron.dll" on Windows).
+std::string pluginFileName(std::string_view stem);
+// Directory part of a path, without the last separator ("" when there is none). Windows
+// takes '/' as a separator as well.
+std::string directoryOf(std::string_view path);
 
 // One loaded module of the process.
 class DynamicLibrary {
@@ -74,6 +80,14 @@ std::optional<std::string> installRootFromEnvironment();
 // Loads <root>/bin/<shared library file name of name> without freeing it later;
 // root null means installRoot(). Null when there is no root or the load fails.
 DynamicLibrary* loadLibraryFromRoot(const char* name, const char* root);
+
+// Creates the file and opens it for binary writing; null when it exists already (or
+// cannot be made). Two callers never both get the same new file.
+std::FILE* createNewFile(const char* path);
+
+// Moves the file `from` over `to` in one step, replacing `to` when it exists (which a
+// plain rename refuses on Windows). False when it cannot.
+bool replaceFile(const char* from, const char* to);
 
 // Environment variable, nullopt when unset.
 std::optional<std::string> getEnv(const char* name);

@@ -162,20 +162,6 @@ DynamicLibrary* loadLibraryFromRoot(const char* name, const char* root) {
     return library.release();
 }
 
-std::optional<std::string> getEnv(const char* name) {
-    if (name == nullptr) {
-        return std::nullopt;
-    }
-#if defined(_MSC_VER)
-#pragma warning(suppress : 4996)
-#endif
-    const char* value = std::getenv(name);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    return std::string(value);
-}
-
 void* moduleSymbol(ModuleHandle handle, const char* name) {
     return DynamicLibrary::symbol(handle, name);
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -81,6 +82,17 @@ std::string sharedLibraryFileName(std::string_view stem) {
     name += stem;
     name += ".so";
     return name;
+}
+
+std::string pluginFileName(std::string_view stem) {
+    std::string name(stem);
+    name += ".so";
+    return name;
+}
+
+std::string directoryOf(std::string_view path) {
+    const size_t cut = path.rfind('/');
+    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut));
 }
 
 DynamicLibrary::DynamicLibrary(std::string path, bool freeOnDestroy, bool loadNow)
@@ -166,6 +178,25 @@ std::string ownModulePath() {
     std::string path(resolved);
     std::free(resolved);
     return path;
+}
+
+std::FILE* createNewFile(const char* path) {
+    return path != nullptr ? std::fopen(path, "wbx") : nullptr;
+}
+
+bool replaceFile(const char* from, const char* to) {
+    return from != nullptr && to != nullptr && std::rename(from, to) == 0;
+}
+
+std::optional<std::string> getEnv(const char* name) {
+    if (name == nullptr) {
+        return std::nullopt;
+    }
+    const char* value = std::getenv(name);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return std::string(value);
 }
 
 uint32_t currentThreadId() {

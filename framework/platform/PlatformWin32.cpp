@@ -6,6 +6,9 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 
 #include <string>
@@ -40,13 +43,25 @@ std::string systemMessage(DWORD code) {
     return text;
 }
 
+// Loads a module named by a path. The DLLs it imports are looked for beside it first,
+// as an installation lays them out (the plain search would start at the program's
+// directory); that search wants backslashes throughout.
+HMODULE loadByPath(std::string path) {
+    for (char& c : path) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    return LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
 ModuleHandle openModule(const std::string& path, DWORD* error) {
     if (path.empty()) {
         *error = ERROR_INVALID_PARAMETER;
         return nullptr;
     }
     if (path.find_first_of("\\/") != std::string::npos) {
-        HMODULE module = LoadLibraryA(path.c_str());
+        HMODULE module = loadByPath(path);
         if (module == nullptr) {
             *error = GetLastError();
         }
@@ -63,7 +78,7 @@ ModuleHandle openModule(const std::string& path, DWORD* error) {
     const size_t cut = own.find_last_of('\\');
     if (cut != std::string::npos) {
         const std::string beside = own.substr(0, cut + 1) + path;
-        module = LoadLibraryA(beside.c_str());
+        module = loadByPath(beside);
         if (module != nullptr) {
             return module;
         }
@@ -92,6 +107,15 @@ std::string sharedLibraryFileName(std::string_view stem) {
     std::string name(stem);
     name += ".dll";
     return name;
+}
+
+std::string pluginFileName(std::string_view stem) {
+    return sharedLibraryFileName(stem);
+}
+
+std::string directoryOf(std::string_view path) {
+    const size_t cut = path.find_last_of("\\/");
+    return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut));
 }
 
 DynamicLibrary::DynamicLibrary(std::string path, bool freeOnDestroy, bool loadNow)
@@ -161,6 +185,66 @@ std::string ownModulePath() {
         return std::string();  // the name did not fit
     }
     return std::string(buffer, length);
+}
+
+std::FILE* createNewFile(const char* path) {
+    if (path == nullptr) {
+        return nullptr;
+    }
+    // The C runtime of the system knows no "x" in a mode; the exclusive create is the
+    // open flag's.
+    const int fd = _open(path, _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(fd, "wb");
+    if (file == nullptr) {
+        _close(fd);
+    }
+    return file;
+}
+
+bool replaceFile(const char* from, const char* to) {
+    if (from == nullptr || to == nullptr) {
+        return false;
+    }
+    // Another process or thread replacing or opening the target at this moment makes the
+    // move fail for a short while: a few tries before giving up.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) {
+            return false;
+        }
+        Sleep(1);
+    }
+    return false;
+}
+
+std::optional<std::string> getEnv(const char* name) {
+    if (name == nullptr) {
+        return std::nullopt;
+    }
+    // The process's own block, not the C runtime's copy: only the system keeps a
+    // variable whose value is empty.
+    std::string value(256, '\0');
+    for (;;) {
+        SetLastError(ERROR_SUCCESS);
+        const DWORD length = GetEnvironmentVariableA(name, value.data(), static_cast<DWORD>(value.size()));
+        if (length == 0) {
+            if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) {
+                return std::nullopt;
+            }
+            return std::string();
+        }
+        if (length < value.size()) {
+            value.resize(length);
+            return value;
+        }
+        value.resize(length);  // the size asked for includes the terminator
+    }
 }
 
 uint32_t currentThreadId() {

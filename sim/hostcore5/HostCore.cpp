@@ -7,7 +7,6 @@
 #include <atomic>
 #include <charconv>
 #include <cstring>
-#include <dlfcn.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -72,17 +71,7 @@ std::atomic<bool> gHidden[HostFunctionCount];
 
 }  // namespace
 
-// Resolver and export of one function: while hidden, a lookup by name yields null.
-#define KORV_SIM_EXPORT(ret, name, params)                                                       \
-    static ret impl_##name params;                                                               \
-    extern "C" {                                                                                 \
-    __attribute__((no_sanitize("address", "undefined", "thread"))) static decltype(&impl_##name) \
-    resolve_##name()                                                                             \
-    {                                                                                            \
-        return gHidden[Fn_##name].load(std::memory_order_relaxed) ? nullptr : &impl_##name;      \
-    }                                                                                            \
-    KORV_EXPORT ret name params __attribute__((ifunc("resolve_" #name)));                       \
-    }
+#include "HostExport.h"
 
 // ---------------------------------------------------------------------------------
 // Handles and process-wide state.
@@ -309,11 +298,8 @@ int32_t readRegisterAbi(void* handle, uint32_t registerId, uint64_t* value) {
 }
 
 std::string libraryDirectory() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&boardByIndex), &info) == 0 || !info.dli_fname) return ".";
-    std::string path = info.dli_fname;
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
+    const std::string directory = korv::platform::directoryOf(korv::platform::ownModulePath());
+    return directory.empty() ? "." : directory;
 }
 
 bool validAppletName(const char* name) {
@@ -633,7 +619,8 @@ static Fg_Struct* impl_Fg_InitEx(const char* appletName, uint32_t boardIndex, in
         return nullptr;
     };
     auto dir = korv::platform::getEnv("KORV_SIM_APPLET_DIR");
-    const std::string path = (dir && !dir->empty() ? *dir : libraryDirectory()) + "/" + appletName + ".so";
+    const std::string path = (dir && !dir->empty() ? *dir : libraryDirectory()) + korv::platform::pathSeparator() +
+                             korv::platform::pluginFileName(appletName);
     auto fg = std::make_unique<Fg_Struct>();
     fg->kind = Fg_Struct::Kind::Application;
     fg->boardIndex = boardIndex;
@@ -1080,7 +1067,7 @@ KORV_EXPORT int32_t simhost_hideFunction(const char* functionName, int32_t hidde
     for (int i = 0; i < HostFunctionCount; ++i) {
         if (std::strcmp(kHostFunctionNames[i], functionName) == 0) {
             gHidden[i] = hidden != 0;
-            return 0;
+            return korv::sim::hideExport(functionName, hidden != 0) ? 0 : -1;
         }
     }
     return -1;
@@ -1100,7 +1087,10 @@ KORV_EXPORT void simhost_clearSwitches(void) {
     gFailureCount.store(0, std::memory_order_relaxed);
     s.initFailCode = 0;
     s.initFailCount = 0;
-    for (auto& h : gHidden) h = false;
+    for (int i = 0; i < HostFunctionCount; ++i) {
+        gHidden[i] = false;
+        korv::sim::hideExport(kHostFunctionNames[i], false);
+    }
 }
 
 KORV_EXPORT uint64_t simhost_slaveCallCount(void) { return gSlaveCalls.load(); }

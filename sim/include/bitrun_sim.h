@@ -36,11 +36,11 @@ struct BitrunSimParameter {
 // Longest text value a design parameter may hold, without its NUL.
 enum { BitrunMaxTextLength = 4095 };
 
-KORV_EXPORT int32_t bitrun_sim_parameterCount(korv::DesignHandle handle);
+BITRUN_API int32_t bitrun_sim_parameterCount(korv::DesignHandle handle);
 // 0 and the record for index 0 .. count-1; -1 otherwise.
-KORV_EXPORT int32_t bitrun_sim_parameter(korv::DesignHandle handle, int32_t index, BitrunSimParameter* out);
+BITRUN_API int32_t bitrun_sim_parameter(korv::DesignHandle handle, int32_t index, BitrunSimParameter* out);
 // Name the design gives itself ("design NAME" line), or "".
-KORV_EXPORT const char* bitrun_sim_designName(korv::DesignHandle handle);
+BITRUN_API const char* bitrun_sim_designName(korv::DesignHandle handle);
 // Reason of the last failed load ("" after a success).
-KORV_EXPORT const char* bitrun_sim_lastError();
+BITRUN_API const char* bitrun_sim_lastError();
 }

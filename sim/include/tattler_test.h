@@ -1,11 +1,13 @@
 #pragma once
-// Test-only controls of the stand-in log relay (libtattler.so). The relay records every
+// Test-only controls of the stand-in log relay (libtattler.so, tattler.dll). The relay records every
 // message it receives in memory (the last 100000) and, when TATTLER_FILE names a file,
 // appends each as a line "<level>|<logger name>|<text>" there.
 #include <stddef.h>
 #include <stdint.h>
 
-#if defined(_WIN32)
+#if defined(_WIN32) && defined(tattler_EXPORTS)
+#define TATTLER_TEST_API __declspec(dllexport)
+#elif defined(_WIN32)
 #define TATTLER_TEST_API
 #else
 #define TATTLER_TEST_API __attribute__((visibility("default")))

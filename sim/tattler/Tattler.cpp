@@ -1,11 +1,6 @@
 // Stand-in log relay. Every library that carries the framework attaches once; ids are
 // given per logger name and shared by all clients. Messages are kept in memory for
 // tests and, when TATTLER_FILE names a plain file, appended to it.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Export.h"
+#include "PlainFile.h"
 #include "logging/RelayInterface.h"
 #include "tattler_test.h"
 
@@ -79,7 +76,7 @@ struct Relay {
             }
             closeFile();
             fileName = wanted;
-            file = openRegularFile(wanted, refused);
+            file = openPlainFileForAppending(wanted, refused);
             if (file == nullptr) {
                 return;
             }
@@ -95,33 +92,6 @@ struct Relay {
         }
         fileName.clear();
         refused = false;
-    }
-
-    // Opens a plain file for appending, never waiting: a pipe without a reader, a device
-    // or a directory would block the logging thread or swallow the messages. A name that
-    // is no plain file is remembered as refused until TATTLER_FILE changes.
-    static std::FILE* openRegularFile(const char* name, bool& refusedName) {
-        refusedName = false;
-        const int fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            refusedName = errno == ENXIO || errno == EISDIR;
-            return nullptr;
-        }
-        struct stat info {};
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            ::close(fd);
-            refusedName = true;
-            return nullptr;
-        }
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags >= 0) {
-            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-        }
-        std::FILE* stream = ::fdopen(fd, "a");
-        if (stream == nullptr) {
-            ::close(fd);
-        }
-        return stream;
     }
 };
 
@@ -192,8 +162,7 @@ int32_t relayDetach(void* context) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const Descriptor logging_dispatcher_descriptor = {&relayAttach,
-                                                                                                    &relayDetach};
+extern "C" KORV_EXPORT const Descriptor logging_dispatcher_descriptor = {&relayAttach, &relayDetach};
 
 extern "C" {
 

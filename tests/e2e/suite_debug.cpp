@@ -395,6 +395,7 @@ TEST_P(Debug, SaveConfigWritesTheHostsFile) {
     std::ifstream in(file);
     std::stringstream content;
     content << in.rdbuf();
+    in.close();  // an open file cannot be removed everywhere
     EXPECT_NE(content.str().find(prefix(p) + "Debug_Entries="), std::string::npos);
     EXPECT_EQ(getText(kDebugSaveConfig, p), file);
     for (uint32_t other : ports())

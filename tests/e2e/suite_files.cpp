@@ -1,36 +1,20 @@
 // Every applet as a user meets it: fgtool opens it, sets, saves and loads through it,
 // and a configuration file saved on one board loads onto another unchanged.
-#include <sys/wait.h>
-
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "AppletSandbox.h"
 #include "AppletSuite.h"
+#include "TestPlatform.h"
 
 namespace korv::test {
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
+using ToolRun = ProgramRun;
 
 // Runs fgtool from the build's bin directory with the arguments, stderr with stdout.
-ToolRun fgtool(const std::string& arguments) {
-    ToolRun run;
-    const std::string command = std::string(KORV_BIN_DIR) + "/fgtool " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun fgtool(const std::string& arguments) { return runProgram(std::string(KORV_BIN_DIR) + "/fgtool", arguments); }
 
 class AppletFiles : public AppletTest {};
 

@@ -1,7 +1,5 @@
 // The applet object of every applet: creation, registry, routing, events and direct
 // access, end to end through the stand-in host.
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include "AppletSandbox.h"
 #include "AppletSuite.h"
 #include "TattlerApi.h"
+#include "TestPlatform.h"
 
 namespace korv::test {
 namespace {
@@ -424,14 +423,18 @@ KORV_APPLET_SUITE(AppletObject, applets());
 class AppletWithoutHost : public ::testing::TestWithParam<const AppletFacts*> {};
 
 TEST_P(AppletWithoutHost, HostLibraryMissing) {
-    if (dlopen("libhostcore5.so", RTLD_NOW | RTLD_NOLOAD)) GTEST_SKIP() << "host library already in this process";
+    const std::string hostLibrary = platform::sharedLibraryFileName("hostcore5");
+    if (void* loaded = loadedModule(hostLibrary)) {
+        releaseModule(loaded);
+        GTEST_SKIP() << "host library already in this process";
+    }
     AppletSandbox sandbox(GetParam()->name, /*withHost=*/false);
     tattler().clear();
     AppletLibrary applet(GetParam()->name, sandbox.dir);
     int32_t error = 1;
     EXPECT_EQ(applet.stdEntry(nullptr, &error, 0), nullptr);
     EXPECT_EQ(error, err::NotAvailable);
-    auto messages = tattler().find("error opening dll 'libhostcore5.so'");
+    auto messages = tattler().find("error opening dll '" + hostLibrary + "'");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].level, 6u);
 }

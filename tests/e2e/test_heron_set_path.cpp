@@ -13,6 +13,7 @@
 #include "AppletSandbox.h"
 #include "ErrorCodes.h"
 #include "HostApi.h"
+#include "TestPlatform.h"
 #include "ValueTypes.h"
 
 // Allocations of the whole process, counted while a test asks for it. A sanitizer keeps
@@ -34,7 +35,8 @@ std::atomic<uint64_t> gAllocations{0};
 }
 }  // namespace
 
-#if KORV_COUNTS_ALLOCATIONS
+// A Windows DLL keeps an operator new of its own: there the modules' imports count.
+#if KORV_COUNTS_ALLOCATIONS && !defined(_WIN32)
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -107,6 +109,7 @@ TEST_F(HeronSetPath, SetsAndGetsAskForNoIdOnceTheNamesAreKnown) {
 
 TEST_F(HeronSetPath, SetsOfWritesAndLimitUpdatesAllocateNothing) {
     if (!KORV_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are the sanitizer's";
+    ASSERT_TRUE(test::countAllocationsOfEveryModule(gCounting, gAllocations));
     struct Toggle {
         const char* name;
         int32_t id;

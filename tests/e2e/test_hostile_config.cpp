@@ -3,7 +3,6 @@
 // is refused and changes nothing.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <regex>
@@ -14,6 +13,7 @@
 #include "AppletSandbox.h"
 #include "ErrorCodes.h"
 #include "HostApi.h"
+#include "TestPlatform.h"
 #include "ValueTypes.h"
 #include "simhost_test.h"
 #include "hostile_support.h"
@@ -180,8 +180,9 @@ TEST_P(HostileConfig, DamagedValuesAreRefusedAndChangeNothing) {
 TEST_P(HostileConfig, ResultAndLastErrorAgree) {
     const std::string folder = scratch("folder");
     fs::create_directories(folder);
-    const std::string pipe = scratch("pipe");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const test::PipeFile fifo(scratch("pipe"));
+    ASSERT_TRUE(fifo.created());
+    const std::string pipe = fifo.path();
     const std::string plain = scratch("plain", ".cfg");
     writeFile(plain, readFile(save(fg[0])));
     const std::string other = scratch("other");

@@ -2,10 +2,6 @@
 // is empty, not a plain file, malformed or another design's, and the board stays free.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -17,6 +13,7 @@
 #include "AppletSandbox.h"
 #include "ErrorCodes.h"
 #include "HostApi.h"
+#include "TestPlatform.h"
 #include "hostile_support.h"
 
 namespace err = korv::err;
@@ -109,7 +106,9 @@ TEST_P(HostileDesign, DamagedImagesAreRefused) {
 }
 
 TEST_P(HostileDesign, PipeIsNotWaitedFor) {
-    ASSERT_EQ(::mkfifo(hapPath().c_str(), 0600), 0);
+    if (!test::pipesLiveInDirectories()) GTEST_SKIP() << "no pipe can stand in a directory as NAME.hap here";
+    test::PipeFile fifo(hapPath());
+    ASSERT_TRUE(fifo.created());
     // Should the open wait for a writer, this one comes after a while and ends it.
     std::mutex mutex;
     std::condition_variable done;
@@ -117,8 +116,7 @@ TEST_P(HostileDesign, PipeIsNotWaitedFor) {
     std::thread rescue([&] {
         std::unique_lock lock(mutex);
         if (done.wait_for(lock, std::chrono::seconds(10), [&] { return finished; })) return;
-        const int fd = ::open(hapPath().c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
+        fifo.releaseWaiters();
     });
     const auto start = std::chrono::steady_clock::now();
     expectRefused("a pipe");

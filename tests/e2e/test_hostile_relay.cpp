@@ -2,13 +2,8 @@
 // for it and the application goes on; a plain file still receives the messages.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -17,6 +12,7 @@
 #include "AppletSandbox.h"
 #include "ErrorCodes.h"
 #include "HostApi.h"
+#include "TestPlatform.h"
 #include "ValueTypes.h"
 #include "hostile_support.h"
 
@@ -52,11 +48,12 @@ protected:
 TEST_P(HostileRelay, OnlyPlainFilesReceiveMessages) {
     // Should the relay open the pipe and wait, this reader would release it; a write
     // after the reader is gone must not end the test program.
-    std::signal(SIGPIPE, SIG_IGN);
-    const std::string pipe = dir + "/pipe";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    test::ignoreBrokenPipes();
+    test::PipeFile fifo(dir + "/pipe");
+    ASSERT_TRUE(fifo.created());
+    const std::string pipe = fifo.path();
     fs::create_directories(dir + "/folder");
-    for (const std::string& target : {pipe, dir + "/folder", std::string("/dev/null")}) {
+    for (const std::string& target : {pipe, dir + "/folder", std::string(test::deviceFileName())}) {
         test::ScopedEnv file("TATTLER_FILE", target.c_str());
         std::mutex mutex;
         std::condition_variable done;
@@ -64,8 +61,7 @@ TEST_P(HostileRelay, OnlyPlainFilesReceiveMessages) {
         std::thread rescue([&] {
             std::unique_lock lock(mutex);
             if (done.wait_for(lock, std::chrono::seconds(10), [&] { return finished; })) return;
-            const int fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-            if (fd >= 0) ::close(fd);
+            fifo.releaseWaiters();
         });
         const auto start = std::chrono::steady_clock::now();
         logOnce();
@@ -80,15 +76,12 @@ TEST_P(HostileRelay, OnlyPlainFilesReceiveMessages) {
         EXPECT_LT(waited, std::chrono::seconds(5)) << target;
     }
     // With a reader on the pipe nothing arrives either: the relay writes plain files only.
-    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(fifo.openReader());
     {
         test::ScopedEnv file("TATTLER_FILE", pipe.c_str());
         logOnce();
     }
-    char byte = 0;
-    EXPECT_LE(::read(reader, &byte, 1), 0);
-    ::close(reader);
+    EXPECT_FALSE(fifo.hasData());
 
     const std::string plain = dir + "/log.txt";
     test::ScopedEnv file("TATTLER_FILE", plain.c_str());

@@ -101,9 +101,10 @@ TEST_F(PloverPorts, ConfigurationFileHoldsPortAOnly) {
     ASSERT_EQ(setInt(kGpo2, 1), 0);  // PULSEGEN1, the board's CAM_A_PULSEGEN1
     const std::string file = tempPath("plover") + ".mcf";
     ASSERT_EQ(host().Fg_saveConfig(fg, file.c_str()), 0);
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);  // the line ends as written
     std::stringstream text;
     text << in.rdbuf();
+    in.close();  // an open file cannot be removed everywhere
     const std::string saved = text.str();
     EXPECT_NE(saved.find("[Port A]"), std::string::npos);
     EXPECT_EQ(saved.find("[Port B]"), std::string::npos);

@@ -1,4 +1,6 @@
 // A module in the relay's place that lacks the descriptor export.
+#include "Export.h"
+
 extern "C" {
-__attribute__((visibility("default"))) int tattler_without_descriptor = 1;
+KORV_EXPORT int tattler_without_descriptor = 1;
 }

@@ -1,10 +1,11 @@
 // Logging in an installation tree without a usable relay: either no relay module at
 // all, or one without the descriptor export (KORV_LOGTEST_RELAY_MODULE).
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "TestPlatform.h"
 #include "logging/Logging.h"
 #include "platform/Platform.h"
 
@@ -37,18 +38,16 @@ TEST(LoggingWithoutRelayTest, RootIsThisProgramsTreeAndAModuleFoundThereStaysLoa
     const char* root = korv::platform::installRoot();
     ASSERT_NE(root, nullptr);
     const std::string rootText(root);
-    EXPECT_EQ(rootText.substr(rootText.rfind('/') + 1), KORV_LOGTEST_TREE);
+    EXPECT_EQ(std::filesystem::path(rootText).filename(), KORV_LOGTEST_TREE);
 
     const std::string relayPath = rootText + "/bin/" + korv::platform::sharedLibraryFileName("tattler");
-    void* relay = dlopen(relayPath.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    void* relay = korv::test::loadedModule(relayPath);
 #if defined(KORV_LOGTEST_RELAY_MODULE)
     EXPECT_NE(relay, nullptr) << "the module without descriptor was unloaded";
 #else
     EXPECT_EQ(relay, nullptr);
 #endif
-    if (relay != nullptr) {
-        dlclose(relay);
-    }
+    korv::test::releaseModule(relay);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Logging bound to the stand-in relay that lies in this program's installation tree.
 #include <gtest/gtest.h>
 
-#include <latch>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "TestPlatform.h"
 #include "TattlerControl.h"
 #include "logging/Logging.h"
 #include "platform/Platform.h"
@@ -21,15 +22,15 @@ std::string threadPrefix(uint32_t threadId) {
 }
 
 TEST(LoggingBindingTest, ConcurrentFirstUseBindsTheRelayOnce) {
-    std::latch start(2);
+    korv::test::StartGate start(2);
     Logger* first = nullptr;
     Logger* second = nullptr;
     std::thread a([&] {
-        start.arrive_and_wait();
+        start.arriveAndWait();
         first = Logging::getLogger("korv.test.race");
     });
     std::thread b([&] {
-        start.arrive_and_wait();
+        start.arriveAndWait();
         second = Logging::getLogger("korv.test.race");
     });
     a.join();
@@ -40,8 +41,7 @@ TEST(LoggingBindingTest, ConcurrentFirstUseBindsTheRelayOnce) {
     TattlerControl tattler;
     ASSERT_TRUE(tattler.bound());
     EXPECT_EQ(tattler.clientCount(), 1u);
-    const std::string root = korv::platform::installRoot();
-    EXPECT_EQ(root.substr(root.rfind('/')), "/logtest");
+    EXPECT_EQ(std::filesystem::path(korv::platform::installRoot()).filename(), "logtest");
 }
 
 class LoggingWithRelay : public ::testing::Test {
@@ -160,7 +160,8 @@ TEST_F(LoggingWithRelay, MutingHoldsForTheCallingThreadOnly) {
 TEST_F(LoggingWithRelay, BareLibraryNameFindsTheRelayOfThisInstallation) {
     korv::platform::DynamicLibrary library(korv::platform::sharedLibraryFileName("tattler"), false, true);
     ASSERT_TRUE(library.isLoaded()) << library.errorMessage();
-    EXPECT_EQ(library.symbol("logging_dispatcher_descriptor"), dlsym(tattler_->handle(), "logging_dispatcher_descriptor"));
+    EXPECT_EQ(library.symbol("logging_dispatcher_descriptor"),
+              korv::platform::DynamicLibrary::symbol(tattler_->handle(), "logging_dispatcher_descriptor"));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "HostApi.h"
+#include "TestPlatform.h"
+#include "platform/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -15,12 +17,16 @@ AppletSandbox::AppletSandbox(const std::string& applet, bool withHost, bool with
     dir = (fs::path(tempPath("sandbox")) / "bin").string();
     fs::create_directories(dir);
     const fs::path bin = KORV_BIN_DIR;
-    fs::copy_file(bin / (applet + ".so"), fs::path(dir) / (applet + ".so"));
+    const std::string library = platform::pluginFileName(applet);
+    fs::copy_file(bin / library, fs::path(dir) / library);
     fs::copy_file(bin / (applet + ".hap"), fs::path(dir) / (applet + ".hap"));
-    std::vector<std::string> links{"libbitrun.so", "libkorv_hw.so"};
-    if (withHost) links.push_back("libhostcore5.so");
-    if (withRelay) links.push_back("libtattler.so");
-    for (const auto& name : links) fs::create_symlink(bin / name, fs::path(dir) / name);
+    std::vector<std::string> links{"bitrun", "korv_hw"};
+    if (withHost) links.push_back("hostcore5");
+    if (withRelay) links.push_back("tattler");
+    for (const auto& stem : links) {
+        const std::string name = platform::sharedLibraryFileName(stem);
+        linkFile((bin / name).string(), (fs::path(dir) / name).string());
+    }
 }
 
 void AppletSandbox::write(const std::string& name, const std::string& text) const {
@@ -28,17 +34,15 @@ void AppletSandbox::write(const std::string& name, const std::string& text) cons
 }
 
 ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) {
+    if (auto old = platform::getEnv(name)) {
         hadValue_ = true;
-        oldValue_ = old;
+        oldValue_ = *old;
     }
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
+    setEnv(name, value);
 }
 
 ScopedEnv::~ScopedEnv() {
-    if (hadValue_) ::setenv(name_.c_str(), oldValue_.c_str(), 1);
-    else ::unsetenv(name_.c_str());
+    setEnv(name_.c_str(), hadValue_ ? oldValue_.c_str() : nullptr);
 }
 
 ScopedCwd::ScopedCwd(const std::string& dir) : old_(fs::current_path().string()) { fs::current_path(dir); }

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <unistd.h>
+
+#include "TestPlatform.h"
 
 namespace korv::test {
 
@@ -66,18 +67,17 @@ HostApi& host() {
 }
 
 AppletLibrary::AppletLibrary(const std::string& name, const std::string& binDir)
-    : library(std::make_unique<platform::DynamicLibrary>(binDir + "/" + name + ".so", false, true)) {
+    : library(std::make_unique<platform::DynamicLibrary>(binDir + "/" + platform::pluginFileName(name), false, true)) {
     if (!library->isLoaded()) throw std::runtime_error("cannot load applet " + name + ": " + library->errorMessage());
     stdEntry = fn<plugin::FnStdEntry>("Std_entry");
     info = fn<plugin::FnInfo>("Info");
 }
 
 std::string tempPath(const std::string& stem) {
-    static std::atomic<int> counter{0};
     const char* base = std::getenv("KORV_TEST_TMP");
-    std::filesystem::path dir = base && *base ? base : "/tmp";
+    std::filesystem::path dir = base && *base ? base : std::filesystem::temp_directory_path();
     std::filesystem::create_directories(dir);
-    return (dir / (stem + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++))).string();
+    return (dir / uniqueName(stem)).string();
 }
 
 }  // namespace korv::test

@@ -2,8 +2,6 @@
 // only at their own line, only the keys asked for indexed, values read exactly.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "Fg_ConfigFileParser.h"
+#include "TestPlatform.h"
 
 namespace fs = std::filesystem;
 using korv::wrapper::Fg_ConfigFileParser;
@@ -21,12 +20,10 @@ namespace {
 class ScratchFile {
 public:
     explicit ScratchFile(const std::string& content) {
-        static std::atomic<int> counter{0};
         const char* base = std::getenv("KORV_TEST_TMP");
-        const fs::path dir = base != nullptr && *base != '\0' ? base : "/tmp";
+        const fs::path dir = base != nullptr && *base != '\0' ? base : fs::temp_directory_path();
         fs::create_directories(dir);
-        path_ = (dir / ("korv_cfgdamage_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".mcf"))
-                    .string();
+        path_ = (dir / (korv::test::uniqueName("korv_cfgdamage") + ".mcf")).string();
         std::ofstream(path_, std::ios::binary) << content;
     }
     ~ScratchFile() {

@@ -2,9 +2,6 @@
 // number texts independent of the process locale, failed writes reported.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <clocale>
 #include <cmath>
@@ -19,6 +16,7 @@
 #include <string>
 
 #include "Fg_ConfigFileParser.h"
+#include "TestPlatform.h"
 
 namespace fs = std::filesystem;
 using korv::wrapper::Fg_ConfigFileParser;
@@ -30,11 +28,9 @@ class TempDir {
 public:
     TempDir() {
         const char* base = std::getenv("KORV_TEST_TMP");
-        static std::atomic<int> counter{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::path(base != nullptr && *base != '\0' ? base : "/tmp") /
-                ("korv_cfg_" + std::string(info != nullptr ? info->name() : "x") + "_" + std::to_string(::getpid()) +
-                 "_" + std::to_string(counter++));
+        path_ = fs::path(base != nullptr && *base != '\0' ? base : fs::temp_directory_path()) /
+                korv::test::uniqueName("korv_cfg_" + std::string(info != nullptr ? info->name() : "x"));
         fs::create_directories(path_);
     }
     ~TempDir() {
@@ -217,7 +213,10 @@ TEST(ConfigFileParserNumbers, TextToDoubleBehavesLikeAtof) {
                             "+-1",   "--1",         "1e-005", "1e+012", "0x1p3", "0X.8", "0x", "0xg", "inf",
                             "-infinity", "1e400", "-1e400", "1e-400", "1e-310", "12,5", "3.14;\n", " \v\f\r9"};
     for (const char* input : inputs) {
-        const double expected = std::strtod(input, nullptr);
+        char* end = nullptr;
+        double expected = std::strtod(input, &end);
+        // No number at all reads as plain zero; some C libraries give a negative zero there.
+        if (end == input) expected = 0.0;
         const double actual = korv::wrapper::textToDouble(input);
         EXPECT_EQ(std::memcmp(&expected, &actual, sizeof actual), 0) << "'" << input << "': " << actual;
     }
@@ -528,11 +527,12 @@ TEST(ConfigFileParserFiles, FileTypeAndExistence) {
     fs::create_directories(dir.file("folder.mcf"));
     EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist(dir.file("folder.mcf").c_str()));
     // A pipe or a device would block or never end: not a configuration file.
-    ASSERT_EQ(::mkfifo(dir.file("pipe.mcf").c_str(), 0600), 0);
-    EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist(dir.file("pipe.mcf").c_str()));
-    Fg_ConfigFileParser onPipe(nullptr, dir.file("pipe.mcf").c_str(), true);
+    const korv::test::PipeFile pipe(dir.file("pipe.mcf"));
+    ASSERT_TRUE(pipe.created());
+    EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist(pipe.path().c_str()));
+    Fg_ConfigFileParser onPipe(nullptr, pipe.path().c_str(), true);
     EXPECT_FALSE(onPipe.isOpen());
-    EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist("/dev/zero"));
+    EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist(korv::test::deviceFileName()));
 
     Fg_ConfigFileParser parser(nullptr, nullptr, true);
     EXPECT_FALSE(parser.setSaveFile(dir.file("cam.MCF").c_str()));
@@ -547,10 +547,10 @@ TEST(ConfigFileParserFiles, FileTypeAndExistence) {
 }
 
 TEST(ConfigFileParserFiles, FailedWritesAreReported) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full is missing";
     TempDir dir;
-    const std::string path = dir.file("full.mcf");
-    fs::create_symlink("/dev/full", path);
+    const korv::test::FailingWriteTarget full(dir.file("full.mcf"));
+    if (!full.available()) GTEST_SKIP() << "no device that fails writes";
+    const std::string path = full.path();
     FILE* log = std::tmpfile();
     ASSERT_NE(log, nullptr);
     {

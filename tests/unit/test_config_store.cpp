@@ -1,8 +1,6 @@
 // ConfigStore: the "inspect.conf" grammar, case handling, load modes and key rules.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "ConfigStore.h"
+#include "TestPlatform.h"
 
 namespace fs = std::filesystem;
 using korv::wrapper::ConfigStore;
@@ -24,11 +23,9 @@ class TempDir {
 public:
     TempDir() {
         const char* base = std::getenv("KORV_TEST_TMP");
-        static std::atomic<int> counter{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::path(base != nullptr && *base != '\0' ? base : "/tmp") /
-                ("korv_store_" + std::string(info != nullptr ? info->name() : "x") + "_" +
-                 std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        path_ = fs::path(base != nullptr && *base != '\0' ? base : fs::temp_directory_path()) /
+                korv::test::uniqueName("korv_store_" + std::string(info != nullptr ? info->name() : "x"));
         fs::create_directories(path_);
     }
     ~TempDir() {
@@ -163,7 +160,7 @@ TEST(ConfigStoreLoad, UnreadableFileLeavesTheStoreAlone) {
     EXPECT_FALSE(store.load(dir.path("missing.conf"), false, true));
     fs::create_directories(dir.path("folder.conf"));
     EXPECT_FALSE(store.load(dir.path("folder.conf"), false, true));
-    EXPECT_FALSE(store.load("/dev/zero", false, true));
+    EXPECT_FALSE(store.load(korv::test::deviceFileName(), false, true));
     EXPECT_EQ(store.get("S::k"), "v");
 }
 

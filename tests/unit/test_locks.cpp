@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <latch>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "TestPlatform.h"
 #include "platform/Platform.h"
 #include "templates/GuardedSingleton.h"
 #include "templates/Locks.h"
@@ -374,15 +374,15 @@ private:
 };
 
 TEST(GuardedSingletonTest, TwoThreadsAtOnceGetOneInstanceInitialisedOnce) {
-    std::latch start(2);
+    korv::test::StartGate start(2);
     CountedSingleton* first = nullptr;
     CountedSingleton* second = nullptr;
     std::thread a([&] {
-        start.arrive_and_wait();
+        start.arriveAndWait();
         first = CountedSingleton::instance();
     });
     std::thread b([&] {
-        start.arrive_and_wait();
+        start.arriveAndWait();
         second = CountedSingleton::instance();
     });
     a.join();

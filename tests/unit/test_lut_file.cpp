@@ -2,8 +2,6 @@
 // section, element counts capped before allocation, failed writes reported.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "LutFile.h"
+#include "TestPlatform.h"
 
 namespace fs = std::filesystem;
 using korv::wrapper::LutChannel;
@@ -26,11 +25,9 @@ class TempDir {
 public:
     TempDir() {
         const char* base = std::getenv("KORV_TEST_TMP");
-        static std::atomic<int> counter{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::path(base != nullptr && *base != '\0' ? base : "/tmp") /
-                ("korv_lut_" + std::string(info != nullptr ? info->name() : "x") + "_" + std::to_string(::getpid()) +
-                 "_" + std::to_string(counter++));
+        path_ = fs::path(base != nullptr && *base != '\0' ? base : fs::temp_directory_path()) /
+                korv::test::uniqueName("korv_lut_" + std::string(info != nullptr ? info->name() : "x"));
         fs::create_directories(path_);
     }
     ~TempDir() {
@@ -144,9 +141,10 @@ TEST(LutFileWrite, FailuresAreReported) {
     hollow.nrOfElements = 4;
     EXPECT_EQ(file.writeGray(dir.file("hollow.lut").c_str(), hollow), -1);
     EXPECT_FALSE(fs::exists(dir.file("hollow.lut")));
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full is missing";
-    EXPECT_EQ(file.writeRgb("/dev/full", red, green, blue), -1);
-    EXPECT_EQ(file.writeGray("/dev/full", red), -1);
+    const korv::test::FailingWriteTarget full(dir.file("full.lut"));
+    if (!full.available()) GTEST_SKIP() << "no device that fails writes";
+    EXPECT_EQ(file.writeRgb(full.path().c_str(), red, green, blue), -1);
+    EXPECT_EQ(file.writeGray(full.path().c_str(), red), -1);
 }
 
 namespace {
@@ -237,7 +235,7 @@ TEST(LutFileRead, MissingFileLeavesNoTable) {
     LutFile file;
     EXPECT_FALSE(LutFile::fileExists(dir.file("none.lut").c_str()));
     EXPECT_FALSE(LutFile::fileExists(nullptr));
-    EXPECT_FALSE(LutFile::fileExists("/dev/zero"));
+    EXPECT_FALSE(LutFile::fileExists(korv::test::deviceFileName()));
     EXPECT_EQ(file.readRgb(dir.file("none.lut").c_str(), red, green, blue, 16384), -1);
     EXPECT_EQ(red.values, nullptr);
     EXPECT_EQ(red.nrOfElements, 0u);

@@ -2,8 +2,6 @@
 // as a whole; what the writers produce is read back unchanged.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "LutFile.h"
+#include "TestPlatform.h"
 
 namespace fs = std::filesystem;
 using korv::wrapper::LutChannel;
@@ -22,11 +21,10 @@ using korv::wrapper::LutFile;
 namespace {
 
 std::string scratchPath() {
-    static std::atomic<int> counter{0};
     const char* base = std::getenv("KORV_TEST_TMP");
-    const fs::path dir = base != nullptr && *base != '\0' ? base : "/tmp";
+    const fs::path dir = base != nullptr && *base != '\0' ? base : fs::temp_directory_path();
     fs::create_directories(dir);
-    return (dir / ("korv_lutdamage_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".lut")).string();
+    return (dir / (korv::test::uniqueName("korv_lutdamage") + ".lut")).string();
 }
 
 std::string readAll(const std::string& path) {
@@ -56,8 +54,11 @@ int32_t readRgb(const std::string& content, LutChannel (&out)[3], uint32_t maxEl
     const std::string path = scratchPath();
     std::ofstream(path, std::ios::binary) << content;
     LutChannel* targets[] = {&out[0], &out[1], &out[2]};
-    LutFile file;
-    const int32_t result = file.readChannelsExactly(path.c_str(), targets, kRgb, maxElements);
+    int32_t result = 0;
+    {
+        LutFile file;  // holds the file it read until it goes: an open file cannot be removed everywhere
+        result = file.readChannelsExactly(path.c_str(), targets, kRgb, maxElements);
+    }
     fs::remove(path);
     return result;
 }
@@ -103,8 +104,10 @@ TEST(LutFileDamage, WrittenFilesReadBackExactly) {
     LutChannel read;
     LutChannel* target[] = {&read};
     const char* const section[] = {"[gray]"};
-    LutFile file;
-    EXPECT_EQ(file.readChannelsExactly(grayPath.c_str(), target, section, 16), 0);
+    {
+        LutFile file;
+        EXPECT_EQ(file.readChannelsExactly(grayPath.c_str(), target, section, 16), 0);
+    }
     EXPECT_EQ(valuesOf(read), (std::vector<int32_t>{4, 3}));
     fs::remove(grayPath);
 }

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,11 +8,47 @@
 #include <string>
 #include <thread>
 
+#include "TestPlatform.h"
 #include "platform/Platform.h"
+
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 namespace platform = korv::platform;
+using korv::test::setEnv;
+
+// The paths of the tables below are written with '/'; each platform reads them with
+// its own separator.
+std::string native(std::string path) {
+    for (char& c : path) {
+        if (c == '/') c = platform::pathSeparator();
+    }
+    return path;
+}
+
+std::string native(const char* path) {
+    return native(std::string(path));
+}
+
+std::optional<std::string> native(const std::optional<std::string>& path) {
+    return path ? std::optional<std::string>(native(*path)) : std::nullopt;
+}
+
+// A library every process of this platform has loaded, and one of its functions.
+#if defined(_WIN32)
+constexpr const char* SystemLibrary = "msvcrt.dll";
+#else
+constexpr const char* SystemLibrary = "libc.so.6";
+#endif
 
 TEST(InstallRootTest, WalkFindsTheNearestInstallationDirectory) {
     struct Case {
@@ -40,7 +74,7 @@ TEST(InstallRootTest, WalkFindsTheNearestInstallationDirectory) {
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(platform::deriveInstallRoot(c.modulePath), c.root) << c.modulePath;
+        EXPECT_EQ(platform::deriveInstallRoot(native(c.modulePath)), native(c.root)) << c.modulePath;
     }
 }
 
@@ -59,11 +93,7 @@ protected:
 
 private:
     static void restore(const char* name, const std::optional<std::string>& value) {
-        if (value) {
-            ::setenv(name, value->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
+        setEnv(name, value ? value->c_str() : nullptr);
     }
     std::optional<std::string> saved64_;
     std::optional<std::string> saved5_;
@@ -86,9 +116,9 @@ TEST_F(InstallRootEnvironment, EnvironmentFallbackPrefersKorvdir5_64AndTrimsTheV
         {std::string(1022, 'a') + std::string(10, '/'), std::nullopt, std::string(1022, 'a')},
     };
     for (const Case& c : cases) {
-        set("KORVDIR5_64", c.korvdir64);
-        set("KORVDIR5", c.korvdir5);
-        EXPECT_EQ(platform::installRootFromEnvironment(), c.root)
+        set("KORVDIR5_64", native(c.korvdir64));
+        set("KORVDIR5", native(c.korvdir5));
+        EXPECT_EQ(platform::installRootFromEnvironment(), native(c.root))
             << c.korvdir64.value_or("(unset)").substr(0, 40) << " / " << c.korvdir5.value_or("(unset)");
     }
 }
@@ -100,20 +130,20 @@ TEST(InstallRootDeathTest, FallsBackToTheEnvironmentAndCachesOnlyAResult) {
     }
     EXPECT_EXIT(
         {
-            ::unsetenv("KORVDIR5_64");
-            ::unsetenv("KORVDIR5");
+            setEnv("KORVDIR5_64", nullptr);
+            setEnv("KORVDIR5", nullptr);
             if (platform::installRoot() != nullptr) {
                 std::fputs("root found without any source\n", stderr);
                 std::_Exit(2);
             }
-            ::setenv("KORVDIR5", "/from/korvdir5//", 1);
+            setEnv("KORVDIR5", native("/from/korvdir5//").c_str());
             const char* root = platform::installRoot();
-            if (root == nullptr || std::strcmp(root, "/from/korvdir5") != 0) {
+            if (root == nullptr || root != native("/from/korvdir5")) {
                 std::fputs("failed lookup was cached or value not trimmed\n", stderr);
                 std::_Exit(3);
             }
-            ::setenv("KORVDIR5_64", "/other", 1);
-            if (platform::installRoot() != root || std::strcmp(root, "/from/korvdir5") != 0) {
+            setEnv("KORVDIR5_64", native("/other").c_str());
+            if (platform::installRoot() != root || root != native("/from/korvdir5")) {
                 std::fputs("resolved root changed\n", stderr);
                 std::_Exit(4);
             }
@@ -123,7 +153,7 @@ TEST(InstallRootDeathTest, FallsBackToTheEnvironmentAndCachesOnlyAResult) {
 }
 
 TEST(DynamicLibraryTest, BareNameFindsAModuleAlreadyInTheProcess) {
-    platform::DynamicLibrary library("libc.so.6", true, true);
+    platform::DynamicLibrary library(SystemLibrary, true, true);
     ASSERT_TRUE(library.isLoaded()) << library.errorMessage();
     EXPECT_EQ(library.loadError(), 0u);
     EXPECT_EQ(library.errorMessage(), "");
@@ -134,7 +164,8 @@ TEST(DynamicLibraryTest, BareNameFindsAModuleAlreadyInTheProcess) {
 
 TEST(DynamicLibraryTest, FailedLoadKeepsTheSystemTextAndMayBeRetried) {
     // A path with a separator is taken as given, even for a module in the process.
-    for (const char* path : {"libkorv-no-such-module.so", "/korv-no-such-dir/libc.so.6"}) {
+    const std::string inProcessElsewhere = native("/korv-no-such-dir/") + SystemLibrary;
+    for (const std::string& path : {platform::sharedLibraryFileName("korv-no-such-module"), inProcessElsewhere}) {
         SCOPED_TRACE(path);
         platform::DynamicLibrary library(path, true, false);
         EXPECT_FALSE(library.isLoaded());
@@ -154,8 +185,17 @@ TEST(DynamicLibraryTest, LoadFromRootOfAMissingLibraryGivesNothing) {
     EXPECT_EQ(platform::loadLibraryFromRoot(nullptr, "/korv-no-such-root"), nullptr);
 }
 
+// A library named by its path brings the libraries it needs from its own directory
+// (the stand-in host needs the design runtime, which is not beside this program).
+TEST(DynamicLibraryTest, PathLoadFindsTheLibrariesBesideTheModule) {
+    const std::string path = std::string(KORV_BIN_DIR) + "/" + platform::sharedLibraryFileName("hostcore5");
+    platform::DynamicLibrary library(path, true, true);
+    ASSERT_TRUE(library.isLoaded()) << library.errorMessage();
+    EXPECT_NE(library.symbol("Fg_Init"), nullptr);
+}
+
 TEST(DynamicLibraryTest, BareHandleFunctions) {
-    platform::ModuleHandle handle = platform::loadModule("libc.so.6");
+    platform::ModuleHandle handle = platform::loadModule(SystemLibrary);
     ASSERT_TRUE(platform::isModuleLoaded(handle));
     EXPECT_NE(platform::moduleSymbol(handle, "strlen"), nullptr);
     EXPECT_EQ(platform::unloadModule(handle), 0);
@@ -163,12 +203,43 @@ TEST(DynamicLibraryTest, BareHandleFunctions) {
     EXPECT_FALSE(platform::isModuleLoaded(handle));
     EXPECT_EQ(platform::unloadModule(handle), 0);
     EXPECT_EQ(platform::freeModule(nullptr), -1);
-    EXPECT_EQ(platform::loadModule("libkorv-no-such-module.so"), nullptr);
+    EXPECT_EQ(platform::loadModule(platform::sharedLibraryFileName("korv-no-such-module").c_str()), nullptr);
 }
+
+#if defined(_WIN32)
+
+TEST(PlatformTest, NamesOfThisPlatform) {
+    EXPECT_EQ(platform::pathSeparator(), '\\');
+    EXPECT_EQ(platform::sharedLibraryFileName("hostcore5"), "hostcore5.dll");
+    EXPECT_EQ(platform::pluginFileName("heron"), "heron.dll");
+    EXPECT_EQ(platform::directoryOf("C:\\Korv\\bin\\heron.dll"), "C:\\Korv\\bin");
+    EXPECT_EQ(platform::directoryOf("C:/Korv/bin\\sub/heron.dll"), "C:/Korv/bin\\sub");
+    EXPECT_EQ(platform::directoryOf("heron.dll"), "");
+}
+
+TEST(PlatformTest, OwnModulePathIsThisProgram) {
+    const std::string path = platform::ownModulePath();
+    ASSERT_FALSE(path.empty());
+    char program[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
+    ASSERT_GT(length, 0u);
+    EXPECT_EQ(path, std::string(program, length));
+    EXPECT_TRUE(std::filesystem::path(path).is_absolute()) << path;
+}
+
+uint32_t systemThreadId() {
+    return static_cast<uint32_t>(GetCurrentThreadId());
+}
+
+#else
 
 TEST(PlatformTest, NamesOfThisPlatform) {
     EXPECT_EQ(platform::pathSeparator(), '/');
     EXPECT_EQ(platform::sharedLibraryFileName("hostcore5"), "libhostcore5.so");
+    EXPECT_EQ(platform::pluginFileName("heron"), "heron.so");
+    EXPECT_EQ(platform::directoryOf("/opt/korv/bin/heron.so"), "/opt/korv/bin");
+    EXPECT_EQ(platform::directoryOf("/heron.so"), "");
+    EXPECT_EQ(platform::directoryOf("heron.so"), "");
 }
 
 TEST(PlatformTest, OwnModulePathIsThisProgram) {
@@ -178,9 +249,15 @@ TEST(PlatformTest, OwnModulePathIsThisProgram) {
     EXPECT_TRUE(std::filesystem::equivalent(path, "/proc/self/exe")) << path;
 }
 
+uint32_t systemThreadId() {
+    return static_cast<uint32_t>(::syscall(SYS_gettid));
+}
+
+#endif
+
 TEST(PlatformTest, ThreadIdIsTheSystemsNumberForEachThread) {
     const uint32_t self = platform::currentThreadId();
-    EXPECT_EQ(self, static_cast<uint32_t>(::syscall(SYS_gettid)));
+    EXPECT_EQ(self, systemThreadId());
     EXPECT_EQ(platform::currentThreadId(), self);
     uint32_t other = 0;
     std::thread([&] { other = platform::currentThreadId(); }).join();
@@ -189,11 +266,66 @@ TEST(PlatformTest, ThreadIdIsTheSystemsNumberForEachThread) {
 }
 
 TEST(PlatformTest, GetEnvTellsUnsetFromEmpty) {
-    ::unsetenv("KORV_TEST_UNSET_VARIABLE");
+    setEnv("KORV_TEST_UNSET_VARIABLE", nullptr);
     EXPECT_EQ(platform::getEnv("KORV_TEST_UNSET_VARIABLE"), std::nullopt);
-    ::setenv("KORV_TEST_EMPTY_VARIABLE", "", 1);
+    setEnv("KORV_TEST_EMPTY_VARIABLE", "");
     EXPECT_EQ(platform::getEnv("KORV_TEST_EMPTY_VARIABLE"), std::string());
-    ::unsetenv("KORV_TEST_EMPTY_VARIABLE");
+    setEnv("KORV_TEST_LONG_VARIABLE", std::string(5000, 'v').c_str());
+    EXPECT_EQ(platform::getEnv("KORV_TEST_LONG_VARIABLE"), std::string(5000, 'v'));
+    setEnv("KORV_TEST_EMPTY_VARIABLE", nullptr);
+    setEnv("KORV_TEST_LONG_VARIABLE", nullptr);
+}
+
+TEST(PlatformTest, ReplaceFileMovesOverAnExistingFile) {
+    const char* base = std::getenv("KORV_TEST_TMP");
+    const std::filesystem::path dir = std::filesystem::path(base != nullptr && *base != '\0'
+                                                                ? base
+                                                                : std::filesystem::temp_directory_path()) /
+                                      korv::test::uniqueName("korv_replace");
+    std::filesystem::create_directories(dir);
+    const std::string from = (dir / "new.mcf").string();
+    const std::string to = (dir / "old.mcf").string();
+    std::FILE* file = std::fopen(from.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("new", file);
+    std::fclose(file);
+    file = std::fopen(to.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("old", file);
+    std::fclose(file);
+
+    ASSERT_TRUE(platform::replaceFile(from.c_str(), to.c_str()));
+    EXPECT_FALSE(std::filesystem::exists(from));
+    file = std::fopen(to.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    char text[8] = {};
+    EXPECT_EQ(std::fread(text, 1, sizeof text, file), 3u);
+    std::fclose(file);
+    EXPECT_STREQ(text, "new");
+    // Nothing to move, or nowhere to move it.
+    EXPECT_FALSE(platform::replaceFile(from.c_str(), to.c_str()));
+    EXPECT_FALSE(platform::replaceFile(to.c_str(), (dir / "no-such-dir" / "x.mcf").string().c_str()));
+    EXPECT_FALSE(platform::replaceFile(nullptr, to.c_str()));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PlatformTest, CreateNewFileRefusesAnExistingOne) {
+    const char* base = std::getenv("KORV_TEST_TMP");
+    const std::filesystem::path dir = std::filesystem::path(base != nullptr && *base != '\0'
+                                                                ? base
+                                                                : std::filesystem::temp_directory_path()) /
+                                      korv::test::uniqueName("korv_create");
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "new.mcf").string();
+    std::FILE* file = platform::createNewFile(path.c_str());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::fwrite("a\nb", 1, 3, file), 3u);  // bytes as given, no line-end translation
+    EXPECT_EQ(std::fclose(file), 0);
+    EXPECT_EQ(std::filesystem::file_size(path), 3u);
+    EXPECT_EQ(platform::createNewFile(path.c_str()), nullptr);
+    EXPECT_EQ(platform::createNewFile((dir / "no-such-dir" / "x.mcf").string().c_str()), nullptr);
+    EXPECT_EQ(platform::createNewFile(nullptr), nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(PreciseDelayTest, TicksCutNanosecondsToWholeMicrosecondsFirst) {

@@ -47,9 +47,8 @@ struct Failure {
 
 std::string appletDirectory() {
     if (auto dir = korv::platform::getEnv("KORV_SIM_APPLET_DIR"); dir && !dir->empty()) return *dir;
-    std::string self = korv::platform::ownModulePath();
-    const size_t slash = self.rfind('/');
-    return slash == std::string::npos ? "." : self.substr(0, slash);
+    const std::string directory = korv::platform::directoryOf(korv::platform::ownModulePath());
+    return directory.empty() ? "." : directory;
 }
 
 class Session {
@@ -57,8 +56,8 @@ public:
     Session(const std::string& applet, uint32_t board, int32_t flags) : appletName_(applet) {
         fg_ = Fg_InitEx(applet.c_str(), board, flags);
         if (!fg_) fail(Fg_getLastErrorNumber(nullptr), "cannot open applet '" + applet + "'");
-        library_ = std::make_unique<korv::platform::DynamicLibrary>(appletDirectory() + "/" + applet + ".so", false,
-                                                                    true);
+        library_ = std::make_unique<korv::platform::DynamicLibrary>(
+            appletDirectory() + korv::platform::pathSeparator() + korv::platform::pluginFileName(applet), false, true);
         info_ = reinterpret_cast<korv::plugin::FnInfo>(library_->symbol("Info"));
     }
     ~Session() {

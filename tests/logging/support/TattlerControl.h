@@ -1,10 +1,9 @@
 #pragma once
 // The stand-in relay's test controls, resolved from the relay module that Logging
 // has bound (the tests do not link the relay, so there is only that one copy).
-#include <dlfcn.h>
-
 #include <string>
 
+#include "TestPlatform.h"
 #include "platform/Platform.h"
 #include "tattler_test.h"
 
@@ -16,14 +15,14 @@ struct TattlerMessage {
 
 class TattlerControl {
 public:
-    // Binds to <installation root>/bin/libtattler.so when it is already loaded.
+    // Binds to <installation root>/bin/<relay library> when it is already loaded.
     TattlerControl() {
         const char* root = korv::platform::installRoot();
         if (root == nullptr) {
             return;
         }
         const std::string path = std::string(root) + "/bin/" + korv::platform::sharedLibraryFileName("tattler");
-        handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        handle_ = korv::test::loadedModule(path);
         if (handle_ == nullptr) {
             return;
         }
@@ -38,9 +37,7 @@ public:
         resolve(detachAll, "tattler_test_detachAll");
     }
     ~TattlerControl() {
-        if (handle_ != nullptr) {
-            dlclose(handle_);
-        }
+        korv::test::releaseModule(handle_);
     }
     TattlerControl(const TattlerControl&) = delete;
     TattlerControl& operator=(const TattlerControl&) = delete;
@@ -72,7 +69,7 @@ public:
 private:
     template <typename F>
     void resolve(F& function, const char* name) {
-        function = reinterpret_cast<F>(dlsym(handle_, name));
+        function = reinterpret_cast<F>(korv::platform::DynamicLibrary::symbol(handle_, name));
     }
 
     void* handle_ = nullptr;

@@ -1,0 +1,355 @@
+#include "TestPlatform.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <process.h>
+#include <windows.h>
+// After windows.h.
+#include <tlhelp32.h>
+
+#include <cstring>
+#else
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
+namespace korv::test {
+
+void setEnv(const char* name, const char* value) {
+#if defined(_WIN32)
+    // The C runtime removes a variable set to "", the system keeps it; the platform
+    // layer reads the system's block, getenv the runtime's copy.
+    _putenv_s(name, value != nullptr ? value : "");
+    SetEnvironmentVariableA(name, value);
+#else
+    if (value != nullptr) {
+        ::setenv(name, value, 1);
+    } else {
+        ::unsetenv(name);
+    }
+#endif
+}
+
+void StartGate::arriveAndWait() {
+    std::unique_lock lock(mutex_);
+    if (remaining_ > 0 && --remaining_ == 0) {
+        released_.notify_all();
+        return;
+    }
+    released_.wait(lock, [this] { return remaining_ == 0; });
+}
+
+std::string uniqueName(const std::string& stem) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned long long processTag = [] {
+        std::random_device random;
+        const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+        return (now ^ (static_cast<unsigned long long>(random()) << 20)) & 0xffffffffffULL;
+    }();
+#if defined(_WIN32)
+    const unsigned long long pid = static_cast<unsigned long long>(_getpid());
+#else
+    const unsigned long long pid = static_cast<unsigned long long>(::getpid());
+#endif
+    return stem + "-" + std::to_string(pid) + "-" + std::to_string(processTag) + "-" + std::to_string(counter++);
+}
+
+void linkFile(const std::string& target, const std::string& link) {
+#if defined(_WIN32)
+    std::error_code error;
+    std::filesystem::create_hard_link(target, link, error);
+    if (error) std::filesystem::copy_file(target, link);
+#else
+    std::filesystem::create_symlink(target, link);
+#endif
+}
+
+#if defined(_WIN32)
+
+namespace {
+// The file name made unique, its extension kept last.
+std::string pipeName(const std::string& path) {
+    const std::filesystem::path file = std::filesystem::path(path).filename();
+    return "\\\\.\\pipe\\" + uniqueName(file.stem().string()) + file.extension().string();
+}
+}  // namespace
+
+const char* deviceFileName() { return "NUL"; }
+
+PipeFile::PipeFile(const std::string& path) : path_(pipeName(path)) {
+    HANDLE pipe = CreateNamedPipeA(path_.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                   PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
+    created_ = pipe != INVALID_HANDLE_VALUE;
+    handle_ = created_ ? pipe : nullptr;
+}
+
+PipeFile::~PipeFile() {
+    if (handle_ != nullptr) CloseHandle(handle_);
+}
+
+void PipeFile::releaseWaiters() const {}
+
+bool PipeFile::openReader() { return handle_ != nullptr; }
+
+bool PipeFile::hasData() {
+    DWORD available = 0;
+    return handle_ != nullptr && PeekNamedPipe(handle_, nullptr, 0, nullptr, &available, nullptr) && available > 0;
+}
+
+bool pipesLiveInDirectories() { return false; }
+
+void ignoreBrokenPipes() {}
+
+ProgramRun runProgram(const std::string& program, const std::string& arguments) {
+    ProgramRun run;
+    std::string command = program + ".exe";
+    for (char& c : command) {
+        if (c == '/') c = '\\';
+    }
+    command += " " + arguments + " 2>&1";
+    FILE* pipe = _popen(command.c_str(), "rt");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    run.status = _pclose(pipe);
+    return run;
+}
+
+FailingWriteTarget::FailingWriteTarget(const std::string& path) : path_(pipeName(path)) {
+    auto listen = [this] {
+        return CreateNamedPipeA(path_.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
+    };
+    HANDLE first = listen();
+    available_ = first != INVALID_HANDLE_VALUE;
+    if (!available_) return;
+    // One instance always listens; each writer that connects is cut off at once.
+    hangUp_ = std::thread([this, first, listen] {
+        HANDLE current = first;
+        for (;;) {
+            ConnectNamedPipe(current, nullptr);
+            if (stop_) break;
+            HANDLE next = listen();
+            DisconnectNamedPipe(current);
+            CloseHandle(current);
+            current = next;
+            if (current == INVALID_HANDLE_VALUE) return;
+        }
+        CloseHandle(current);
+    });
+}
+
+FailingWriteTarget::~FailingWriteTarget() {
+    if (!hangUp_.joinable()) return;
+    stop_ = true;
+    // Wakes the listening instance.
+    HANDLE wake = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (wake != INVALID_HANDLE_VALUE) CloseHandle(wake);
+    hangUp_.join();
+}
+
+namespace {
+
+std::atomic<std::atomic<bool>*> countingFlag{nullptr};
+std::atomic<std::atomic<uint64_t>*> countTarget{nullptr};
+
+using MallocFunction = void*(__cdecl*)(size_t);
+using CallocFunction = void*(__cdecl*)(size_t, size_t);
+using ReallocFunction = void*(__cdecl*)(void*, size_t);
+using StrdupFunction = char*(__cdecl*)(const char*);
+MallocFunction runtimeMalloc = nullptr;
+CallocFunction runtimeCalloc = nullptr;
+ReallocFunction runtimeRealloc = nullptr;
+StrdupFunction runtimeStrdup = nullptr;
+
+void countOne() {
+    std::atomic<bool>* flag = countingFlag.load(std::memory_order_relaxed);
+    if (flag != nullptr && flag->load(std::memory_order_relaxed)) {
+        countTarget.load(std::memory_order_relaxed)->fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+void* __cdecl countedMalloc(size_t size) {
+    countOne();
+    return runtimeMalloc(size);
+}
+void* __cdecl countedCalloc(size_t count, size_t size) {
+    countOne();
+    return runtimeCalloc(count, size);
+}
+void* __cdecl countedRealloc(void* block, size_t size) {
+    countOne();
+    return runtimeRealloc(block, size);
+}
+char* __cdecl countedStrdup(const char* text) {
+    countOne();
+    return runtimeStrdup(text);
+}
+
+// Points the module's imports of the allocation functions from the C runtime at the
+// counting ones.
+void redirectAllocations(HMODULE module) {
+    auto* base = reinterpret_cast<unsigned char*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (directory.VirtualAddress == 0) return;
+    const struct {
+        const char* name;
+        void* replacement;
+    } redirections[] = {{"malloc", reinterpret_cast<void*>(&countedMalloc)},
+                        {"calloc", reinterpret_cast<void*>(&countedCalloc)},
+                        {"realloc", reinterpret_cast<void*>(&countedRealloc)},
+                        {"_strdup", reinterpret_cast<void*>(&countedStrdup)}};
+    for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+         library->Name != 0; ++library) {
+        if (_stricmp(reinterpret_cast<const char*>(base + library->Name), "msvcrt.dll") != 0) continue;
+        if (library->OriginalFirstThunk == 0) continue;
+        const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+            const auto* import = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            for (const auto& redirection : redirections) {
+                const auto target = reinterpret_cast<ULONG_PTR>(redirection.replacement);
+                if (std::strcmp(reinterpret_cast<const char*>(import->Name), redirection.name) != 0 ||
+                    slots->u1.Function == target) {
+                    continue;
+                }
+                DWORD protection = 0;
+                if (VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &protection)) {
+                    slots->u1.Function = target;
+                    VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, protection, &protection);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool countAllocationsOfEveryModule(std::atomic<bool>& counting, std::atomic<uint64_t>& count) {
+    HMODULE runtime = GetModuleHandleA("msvcrt.dll");
+    if (runtime == nullptr) return false;
+    auto function = [runtime](const char* name) { return reinterpret_cast<void*>(GetProcAddress(runtime, name)); };
+    runtimeMalloc = reinterpret_cast<MallocFunction>(function("malloc"));
+    runtimeCalloc = reinterpret_cast<CallocFunction>(function("calloc"));
+    runtimeRealloc = reinterpret_cast<ReallocFunction>(function("realloc"));
+    runtimeStrdup = reinterpret_cast<StrdupFunction>(function("_strdup"));
+    if (!runtimeMalloc || !runtimeCalloc || !runtimeRealloc || !runtimeStrdup) return false;
+    countTarget = &count;
+    countingFlag = &counting;
+
+    char windows[MAX_PATH] = {};
+    const UINT windowsLength = GetWindowsDirectoryA(windows, MAX_PATH);
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    MODULEENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Module32First(snapshot, &entry); more; more = Module32Next(snapshot, &entry)) {
+        // The system's libraries allocate on their own account.
+        if (windowsLength != 0 && _strnicmp(entry.szExePath, windows, windowsLength) == 0) continue;
+        redirectAllocations(entry.hModule);
+    }
+    CloseHandle(snapshot);
+    return true;
+}
+
+#else
+
+bool countAllocationsOfEveryModule(std::atomic<bool>&, std::atomic<uint64_t>&) { return true; }
+
+const char* deviceFileName() { return "/dev/zero"; }
+
+PipeFile::PipeFile(const std::string& path) : path_(path) { created_ = ::mkfifo(path.c_str(), 0600) == 0; }
+
+PipeFile::~PipeFile() {
+    if (reader_ >= 0) ::close(reader_);
+    if (created_) ::unlink(path_.c_str());
+}
+
+void PipeFile::releaseWaiters() const {
+    const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    if (reader >= 0) ::close(reader);
+}
+
+bool PipeFile::openReader() {
+    if (reader_ < 0) reader_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    return reader_ >= 0;
+}
+
+bool PipeFile::hasData() {
+    char byte = 0;
+    return reader_ >= 0 && ::read(reader_, &byte, 1) > 0;
+}
+
+bool pipesLiveInDirectories() { return true; }
+
+void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+ProgramRun runProgram(const std::string& program, const std::string& arguments) {
+    ProgramRun run;
+    const std::string command = program + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+FailingWriteTarget::FailingWriteTarget(const std::string& path) : path_(path) {
+    std::error_code error;
+    if (!std::filesystem::exists("/dev/full", error)) return;
+    std::filesystem::create_symlink("/dev/full", path, error);
+    available_ = !error;
+}
+
+FailingWriteTarget::~FailingWriteTarget() {
+    if (available_) ::unlink(path_.c_str());
+}
+
+#endif
+
+void* loadedModule(const std::string& pathOrName) {
+#if defined(_WIN32)
+    std::string path = pathOrName;
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+    HMODULE module = nullptr;
+    return GetModuleHandleExA(0, path.c_str(), &module) ? static_cast<void*>(module) : nullptr;
+#else
+    return dlopen(pathOrName.c_str(), RTLD_NOW | RTLD_NOLOAD);
+#endif
+}
+
+void releaseModule(void* handle) {
+    if (handle == nullptr) return;
+#if defined(_WIN32)
+    FreeLibrary(static_cast<HMODULE>(handle));
+#else
+    dlclose(handle);
+#endif
+}
+
+}  // namespace korv::test
