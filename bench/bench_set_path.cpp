@@ -48,7 +48,11 @@ const AppletRow kApplets[] = {
     {"egret", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1020}},
     {"ibis", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1016}},
     {"plover", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1016}},
+    {"avocet", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1020}},
     {"stork", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1020}},
+    {"crane", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1016}},
+    {"godwit", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1020}},
+    {"curlew", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1008}},
 };
 
 constexpr uint32_t kAppletBoard = 0;

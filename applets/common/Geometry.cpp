@@ -278,11 +278,14 @@ uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeo
     const GeometryTraits& traits = traitsOf(applet);
     const uint32_t limit =
         rightVantagePoint(g.vantagePoint) ? traits.rightSensorWidthLimit : traits.horizontalLimit;
+    // A line-scan design asks its link and frame buffer at every vantage point, as for the
+    // sensor height: numbers that cannot be read refuse every sensor width.
+    if (!bottomVantagePoint(g.vantagePoint) && !lineScan(traits)) return limit;
+    const uint32_t parallelism = readU32(applet, process, Parallelism);
+    const uint32_t extent = maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat));
     if (!bottomVantagePoint(g.vantagePoint)) return limit;
     // Lines of the frame buffer hold whole groups of pixels of the link.
-    const uint32_t parallelism = readU32(applet, process, Parallelism);
     if (parallelism == 0) throw err::OutOfRange;
-    const uint32_t extent = maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat));
     return std::min(limit, extent - extent % parallelism);
 }
 

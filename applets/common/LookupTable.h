@@ -98,6 +98,22 @@ struct LookupTableTraits {
     // Nodes made writable for the processing type (and, with the switch, the table on)
     // and read only otherwise, in the order they are switched.
     std::span<const int32_t> processingNodes;
+    double gainMax = 16384.0;  // largest FG_PROCESSING_GAIN
+
+    // Entries of each channel: one per input value.
+    constexpr uint32_t entries() const { return inBits >= 0 && inBits < 32 ? uint32_t{1} << inBits : 0; }
+};
+
+// The one gray table of 65536 entries, 16 bits in and 16 out, without the switch: every
+// input value of a 16-bit gray pixel has its entry, so the gain reaches 65536.
+inline constexpr LookupTableTraits gray64kLookupTable{
+    .channels = grayLutChannels,
+    .inBits = 16,
+    .outBits = 16,
+    .implementationType = 0,
+    .ids = lutParameterIds,
+    .processingNodes = lutProcessingNodes,
+    .gainMax = 65536.0,
 };
 
 // Largest entry value of a table with outBits bits.

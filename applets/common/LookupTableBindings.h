@@ -1,8 +1,9 @@
 #pragma once
 // The rows of the lookup tables and of the processing that computes them, shared by
 // every applet. What differs between applets is data: the LookupTableTraits (three
-// colour tables or one gray table, their bits, the FG_LUT_ENABLE switch or none) and the
-// entry lists the rows accept. White balance is not part of these rows.
+// colour tables or one gray table, their bits, the FG_LUT_ENABLE switch or none, the
+// largest gain) and the entry lists the rows accept. White balance is not part of these
+// rows.
 #include <array>
 #include <cstddef>
 
@@ -39,7 +40,7 @@ consteval auto makeRows() {
     rows[k++] = {.id = c.traits.ids.customFile, .apply = applyLutCustomFile};
     rows[k++] = {.id = kIdLutSaveFile, .apply = applyLutSaveFile};
     rows[k++] = {.id = c.traits.ids.offset, .apply = applyProcessing, .dmin = -1.0, .dmax = 1.0};
-    rows[k++] = {.id = c.traits.ids.gain, .apply = applyProcessing, .dmin = 0.0, .dmax = 16384.0};
+    rows[k++] = {.id = c.traits.ids.gain, .apply = applyProcessing, .dmin = 0.0, .dmax = c.traits.gainMax};
     rows[k++] = {.id = c.traits.ids.gamma, .apply = applyProcessing, .dmin = -1000.0, .dmax = 1000.0};
     rows[k++] = {.id = c.traits.ids.invert, .apply = applyProcessing, .entries = c.onOff};
     if (k != rows.size()) throw "every row of the table is filled";  // stops the compilation

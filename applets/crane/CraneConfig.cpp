@@ -115,8 +115,8 @@ constexpr ConfigKey kConfigKeys[] = {
     {200433, T::Double, false, false},  // FG_SIGNAL_ANALYZER_1_PERIOD_MAX
     {200434, T::Double, false, false},  // FG_SIGNAL_ANALYZER_1_PERIOD_MIN
     {200435, T::Int, false, false},  // FG_SIGNAL_ANALYZER_1_PULSE_COUNT
-    // Written as a signed 64-bit integer; the key types know no 64-bit integer yet.
-    {200439, T::Int, false, false},  // FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE
+    // Written as a signed 64-bit number; never loaded.
+    {200439, T::Int64, false, false},  // FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE
     {200438, T::Int, true, true},  // FG_SIGNAL_ANALYZER_CLEAR
     {200440, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_0_SOURCE
     {200441, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_0_POLARITY

@@ -122,8 +122,8 @@ constexpr TreeRow rows[] = {
     {.kind = Double, .path = "Signal Analyzer", .displayName = "Signal Analyzer 1 Max Period", .parameterName = "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", .id = 200433, .dmin = 0.008, .dmax = 34359738.36, .dinc = 0.008, .access = 1, .level = 1, .unit = microseconds},
     {.kind = Double, .path = "Signal Analyzer", .displayName = "Signal Analyzer 1 Min Period", .parameterName = "FG_SIGNAL_ANALYZER_1_PERIOD_MIN", .id = 200434, .dmin = 0.008, .dmax = 34359738.36, .dinc = 0.008, .access = 1, .level = 1, .unit = microseconds},
     {.kind = Int32, .path = "Signal Analyzer", .displayName = "Signal Analyzer 1 Pulse Count", .parameterName = "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", .id = 200435, .imin = 0, .imax = 4294967295, .iinc = 1, .access = 1, .level = 1, .unit = microseconds},
-    // Node type 12 (signed 64-bit limits) has no row kind yet: limits as 64-bit patterns.
-    {.kind = UInt64, .path = "Signal Analyzer", .displayName = "Signal Analyzer Pulse Count Difference", .parameterName = "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", .id = 200439, .imin = signedLimit(-4294967296), .imax = 4294967295, .iinc = 1, .access = 1, .level = 1, .unit = microseconds},
+    // A signed 64-bit node: the limits as their 64-bit patterns.
+    {.kind = Int64, .path = "Signal Analyzer", .displayName = "Signal Analyzer Pulse Count Difference", .parameterName = "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", .id = 200439, .imin = signedLimit(-4294967296), .imax = 4294967295, .iinc = 1, .access = 1, .level = 1, .unit = microseconds},
     {.kind = Enum, .path = "Signal Analyzer", .displayName = "Signal Analyzer Clear", .parameterName = "FG_SIGNAL_ANALYZER_CLEAR", .id = 200438, .entries = &applyList, .access = 7, .level = 1, .unit = ""},
 
     {.kind = Category, .path = "", .displayName = "Overflow"},

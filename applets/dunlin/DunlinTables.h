@@ -1,7 +1,8 @@
 #pragma once
 // dunlin's tables: one line-scan gray camera on two links, acquisition in process 0 and
 // the trigger block in process 1. Each file of this folder holds one fact of the
-// definition; the signal routing of the trigger block is godwit's (GodwitOutputMapping.h).
+// definition; the signal routing of the trigger block is the line-scan trigger family's,
+// and the entry lists and events are those of every one-camera line-scan applet.
 #include <span>
 
 #include "AppletDefinition.h"

@@ -118,8 +118,7 @@ constexpr ConfigKey kConfigKeys[] = {
     {200433, T::Double, false, false},  // FG_SIGNAL_ANALYZER_1_PERIOD_MAX, read from the design
     {200434, T::Double, false, false},  // FG_SIGNAL_ANALYZER_1_PERIOD_MIN, read from the design
     {200435, T::Int, false, false},  // FG_SIGNAL_ANALYZER_1_PULSE_COUNT, read from the design
-    // A signed 64-bit key in the file; the key types have no 64-bit integer yet.
-    {200439, T::Int, false, false},  // FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE, read from the design
+    {200439, T::Int64, false, false},  // FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE, read from the design
     {200438, T::Int, true, true},  // FG_SIGNAL_ANALYZER_CLEAR
     {200440, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_0_SOURCE, board-wide pair
     {200441, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_0_POLARITY, board-wide pair

@@ -1,7 +1,8 @@
 #pragma once
 // godwit's tables: one line-scan RGB camera on two links, acquisition in process 0 and
 // the trigger block in process 1. Each file of this folder holds one fact of the
-// definition; the signal routing of the trigger block is in GodwitOutputMapping.h.
+// definition; the signal routing of the trigger block is the line-scan trigger family's,
+// and the entry lists and events are those of every one-camera line-scan applet.
 #include <span>
 
 #include "AppletDefinition.h"
@@ -29,5 +30,25 @@ extern const std::span<const TreeRow> tree;
 // defaults, in call order.
 extern const std::span<const ConfigKey> configKeys;
 extern const std::span<const DefaultValue> defaults;
+
+// What the SDK parameters do, by family, with the families' constants and the routines
+// that recompute dependent limits.
+extern const std::span<const ParameterBinding> geometryBindings;     // geometry and output format
+extern const std::span<const LimitUpdater> geometryLimitUpdaters;
+extern const GeometryTraits geometryTraits;
+extern const FormatTraits formatTraits;
+extern const std::span<const ParameterBinding> lookupTableBindings;  // lookup tables, processing, white balance
+extern const LookupTableTraits lookupTableTraits;
+extern const std::span<const ParameterBinding> boardBindings;        // status, identity, acquisition settings
+extern const BoardTraits boardTraits;
+extern const std::span<const ParameterBinding> debugBindings;        // debug interface
+extern const std::span<const LimitUpdater> debugLimitUpdaters;
+extern const DebugTraits debugTraits;
+extern const std::span<const ParameterBinding> lineTriggerBindings;  // line-scan trigger system
+extern const std::span<const LimitUpdater> lineTriggerLimitUpdaters;
+extern const LineTriggerTraits lineTriggerTraits;
+extern const std::span<const ParameterBinding> simulatorBindings;    // camera simulator
+extern const std::span<const LimitUpdater> simulatorLimitUpdaters;
+extern const SimulatorTraits simulatorTraits;
 
 }  // namespace korv::godwit

@@ -99,9 +99,12 @@ struct LineTriggerTraits {
 };
 
 // The family's tables: the select values of every signal code of the dual-camera
-// designs, their selectors, and the board-wide parameters in the record's order (the
-// source, then the polarity of every board selector).
+// designs and of the one-camera designs (the same values without camera 1's signals),
+// the selectors of both (a camera trigger per process, fourteen for the board), and the
+// board-wide parameters in the record's order (the source, then the polarity of every
+// board selector).
 extern const std::span<const SignalSelectCode> lineScanSelectCodes;
+extern const std::span<const SignalSelectCode> lineScanSelectCodes_single;
 extern const std::span<const SignalSelector> lineScanSelectors;
 extern const std::span<const int32_t> lineScanBoardSelectParameters;
 

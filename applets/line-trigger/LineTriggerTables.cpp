@@ -1,4 +1,4 @@
-// The signal routing of the dual-camera line-scan designs.
+// The signal routing of the line-scan designs: two cameras, or one.
 #include <iterator>
 
 #include "LineTrigger.h"
@@ -20,6 +20,16 @@ constexpr SignalSelectCode kSelectCodes[] = {
     {1081, 29}, {1091, 30}, {1101, 31}, {1111, 32},                              // front GPI
 };
 
+// One camera: the same select values without camera 1's signals.
+constexpr SignalSelectCode kSelectCodesSingle[] = {
+    {Gnd, 0},   {Vcc, 0},                                                        // constant levels
+    {2000, 1},  {2001, 2},  {2002, 3},  {2007, 4},  {2008, 5},                   // camera 0 ExSync .. FVAL
+    {2100, 33}, {2101, 34}, {2102, 35}, {2103, 36},                              // camera 0 transfers
+    {1001, 21}, {1011, 22}, {1021, 23}, {1031, 24}, {1041, 25}, {1051, 26}, {1061, 27}, {1071, 28},  // GPI
+    {1081, 29}, {1091, 30}, {1101, 31}, {1111, 32},                              // front GPI
+};
+
+// With one camera '#' is always 0: the one table serves both designs.
 constexpr SignalSelector kSelectors[] = {
     {CameraTriggerSource, CameraTriggerPolarity, "OutputMapping_CamTrigger#_SelectTrigger_", false},
     {gpoSource(0), gpoPolarity(0), "OutputMapping_SelectGPO_Select0_", true},
@@ -51,6 +61,7 @@ static_assert(std::size(kBoardSelectParameters) == 2 * (std::size(kSelectors) - 
 }  // namespace
 
 const std::span<const SignalSelectCode> lineScanSelectCodes = kSelectCodes;
+const std::span<const SignalSelectCode> lineScanSelectCodes_single = kSelectCodesSingle;
 const std::span<const SignalSelector> lineScanSelectors = kSelectors;
 const std::span<const int32_t> lineScanBoardSelectParameters = kBoardSelectParameters;
 

@@ -458,7 +458,7 @@ TEST(CraneTree, LimitsAtTheEdges) {
         {"FG_SHAFTENCODER_COMPENSATION_COUNT", TreeNodeKind::Int32, 0, 1048575, 1},
         {"FG_IMGTRIGGER_ASYNC_HEIGHT", TreeNodeKind::Int32, 1, 16777216, 1},
         {"FG_SIGNAL_ANALYZER_1_PULSE_COUNT", TreeNodeKind::Int32, 0, 0xFFFFFFFFu, 1},
-        {"FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", TreeNodeKind::UInt64,
+        {"FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", TreeNodeKind::Int64,
          static_cast<uint64_t>(int64_t{-4294967296}), 4294967295u, 1},
         {"FG_DEBUGOUTPIXEL", TreeNodeKind::Int32, 0, 0xFFFFFFFFu, 1},
         {"FG_LUT_VALUE", TreeNodeKind::Int32Array, 0, 65535, 1},
@@ -540,7 +540,7 @@ TEST(CraneConfig, SaveListAndLoadPasses) {
         saveOnly += !key.pass1;
         switch (key.type) {
         case ConfigValueType::Int:
-            EXPECT_TRUE(p.form == ValueForm::Int32 || p.form == ValueForm::UInt32 || p.id == 200439) << p.name;
+            EXPECT_TRUE(p.form == ValueForm::Int32 || p.form == ValueForm::UInt32) << p.name;
             break;
         case ConfigValueType::Double: EXPECT_EQ(p.form, ValueForm::Double) << p.name; break;
         case ConfigValueType::Text: EXPECT_EQ(p.form, ValueForm::Text) << p.name; break;
@@ -557,7 +557,8 @@ TEST(CraneConfig, SaveListAndLoadPasses) {
     EXPECT_EQ(saveOnly, 15u);
     EXPECT_EQ(configKeys[1].id, 900001);  // FG_DEBUGSOURCE right after FG_TIMEOUT, saved only
     EXPECT_FALSE(configKeys[1].pass1);
-    EXPECT_EQ(configKeys[105].id, 200439);  // the pulse-count difference before the clear
+    EXPECT_EQ(configKeys[105].id, 200439);  // the pulse-count difference before the clear, signed 64-bit
+    EXPECT_EQ(configKeys[105].type, ConfigValueType::Int64);
     EXPECT_EQ(configKeys[106].id, 200438);
     EXPECT_EQ(configKeys.back().id, 200443);
 }

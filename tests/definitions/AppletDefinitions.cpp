@@ -3,7 +3,11 @@
 #include <cstddef>
 #include <cstring>
 
+#include "AvocetDefinition.h"
+#include "CraneDefinition.h"
+#include "CurlewDefinition.h"
 #include "EgretDefinition.h"
+#include "GodwitDefinition.h"
 #include "HeronDefinition.h"
 #include "IbisDefinition.h"
 #include "PloverDefinition.h"
@@ -28,7 +32,11 @@ constexpr Row kRows[] = {
     {"egret", &egret::definition},
     {"ibis", &ibis::definition},
     {"plover", &plover::definition},
+    {"avocet", &avocet::definition},
     {"stork", &stork::definition},
+    {"crane", &crane::definition},
+    {"godwit", &godwit::definition},
+    {"curlew", &curlew::definition},
 };
 
 }  // namespace

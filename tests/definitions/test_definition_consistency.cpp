@@ -14,6 +14,7 @@
 #include "AppletFacts.h"
 #include "AreaTrigger.h"
 #include "DesignFile.h"
+#include "LookupTable.h"
 #include "ParameterBinding.h"
 
 namespace korv::test {
@@ -376,6 +377,16 @@ TEST_P(Definition, FactsAgreeWithTheDefinition) {
     EXPECT_EQ(def->triggerProcess, f.triggerProcess);
     // The area trigger's facts go with an area trigger.
     EXPECT_EQ(f.areaTrigger != nullptr, f.trigger == TriggerKind::Area);
+}
+
+// The cache holds the tables the lookup-table model describes: every record and file is
+// checked against the cached table, so the two must not differ.
+TEST_P(Definition, LookupTableCacheFollowsItsModel) {
+    if (!def->lookupTable) GTEST_SKIP() << "no lookup table";
+    const LookupTableTraits& lut = *def->lookupTable;
+    EXPECT_EQ(def->lutChannelCount, static_cast<int32_t>(lut.channels.size()));
+    EXPECT_EQ(def->lutSize, static_cast<int32_t>(lut.entries()));
+    EXPECT_GT(lut.gainMax, 0.0);
 }
 
 KORV_APPLET_SUITE(Definition, applets());

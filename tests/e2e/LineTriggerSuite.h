@@ -13,20 +13,23 @@ namespace korv::test::linescan {
 // Values of the level lists.
 inline constexpr int32_t kLow = 0, kHigh = 1;
 
-// The select value of a signal code in every line-scan design, or -1 for no such code.
+// Every signal code of the family and its select value in every line-scan design that
+// knows the code (a one-camera design lacks camera 1's): GND and VCC select 0; the
+// cameras' signals 1 to 10 and 33 to 40; the inputs 21 to 32.
+struct SignalCode {
+    int32_t code, select;
+};
+inline constexpr SignalCode kSignalCodes[] = {
+    {4, 0},     {5, 0},     {2000, 1},  {2001, 2},  {2002, 3},  {2007, 4},  {2008, 5},  {2010, 6},
+    {2011, 7},  {2012, 8},  {2017, 9},  {2018, 10}, {1001, 21}, {1011, 22}, {1021, 23}, {1031, 24},
+    {1041, 25}, {1051, 26}, {1061, 27}, {1071, 28}, {1081, 29}, {1091, 30}, {1101, 31}, {1111, 32},
+    {2100, 33}, {2101, 34}, {2102, 35}, {2103, 36}, {2110, 37}, {2111, 38}, {2112, 39}, {2113, 40},
+};
+
+// The select value of a signal code, or -1 for no such code.
 inline int32_t expectedSelect(int32_t code) {
-    struct Row {
-        int32_t code, select;
-    };
-    // GND and VCC select 0; the cameras' signals 1 to 10 and 33 to 40; the inputs 21 to 32.
-    static constexpr Row rows[] = {
-        {4, 0},     {5, 0},     {2000, 1},  {2001, 2},  {2002, 3},  {2007, 4},  {2008, 5},  {2010, 6},
-        {2011, 7},  {2012, 8},  {2017, 9},  {2018, 10}, {1001, 21}, {1011, 22}, {1021, 23}, {1031, 24},
-        {1041, 25}, {1051, 26}, {1061, 27}, {1071, 28}, {1081, 29}, {1091, 30}, {1101, 31}, {1111, 32},
-        {2100, 33}, {2101, 34}, {2102, 35}, {2103, 36}, {2110, 37}, {2111, 38}, {2112, 39}, {2113, 40},
-    };
-    for (const Row& r : rows)
-        if (r.code == code) return r.select;
+    for (const SignalCode& c : kSignalCodes)
+        if (c.code == code) return c.select;
     return -1;
 }
 

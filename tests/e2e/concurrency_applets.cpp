@@ -1,5 +1,6 @@
 // Several threads setting and reading an applet's parameters on every port while another
 // renders the GenApi XML; run under ThreadSanitizer as well.
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -18,6 +19,8 @@ TEST_P(Concurrency, SetsGetsAndXmlFromManyThreads) {
     const int32_t hapFile = id("FG_HAP_FILE");
     // A double every applet has: a white-balance factor where there is one.
     const bool whiteBalance = facts().whiteBalance != nullptr;
+    // Widths on every applet's step (64 is a multiple of each).
+    const uint32_t step = std::max<uint32_t>(8, facts().geometry ? facts().geometry->widthStep : 8);
     const int32_t factor = whiteBalance ? id(facts().whiteBalance->coefficients[0].parameter) : 0;
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;
@@ -26,11 +29,11 @@ TEST_P(Concurrency, SetsGetsAndXmlFromManyThreads) {
             threads.emplace_back([&, port, worker] {
                 for (int i = 0; i < 200; ++i) {
                     // Widths and heights stay inside every limit whatever the other thread does.
-                    const uint32_t w = 64 + 8 * static_cast<uint32_t>((i + worker) % 64);
+                    const uint32_t w = 64 + step * static_cast<uint32_t>((i + worker) % 64);
                     if (host().Fg_setParameterWithType(fg, width, &w, port, TypeUInt32) != 0) ++failures;
                     uint32_t back = 0;
                     if (host().Fg_getParameterWithType(fg, width, &back, port, TypeUInt32) != 0) ++failures;
-                    if (back < 64 || back > 64 + 8 * 63 || back % 8 != 0) ++failures;
+                    if (back < 64 || back > 64 + step * 63 || back % step != 0) ++failures;
                     if (whiteBalance) {
                         const double gain = 1.0 + (i % 10) * 0.25;
                         host().Fg_setParameterWithType(fg, factor, &gain, port, TypeDouble);

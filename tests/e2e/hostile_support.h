@@ -79,12 +79,13 @@ inline std::vector<int32_t> fittingTypeCodes(uint32_t nodeType) {
 struct NodeFacts {
     uint32_t type;
     int32_t id;
+    uint32_t access;
 };
 inline std::map<std::string, NodeFacts> nodeFacts(const korv::wrapper::ParameterInfoNode* root) {
     std::map<std::string, NodeFacts> facts;
     walkForest(root, [&](const korv::wrapper::ParameterInfoNode& node, const korv::wrapper::ParameterInfoNode*) {
         if (node.parameterName && node.type != korv::wrapper::NodeTypeCategory)
-            facts.emplace(node.parameterName, NodeFacts{node.type, node.id});
+            facts.emplace(node.parameterName, NodeFacts{node.type, node.id, node.access});
     });
     return facts;
 }

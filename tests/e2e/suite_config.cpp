@@ -1,4 +1,5 @@
 // Configuration files and start-up defaults of every applet, end to end.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -292,12 +293,14 @@ TEST_P(Configuration, FlagBitZeroSkipsTheDefaults) {
 
 TEST_P(Configuration, TwoBoardsOnTwoThreadsStayIndependent) {
     const int32_t width = id("FG_WIDTH");
+    // Widths on the applet's step (512 is a multiple of each).
+    const uint32_t step = std::max<uint32_t>(8, geometry().widthStep);
     std::vector<std::thread> threads;
     int failures[2] = {0, 0};
     for (int b = 0; b < 2; ++b) {
         threads.emplace_back([&, b] {
             for (int i = 0; i < 50; ++i) {
-                const uint32_t value = 256 + 8 * static_cast<uint32_t>(i) + 512 * static_cast<uint32_t>(b);
+                const uint32_t value = 256 + step * static_cast<uint32_t>(i) + 512 * static_cast<uint32_t>(b);
                 if (host().Fg_setParameterWithType(boards[b], width, &value, 0, TypeUInt32) != 0) ++failures[b];
                 uint32_t back = 0;
                 host().Fg_getParameterWithType(boards[b], width, &back, 0, TypeUInt32);
@@ -308,10 +311,10 @@ TEST_P(Configuration, TwoBoardsOnTwoThreadsStayIndependent) {
     for (auto& t : threads) t.join();
     EXPECT_EQ(failures[0], 0);
     EXPECT_EQ(failures[1], 0);
-    EXPECT_EQ(getU32On(boards[0], "FG_WIDTH", 0), 256u + 8 * 49);
-    EXPECT_EQ(getU32On(boards[1], "FG_WIDTH", 0), 768u + 8 * 49);
-    EXPECT_EQ(xLength(kFirstBoard, 0), std::to_string(256 + 8 * 49));
-    EXPECT_EQ(xLength(kFirstBoard + 1, 0), std::to_string(768 + 8 * 49));
+    EXPECT_EQ(getU32On(boards[0], "FG_WIDTH", 0), 256u + step * 49);
+    EXPECT_EQ(getU32On(boards[1], "FG_WIDTH", 0), 768u + step * 49);
+    EXPECT_EQ(xLength(kFirstBoard, 0), std::to_string(256 + step * 49));
+    EXPECT_EQ(xLength(kFirstBoard + 1, 0), std::to_string(768 + step * 49));
 }
 
 KORV_APPLET_SUITE(Configuration, appletsWhere([](const AppletFacts& f) {

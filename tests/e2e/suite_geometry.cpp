@@ -1,6 +1,7 @@
 // Sensor geometry and region of interest of every applet, end to end through the
 // stand-in host: setter bounds, the buffer writer, vantage points, the frame-buffer
 // bound, dependent limits, the Bayer phase, the frame-buffer status and failed writes.
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -257,7 +258,7 @@ TEST_P(Geometry, VantagePointSwitchesMirrorsAndOrder) {
 
 TEST_P(Geometry, VantagePointRefusedWhenTheRegionLeavesTheSensor) {
     applyDefaults();
-    setAll({{kXOffset, 8}});
+    setAll({{kXOffset, std::max<uint32_t>(8, g().widthStep)}});
     for (uint32_t to : {1u, 3u}) {
         host().simhost_clearLog();
         EXPECT_EQ(set(kVantagePoint, to), err::OutOfRange) << to;

@@ -92,6 +92,7 @@ TEST_P(AppletInfo, PerIndexAnswers) {
 
 TEST_P(AppletInfo, EnumSymbols) {
     for (const InfoSymbol& s : facts().info.symbols) EXPECT_EQ(symbol(s.symbol), s.value) << s.symbol;
+    for (const char* s : facts().info.absentSymbols) EXPECT_EQ(symbol(s), err::InvalidParameter) << s;
     ASSERT_FALSE(facts().info.symbols.empty());
     std::string lower = facts().info.symbols[0].symbol;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

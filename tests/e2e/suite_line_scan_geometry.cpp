@@ -67,11 +67,10 @@ TEST_P(LineScanGeometry, BottomVantagePointsKeepTheRegionInTheSensor) {
 
 TEST_P(LineScanGeometry, FrameBufferBoundsTheSensorHeightAtTheBottom) {
     const uint32_t p = 0;
-    // 2^A / 2 words of D bits twice over, 24-bit pixels of the start format, lines of
-    // 1024 pixels and D - 1 more.
-    const uint64_t a = std::stoull(designFile().value(buffer(p, "DRAM_DRAM_A_0_RamAddressWidth")));
-    const uint64_t d = std::stoull(designFile().value(buffer(p, "DRAM_DRAM_A_0_RamDataWidth")));
-    const int32_t lines = static_cast<int32_t>((uint64_t{1} << (a - 1)) * d * 2 / 24 / (1024 + d - 1));
+    // The start sensor is as wide as it is high: the buffer holds as many lines of 1024
+    // pixels as it holds pixels in a line of a sensor 1024 lines high.
+    ASSERT_EQ(facts().geometry->start, 1024u);
+    const int32_t lines = static_cast<int32_t>(facts().geometry->frameBuffer->line);
     ASSERT_EQ(setInt("FG_VANTAGEPOINT", BOTTOM_LEFT, p), 0);
     EXPECT_EQ(nodeMax(p, "FG_SENSORHEIGHT"), static_cast<uint32_t>(lines));
     EXPECT_EQ(setInt("FG_SENSORHEIGHT", lines + 1, p), err::OutOfRange);
@@ -150,6 +149,31 @@ TEST_P(LineScanGeometry, BufferWritesWithoutOffsetInTheReplacedValuesOrder) {
     for (const SimLogEntry& e : host().log(SimAccessSet)) {
         if (std::string(e.name).find("Buffer_0_") == std::string::npos) continue;
         EXPECT_EQ(e.type, std::string(e.name).ends_with("YMirror") ? TypeInt32 : TypeUInt32) << e.name;
+    }
+}
+
+// The sensor width asks the link and the frame buffer at every vantage point as well; at
+// the top ones they bound nothing, and a link without groups divides nothing there.
+TEST_P(LineScanGeometry, SensorWidthAsksTheBufferAtEveryVantagePoint) {
+    const uint32_t p = lastProcess();
+    const auto& fb = *facts().geometry->frameBuffer;
+    const int32_t wide = static_cast<int32_t>(facts().geometry->rightSensorWidthMax);
+    ASSERT_GT(static_cast<uint32_t>(wide), fb.line);
+    for (int32_t vantage : {TOP_LEFT, TOP_RIGHT}) {
+        SCOPED_TRACE(vantage);
+        ASSERT_EQ(setInt("FG_VANTAGEPOINT", vantage, p), 0);
+        ASSERT_EQ(setInt("FG_SENSORWIDTH", wide, p), 0);  // beyond what the buffer holds
+        for (const char* leaf : {fb.parallelism, fb.dataWidth, fb.addressWidth}) {
+            SCOPED_TRACE(leaf);
+            host().simhost_failAccess(processName(p, leaf).c_str(), SimAccessGet, -2031, 1);
+            clearLog();
+            EXPECT_EQ(setInt("FG_SENSORWIDTH", 2048, p), -2031);
+            EXPECT_EQ(getSigned("FG_SENSORWIDTH", p), wide);
+            EXPECT_TRUE(writes(p).empty());
+        }
+        setDesign(processName(p, fb.parallelism), "0");
+        EXPECT_EQ(setInt("FG_SENSORWIDTH", 2048, p), 0);
+        setDesign(processName(p, fb.parallelism), designFile().value(processName(p, fb.parallelism)));
     }
 }
 

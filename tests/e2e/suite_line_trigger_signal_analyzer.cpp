@@ -1,5 +1,6 @@
 // The signal analyzers: read-outs of the trigger block, the signed difference of their
 // pulse counts, and the clear pulse.
+#include "AppletSandbox.h"
 #include "LineTriggerSuite.h"
 
 namespace korv::test::linescan {
@@ -67,6 +68,37 @@ TEST_P(LineScanSignalAnalyzer, DifferenceIsSignedIn33Bits) {
         for (uint32_t p = 0; p <= lastProcess(); ++p) EXPECT_EQ(getInt64("FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", p),
                                                                 c.expected) << c.raw;
     }
+}
+
+TEST_P(LineScanSignalAnalyzer, DifferenceNodeCarriesItsSignedLimitsAsWords) {
+    for (uint32_t port = 0; port <= lastProcess(); ++port) {
+        const auto* difference = node(port, "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE");
+        ASSERT_NE(difference, nullptr);
+        EXPECT_EQ(difference->type, wrapper::NodeTypeField);
+        EXPECT_EQ(static_cast<int64_t>(difference->field.fieldWords[0]), -4294967296);
+        EXPECT_EQ(difference->field.fieldWords[1], 4294967295u);
+        EXPECT_EQ(difference->field.fieldWords[2], 1u);
+        EXPECT_EQ(difference->access, 1u);
+    }
+}
+
+TEST_P(LineScanSignalAnalyzer, SavedDifferenceIsASigned64BitKey) {
+    // The most negative difference needs all 64 bits of the key.
+    setDesign(blockName("Analyzer_Difference_Status"), "4294967296");
+    const std::string path = tempPath(std::string(applet()) + "-difference") + ".mcf";
+    ASSERT_EQ(host().Fg_saveConfig(fg, path.c_str()), 0);
+    const std::string text = readFile(path);
+    size_t at = 0;
+    int32_t keys = 0;
+    while ((at = text.find("\r\nFG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE=", at)) != std::string::npos) {
+        EXPECT_EQ(text.substr(at, text.find("\r\n", at + 2) - at),
+                  "\r\nFG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE=-4294967296;");
+        ++keys;
+        at += 2;
+    }
+    EXPECT_EQ(keys, static_cast<int32_t>(lastProcess()) + 1);  // one per port section
+    // Written only: a load reads no difference back.
+    EXPECT_EQ(host().Fg_loadConfig(fg, path.c_str()), 0);
 }
 
 TEST_P(LineScanSignalAnalyzer, ClearIsAPulse) {

@@ -86,10 +86,10 @@ TEST_P(LineScanSignalSelection, CodesOutsideTheirListAreRefused) {
         SCOPED_TRACE(s.source);
         const auto list = listOf(s);
         std::vector<int32_t> outside = {0, 3, 6, 1000, 1002, 2003, 2009, 2104, 2114, -1, 1121};
-        // Every code of the other lists that this one lacks.
-        for (std::span<const int32_t> other : {lineTrigger().outputSources, lineTrigger().analyzerSources})
-            for (int32_t code : other)
-                if (std::find(list.begin(), list.end(), code) == list.end()) outside.push_back(code);
+        // Every code of the family that this list lacks: the other list's, and a second
+        // camera's where the design has one camera only.
+        for (const SignalCode& c : kSignalCodes)
+            if (std::find(list.begin(), list.end(), c.code) == list.end()) outside.push_back(c.code);
         const int32_t before = getSigned(s.source, 0);
         clearLog();
         for (int32_t code : outside) EXPECT_EQ(setInt(s.source, code, 0), err::OutOfRange) << code;

@@ -133,7 +133,7 @@ TEST_P(HostileConfig, DamagedValuesAreRefusedAndChangeNothing) {
     const Case cases[] = {
         // Values that loading only caches, outside their parameter's rule.
         {"FG_PROCESSING_GAIN", "nan;"}, {"FG_PROCESSING_GAIN", "inf;"}, {"FG_PROCESSING_GAIN", "-inf;"},
-        {"FG_PROCESSING_GAIN", "20000;"}, {"FG_PROCESSING_GAIN", "-1;"}, {"FG_PROCESSING_GAIN", "1e999;"},
+        {"FG_PROCESSING_GAIN", "65537;"}, {"FG_PROCESSING_GAIN", "-1;"}, {"FG_PROCESSING_GAIN", "1e999;"},
         {"FG_PROCESSING_GAMMA", "nan;"}, {"FG_PROCESSING_GAMMA", "1001;"}, {"FG_PROCESSING_OFFSET", "2;"},
         {"FG_PROCESSING_OFFSET", "-nan;"}, {"FG_PROCESSING_INVERT", "2;"}, {"FG_PROCESSING_INVERT", "-1;"},
         {"FG_LUT_CUSTOM_FILE", "'a;b';"}, {"FG_LUT_CUSTOM_FILE", "'it's';"}, {"FG_LUT_CUSTOM_FILE", "'abc;"},

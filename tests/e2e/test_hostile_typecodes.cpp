@@ -121,7 +121,15 @@ protected:
                 const int32_t got = guardedGet(name, pid, code);
                 const int32_t set = exactSet(pid, code);
                 if (fits) continue;
-                EXPECT_EQ(got, err::UnsupportedType) << "get " << name << " code " << code;
+                // A design parameter that cannot be read at all (a pulse the design only
+                // takes) may say so first; either way nothing is written.
+                const bool writeOnlyDesign =
+                    name.rfind("DGWA_", 0) == 0 && fact != facts.end() && (fact->second.access & 1u) == 0;
+                if (writeOnlyDesign) {
+                    EXPECT_NE(got, 0) << "get " << name << " code " << code;
+                } else {
+                    EXPECT_EQ(got, err::UnsupportedType) << "get " << name << " code " << code;
+                }
                 // A read-only parameter or register may say so first (the host too, for a
                 // design parameter); either way nothing is read.
                 EXPECT_NE(set, 0) << "set " << name << " code " << code;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "GodwitOutputMapping.h"
 #include "GodwitTables.h"
 #include "SimulatedDesign.h"
 
@@ -418,7 +417,7 @@ TEST(GodwitConfig, KeysAndPasses) {
         }
         switch (key.type) {
         case ConfigValueType::Int:
-            EXPECT_TRUE(p->form == ValueForm::Int32 || p->form == ValueForm::UInt32 || p->id == 200439) << p->name;
+            EXPECT_TRUE(p->form == ValueForm::Int32 || p->form == ValueForm::UInt32) << p->name;
             break;
         case ConfigValueType::Double: EXPECT_EQ(p->form, ValueForm::Double) << p->name; break;
         case ConfigValueType::Text: EXPECT_EQ(p->form, ValueForm::Text) << p->name; break;
@@ -447,6 +446,8 @@ TEST(GodwitConfig, KeysAndPasses) {
         EXPECT_EQ(key.pass1, c.pass1) << c.position;
         EXPECT_EQ(key.pass2, c.pass2) << c.position;
     }
+    // The pulse-count difference is the one signed 64-bit key.
+    EXPECT_EQ(configKeys[108].type, ConfigValueType::Int64);
 }
 
 TEST(GodwitConfig, DefaultsFollowTheAppliedKeysAndMatchTheConstructor) {

@@ -258,8 +258,9 @@ TEST(GodwitTree, IntegerLimitsAtTheEdges) {
         EXPECT_EQ(row.imax, c.max);
         EXPECT_EQ(row.iinc, c.inc);
     }
-    // A field node of the host: -2^32 .. 2^32 - 1, step 1.
+    // A field node of the host, signed 64-bit: -2^32 .. 2^32 - 1, step 1.
     const TreeRow& difference = node("FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE");
+    EXPECT_EQ(difference.kind, TreeNodeKind::Int64);
     EXPECT_EQ(static_cast<int64_t>(difference.imin), -4294967296);
     EXPECT_EQ(difference.imax, 4294967295u);
     EXPECT_EQ(difference.iinc, 1u);

@@ -9,7 +9,11 @@ extern const AppletFacts heronFacts;
 extern const AppletFacts egretFacts;
 extern const AppletFacts ibisFacts;
 extern const AppletFacts ploverFacts;
+extern const AppletFacts avocetFacts;
 extern const AppletFacts storkFacts;
+extern const AppletFacts craneFacts;
+extern const AppletFacts godwitFacts;
+extern const AppletFacts curlewFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
@@ -17,7 +21,11 @@ const std::vector<const AppletFacts*>& applets() {
         &egretFacts,
         &ibisFacts,
         &ploverFacts,
+        &avocetFacts,
         &storkFacts,
+        &craneFacts,
+        &godwitFacts,
+        &curlewFacts,
     };
     return rows;
 }

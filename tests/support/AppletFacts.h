@@ -103,6 +103,7 @@ struct InfoFacts {
     const char* descriptionStart;  // Info 4096 begins with it
     std::span<const InfoPerIndex> perIndex;
     std::span<const InfoSymbol> symbols;  // enumeration symbols and their values
+    std::span<const char* const> absentSymbols = {};  // symbols of other applets this one lacks
 };
 
 // --- Parameter-information tree -------------------------------------------------------

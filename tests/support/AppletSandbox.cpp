@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "HostApi.h"
 #include "TestPlatform.h"
@@ -28,6 +29,14 @@ AppletSandbox::AppletSandbox(const std::string& applet, bool withHost, bool with
         linkFile((bin / name).string(), (fs::path(dir) / name).string());
     }
 }
+
+AppletSandbox::~AppletSandbox() {
+    if (dir.empty()) return;
+    std::error_code ignored;
+    fs::remove_all(fs::path(dir).parent_path(), ignored);
+}
+
+AppletSandbox::AppletSandbox(AppletSandbox&& other) noexcept : dir(std::move(other.dir)) { other.dir.clear(); }
 
 void AppletSandbox::write(const std::string& name, const std::string& text) const {
     std::ofstream(fs::path(dir) / name, std::ios::binary) << text;

@@ -10,6 +10,13 @@ namespace korv::test {
 struct AppletSandbox {
     // withHost: also link the host library; withRelay: also link the log relay.
     explicit AppletSandbox(const std::string& applet, bool withHost = true, bool withRelay = true);
+    // The installation goes with the object, as far as the system lets it (a library
+    // still loaded from it stays usable where its file can be unlinked, and stays behind
+    // where it cannot).
+    ~AppletSandbox();
+    AppletSandbox(AppletSandbox&& other) noexcept;
+    AppletSandbox(const AppletSandbox&) = delete;
+    AppletSandbox& operator=(const AppletSandbox&) = delete;
     // The directory to give the host as KORV_SIM_APPLET_DIR.
     std::string dir;
     // Writes a file into the directory.

@@ -1,0 +1,16 @@
+// avocet's debug interface.
+#include "AvocetEntryLists.h"
+#include "AvocetTables.h"
+#include "DebugInterfaceBindings.h"
+
+namespace korv::avocet {
+
+namespace {
+constexpr DebugEntryLists kLists{.onOff = &onOffList, .apply = &applyList, .writeFlag = &lineFrameList};
+}  // namespace
+
+const std::span<const ParameterBinding> debugBindings = debugInterfaceBindings<kLists>;
+const std::span<const LimitUpdater> debugLimitUpdaters = debugInterfaceLimitUpdaters;
+const DebugTraits debugTraits{.maxEntryCount = 16};
+
+}  // namespace korv::avocet

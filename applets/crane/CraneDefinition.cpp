@@ -1,0 +1,63 @@
+// crane: two cameras, one CoaXPress link each, line scan, gray; the line-scan trigger
+// system in the trigger block of process 2.
+#include "CraneDefinition.h"
+
+#include "CraneTables.h"
+#include "LineTrigger.h"
+
+extern const unsigned char korvEmbeddedIcon[];
+extern const std::size_t korvEmbeddedIconSize;
+
+namespace korv::crane {
+
+namespace {
+constexpr std::pair<int32_t, int32_t> kDmaToProcess[] = {{0, 0}, {1, 1}};
+const std::span<const ParameterBinding> kBindings[] = {geometryBindings, lookupTableBindings, boardBindings,
+                                                       debugBindings,    lineTriggerBindings, simulatorBindings};
+const std::span<const LimitUpdater> kLimitUpdaters[] = {geometryLimitUpdaters, debugLimitUpdaters,
+                                                        lineTriggerLimitUpdaters, simulatorLimitUpdaters};
+// Camera 1's trigger starts on its own ExSync.
+constexpr InitialValue kProcessInitialValues[] = {
+    {.id = linescan::CameraTriggerSource, .process = 1, .value = 2010},
+};
+}  // namespace
+
+const AppletDefinition& definition() {
+    static const AppletDefinition crane{
+        .identity = {.vendorName = "Korvane",
+                     .appletName = "crane",
+                     .wrapperVersion = "2.6",
+                     .loadAppletId = 0,
+                     .designFileName = "crane.hap",
+                     .appletId = 1878},
+        .portCount = 2,
+        .processCount = 2,
+        .triggerProcess = 2,
+        .lutChannelCount = 1,
+        .lutSize = 16384,
+        .dmaToProcess = kDmaToProcess,
+        .parameters = parameters,
+        .designParameterNames = designParameterNames,
+        .eventAliasBlocks = eventAliasBlocks,
+        .entryLists = entryLists,
+        .info = info,
+        .tree = tree,
+        .bindings = kBindings,
+        .limitUpdaters = kLimitUpdaters,
+        .configKeys = configKeys,
+        .defaults = defaults,
+        .processInitialValues = kProcessInitialValues,
+        .boardSelectParameters = lineScanBoardSelectParameters,
+        .geometry = &geometryTraits,
+        .format = &formatTraits,
+        .lookupTable = &lookupTableTraits,
+        .board = &boardTraits,
+        .debug = &debugTraits,
+        .simulator = &simulatorTraits,
+        .lineTrigger = &lineTriggerTraits,
+        .icon = std::span<const unsigned char>(korvEmbeddedIcon, korvEmbeddedIconSize),
+    };
+    return crane;
+}
+
+}  // namespace korv::crane

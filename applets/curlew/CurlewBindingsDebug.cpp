@@ -1,0 +1,16 @@
+// curlew's debug interface.
+#include "CurlewEntryLists.h"
+#include "CurlewTables.h"
+#include "DebugInterfaceBindings.h"
+
+namespace korv::curlew {
+
+namespace {
+constexpr DebugEntryLists kLists{.onOff = &onOffList, .apply = &applyList, .writeFlag = &lineFrameList};
+}  // namespace
+
+const std::span<const ParameterBinding> debugBindings = debugInterfaceBindings<kLists>;
+const std::span<const LimitUpdater> debugLimitUpdaters = debugInterfaceLimitUpdaters;
+const DebugTraits debugTraits{.maxEntryCount = 16};
+
+}  // namespace korv::curlew

@@ -1,0 +1,37 @@
+// curlew's sensor geometry, region of interest, pixel format and output format: mono
+// pixel formats, lines of 65536 pixels (sensors of 49152 at the right vantage points),
+// sensors, widths and offsets of at least 16 pixels, widths and offsets in steps of 16,
+// a frame buffer of four banks, no Bayer stage, 16-bit gray output.
+#include "CurlewEntryLists.h"
+#include "CurlewTables.h"
+#include "GeometryBindings.h"
+
+namespace korv::curlew {
+
+namespace {
+constexpr GeometryRowConstants kRows{.vantagePoint = &vantagePointList,
+                                     .pixelFormat = &monoPixelFormatList,
+                                     .outputFormat = &grayFormatList,
+                                     .bitAlignment = &bitAlignmentList,
+                                     .pixelDepth = 16};
+}  // namespace
+
+const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<kRows>;
+const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
+
+const GeometryTraits geometryTraits{
+    .horizontalLimit = 65536,
+    .rightSensorWidthLimit = 49152,
+    .verticalLimit = 65535,
+    .minSensorWidth = 16,
+    .minSensorHeight = 1,
+    .minWidth = 16,
+    .minHeight = 1,
+    .widthStep = 16,
+    .bayerStage = false,
+    .dramBankCount = 4,
+};
+
+const FormatTraits formatTraits{.processingBits = 16};
+
+}  // namespace korv::curlew

@@ -1,0 +1,16 @@
+// godwit's debug interface.
+#include "DebugInterfaceBindings.h"
+#include "GodwitEntryLists.h"
+#include "GodwitTables.h"
+
+namespace korv::godwit {
+
+namespace {
+constexpr DebugEntryLists kLists{.onOff = &onOffList, .apply = &applyList, .writeFlag = &debugWriteFlagList};
+}  // namespace
+
+const std::span<const ParameterBinding> debugBindings = debugInterfaceBindings<kLists>;
+const std::span<const LimitUpdater> debugLimitUpdaters = debugInterfaceLimitUpdaters;
+const DebugTraits debugTraits{.maxEntryCount = 16};
+
+}  // namespace korv::godwit

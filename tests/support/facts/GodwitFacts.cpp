@@ -1,0 +1,420 @@
+// godwit: one line-scan RGB camera on two CoaXPress links, the line-scan trigger system
+// in the trigger block of process 1 with the one-camera signal routing.
+#include "AppletFacts.h"
+#include "ErrorCodes.h"
+#include "ValueTypes.h"
+
+namespace korv::test {
+
+namespace {
+
+// --- Registry, descriptions, events ---------------------------------------------------
+
+constexpr DescriptionFact kDescriptions[] = {
+    {"FG_TIMEOUT", "Internal framegrabber image timeout. This is independend of the runtime timeout value.", 0},
+    {"FG_SHAFTENCODER_COMPENSATION_ENABLE", nullptr, 880},
+    {"FG_SIGNAL_ANALYZER_CLEAR", "Clear all measurement results. ", 0},
+    {"FG_TRANSFER_LEN", "", 0},
+};
+
+constexpr EventMask kEventMasks[] = {
+    {"FG_OVERFLOW_CAM0", 1},
+    {"Device1_Process0_Overflow_Overflow", 1},
+    {"FG_TRIGGER_INPUT0_RISING", 1u << 1},
+    {"Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin0", 1u << 1},
+    {"FG_TRIGGER_FRONT_GPI3_FALLING", 1u << 24},
+    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 25},
+    {"FG_END_OF_LINE_CAM_PORT_0", 1u << 28},
+    {"FG_CUSTOM_SIGNAL_EVENT_0", 1u << 29},
+    {"Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent0", 1u << 29},
+    {"FG_CUSTOM_SIGNAL_EVENT_1", 1u << 30},
+    {"Device1_Process0_Buffer_0_DRAM_BankFull", uint64_t{1} << 31},
+};
+
+// Design names of kind 0 are reached only through their aliases; the camera has no
+// second port.
+constexpr const char* kUnknownEvents[] = {"Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0LineEnd",
+                                          "fg_custom_signal_event_0", "FG_OVERFLOW_CAM1",
+                                          "FG_START_OF_FRAME_CAM_PORT_1"};
+
+// An alias replaces the design's own name of its mask; a design event without an alias
+// keeps its own.
+constexpr EventMask kEventNames[] = {
+    {"FG_OVERFLOW_CAM0", 1},
+    {"FG_TRIGGER_INPUT0_RISING", 1u << 1},
+    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 25},
+    {"FG_CUSTOM_SIGNAL_EVENT_0", 1u << 29},
+    {"Device1_Process0_Buffer_0_DRAM_BankFull", uint64_t{1} << 31},
+};
+
+// --- Info ----------------------------------------------------------------------------
+
+constexpr InfoNumber kInfoNumbers[] = {
+    {848, 1}, {1040, 0}, {1045, 1}, {1792, 1}, {1872, 1}, {1888, 1}, {2048, 131073}, {2160, 0},
+    {2176, 1878}, {2192, 0}, {2560, 0}, {2816, 0}, {3072, 0}, {3328, 0}, {4608, 1},
+};
+
+constexpr InfoText kInfoTexts[] = {
+    {1043, "336a9147-3fd5-44a8-94b6-20767cb95214"},
+    {1044, "92cced54-bd29-446b-8dd4-6f2e9f9e3a30"},
+    {4112, "GrabSuite:Line"},
+    {4128, "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cxp,lag=2"},
+    {4176, "godwit"},
+    {4192, "2.1.2.5"},
+    {4208, "2.1.2.5.20180718.092029"},
+};
+
+constexpr InfoPerIndex kInfoPerIndex[] = {
+    {4624, 1, 1, false}, {4640, 1, 1, false}, {4688, 1, 1, false}, {4704, 10, 1, false},
+    {4656, 0, 1, true},  {4672, 0, 1, true},
+};
+
+constexpr InfoSymbol kInfoSymbols[] = {
+    {"FG_YES", 1}, {"TRGINSOFTWARE", -1}, {"FG_SIGNAL_CAM0_FRAME_END", 2103}, {"ASYNC_GATED_MULTIFRAME", 6},
+    {"HIGH_ON_ZERO_LOW", 1}, {"RGB16", 1029}, {"FG_SIGNAL_FRONT_GPI_3", 1111}, {"FG_COL48", 6},
+};
+
+// One camera: no second camera's signals; colour only.
+constexpr const char* kAbsentSymbols[] = {"FG_SIGNAL_CAM1_EXSYNC", "FG_SIGNAL_CAM1_FRAME_END", "FG_GRAY", "Mono8"};
+
+// --- Parameter-information tree --------------------------------------------------------
+
+constexpr CategoryFact kTopLevel[] = {
+    {"CoaXPress", 2},        {"Sensor Geometry", 3},        {"ROI", 4},
+    {"Digital I/O", 28},     {"Line Trigger / ExSync", 17}, {"Image Trigger / Flash", 13},
+    {"Signal Analyzer", 14}, {"Overflow", 2},               {"Image Selector", 2},
+    {"White Balance", 3},    {"Lookup Table", 10},          {"Processing", 4},
+    {"Output Format", 4},    {"Camera Simulator", 15},      {"Miscellaneous", 37},
+};
+
+// --- Sensor geometry ---------------------------------------------------------------------
+
+constexpr PixelFormatFact kPixelFormats[] = {
+    {1025, "8", -1}, {1026, "10", -1}, {1027, "12", -1}, {1028, "14", -1}, {1029, "16", -1},
+};
+constexpr int32_t kRefusedPixelFormats[] = {785, 257, 1030, 0};
+
+constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel",
+                                       "Buffer_0_DRAM_DRAM_A_2_FillLevel", "Buffer_0_DRAM_DRAM_A_3_FillLevel"};
+
+// Four banks of 2^17 words of 512 bits, link parallelism 4, three components a pixel.
+// For a sensor height of 1024 and RGB8 (24 bits) a line holds
+// floor(floor(2^28 / 24) / 1535) = 7286 pixels, 7284 in whole link groups; at RGB16
+// floor(floor(2^28 / 48) / 1535) = 3643, 3640 in groups; at height 2048
+// floor(floor(2^28 / 24) / 2559) = 4370. 2^19 words a bank at RGB12 and 4096:
+// floor(floor(2^30 / 36) / 4607) = 6474, 6472 in groups. A data width of 2^32 - 1:
+// floor(floor(2^19 * (2^32 - 1) / 24) / (1024 + 2^32 - 2)) = 21845, 21844 in groups.
+constexpr FrameBufferFacts kFrameBuffer{
+    .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
+    .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
+    .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
+    .fillLevels = kFillLevels,
+    .overflow = "Overflow_OverflowOccurred",
+    .line = 7286,
+    .lineSensorWidth = 7284,
+    .wideFormat = 1029,
+    .wideLine = 3643,
+    .wideSensorWidth = 3640,
+    .doubleHeightLine = 4370,
+    .largeAddressWidth = "20",
+    .largeFormat = 1027,
+    .largeSize = 4096,
+    .largeSensorWidthMax = 6472,
+    .largeSensorHeightMax = 6474,
+    .hugeSensorWidthMax = 21844,
+    .hugeSensorHeightMax = 21845,
+};
+
+// The image trigger cuts the frames: the buffer has no offset of its own.
+constexpr FrameWindowDesign kFrameWindow{.offset = "Trigger_Trigger_YOffset",
+                                         .length = "Trigger_Trigger_YLength",
+                                         .imageHeight = "ImageHeight_ImageHeight"};
+
+constexpr GeometryFacts kGeometry{
+    .horizontalLimit = 65536,
+    .verticalLimit = 8388607,
+    .widthMin = 12,
+    .widthStep = 4,
+    .heightMin = 1,
+    .sensorWidthMin = 12,
+    .sensorWidthMax = 65536,
+    .rightSensorWidthMax = 49152,
+    .sensorHeightMin = 1,
+    .sensorHeightMax = 8388607,
+    .start = 1024,
+    .startPixelFormat = 1025,
+    .design = {.sensorWidth = "Buffer_0_SensorWidth",
+               .sensorHeight = "Buffer_0_SensorHeight",
+               .xMirror = "Buffer_0_XMirror",
+               .yMirror = "Buffer_0_YMirror",
+               .pixelFormat = "Buffer_0_PixelFormat",
+               .xLength = "Buffer_0_XLength",
+               .xOffset = "Buffer_0_XOffset",
+               .yLength = "Buffer_0_YLength",
+               .yOffset = nullptr},
+    .pixelFormats = kPixelFormats,
+    .refusedPixelFormats = kRefusedPixelFormats,
+    .frameBuffer = &kFrameBuffer,
+    .bayer = nullptr,
+    .frameWindow = &kFrameWindow,
+};
+
+// --- Output format ------------------------------------------------------------------------
+
+// The stage has 16 bits (the design's MaxBits), and so has the processing: right
+// alignment shifts as left alignment does. Inputs 0 to 3 have converters, input 4 none.
+constexpr FormatInputFact kFormats[] = {
+    {2, "0111", 0, 8, 8, 7},    // FG_COL24
+    {5, "1011", 1, 6, 6, 9},    // FG_COL30
+    {7, "1101", 2, 4, 4, 11},   // FG_COL36
+    {9, "1110", 3, 2, 2, 13},   // FG_COL42
+    {6, "1111", 4, 0, 0, 15},   // FG_COL48
+};
+constexpr int32_t kRefusedFormats[] = {3, 1, 0, 50};
+
+constexpr OutputFormatFacts kOutputFormat{
+    .formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_GRAY8"};
+
+// --- Lookup tables and white balance ---------------------------------------------------------
+
+constexpr LutChannelFact kLutChannels[] = {
+    {"FG_LUT_VALUE_RED", "LookupTable_R_LUTcontent", "[red]", 0},
+    {"FG_LUT_VALUE_GREEN", "LookupTable_G_LUTcontent", "[green]", 1},
+    {"FG_LUT_VALUE_BLUE", "LookupTable_B_LUTcontent", "[blue]", 2},
+};
+
+constexpr LookupTableFacts kLookupTable{
+    .channels = kLutChannels,
+    .size = 16384,
+    .inBits = 14,
+    .outBits = 16,
+    .implementationType = 0,
+    .processingType = 3,
+    .customType = 0,
+    .refusedType = 1,
+    .enableSwitch = "FG_LUT_ENABLE",
+    .enableDesign = "LookupTable_EnableLUT_Value",
+};
+
+constexpr WhiteBalanceFact kCoefficients[] = {
+    {"FG_SCALINGFACTOR_RED", "WhiteBalance_White_RedCoefficient"},
+    {"FG_SCALINGFACTOR_BLUE", "WhiteBalance_White_BlueCoefficient"},
+    {"FG_SCALINGFACTOR_GREEN", "WhiteBalance_White_GreenCoefficient"},
+};
+
+// 4095 / 1024.
+constexpr WhiteBalanceFacts kWhiteBalance{.coefficients = kCoefficients, .maximum = 3.9990234375};
+
+// --- Board status and identity --------------------------------------------------------------
+
+constexpr MonitorFact kMonitor[] = {
+    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", "BoardStatus_FpgaTemperature", TypeDouble},
+    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", "BoardStatus_FpgaVccInt", TypeDouble},
+    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", "BoardStatus_FpgaVccAux", TypeDouble},
+    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", "BoardStatus_FpgaVccBram", TypeDouble},
+    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", "BoardStatus_PcieCurrentLinkSpeed", TypeDouble},
+    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", "BoardStatus_PcieCurrentLinkWidth", TypeUInt32},
+    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", "BoardStatus_PcieLinkGen2Capable", TypeUInt32},
+    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", "BoardStatus_PcieLinkPartnerGen2Capable", TypeUInt32},
+    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", "BoardStatus_PcieTrainedPayloadSize", TypeUInt32},
+    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", "BoardStatus_ExtensionConnectorPresent", TypeUInt32},
+    {"FG_SYSTEMMONITOR_FPGA_DNA", "BoardStatus_FpgaDNA", TypeUInt64},
+};
+
+constexpr BoardFacts kBoard{
+    .statusProcess = 0,
+    .monitor = kMonitor,
+    .dna = "BoardStatus_FpgaDNA",
+    .alternativeDetection = "BoardStatus_AlternativeBoardDetection",
+    .channels = 2,
+    .channelDma = 0,
+    .currentDivisor = 1000.0,
+    .channelCurrent = "BoardStatus_PoCXPCurrentPort_",
+    .channelVoltage = "BoardStatus_PoCXPVoltagePort_",
+    .channelState = "BoardStatus_PoCXPStatePort_",
+    .appletUid = "AppletProperties_AppletUid",
+    .buildTime = "AppletProperties_BuildTime",
+    .version = 2,
+    .revision = 1,
+    .triggerPacketMode = "Camera_Camera_TxTriggerPacketMode",
+    .imageSelectPeriod = "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
+    .imageSelectPhase = "ImageSelector_FG_IMG_SELECT_PHASE_Number",
+};
+
+// 1000 MHz, published as the largest double below it; RGB lines of three times 131088.
+constexpr SimulatorFacts kSimulator{
+    .pixelRate = 999999999.9999999,
+    .tick = 8e-9,
+    .pixelsPerWord = 8,
+    .maxLine = 393264,
+    .maxFrame = 65536,
+    .pixelFrequencyMax = 999.9999999999999,
+};
+
+constexpr DebugFacts kDebug{.maxEntries = 16};
+
+// --- Line-scan trigger ------------------------------------------------------------------------
+
+// One camera: no camera-1 signal is listed.
+constexpr int32_t kOutputSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 1001, 1011, 1021,
+                                      1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
+constexpr int32_t kAnalyzerSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 2100, 2101, 2102, 2103, 1001,
+                                        1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
+
+constexpr LineTriggerFacts kLineTrigger{.outputSources = kOutputSources, .analyzerSources = kAnalyzerSources};
+
+// --- Configuration -----------------------------------------------------------------------------
+
+constexpr const char* kConfigKeys[] = {
+    "FG_TIMEOUT", "FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGFILE", "FG_DEBUGOUTENABLE", "FG_PIXELFORMAT",
+    "FG_CXP_TRIGGER_PACKET_MODE", "FG_VANTAGEPOINT", "FG_SENSORWIDTH", "FG_SENSORHEIGHT", "FG_WIDTH",
+    "FG_HEIGHT", "FG_XOFFSET", "FG_YOFFSET", "FG_FORMAT", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT",
+    "FG_CAMERASIMULATOR_ENABLE", "FG_CAMERASIMULATOR_WIDTH", "FG_CAMERASIMULATOR_LINE_GAP",
+    "FG_CAMERASIMULATOR_HEIGHT", "FG_CAMERASIMULATOR_FRAME_GAP", "FG_CAMERASIMULATOR_PATTERN",
+    "FG_CAMERASIMULATOR_PATTERN_OFFSET", "FG_CAMERASIMULATOR_ROLL", "FG_CAMERASIMULATOR_SELECT_MODE",
+    "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_FRAMERATE",
+    "FG_CAMERASIMULATOR_TRIGGER_MODE", "FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE",
+    "FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+    "FG_SCALINGFACTOR_GREEN", "FG_LUT_ENABLE", "FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET",
+    "FG_PROCESSING_GAIN", "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT", "FG_LINETRIGGERMODE", "FG_EXSYNCON",
+    "FG_LINETRIGGERINSRC", "FG_LINETRIGGERINPOLARITY", "FG_LINETRIGGERDEBOUNCING", "FG_LINE_DOWNSCALE",
+    "FG_LINE_DOWNSCALEINIT", "FG_SHAFTENCODERON", "FG_SHAFTENCODERMODE", "FG_SHAFTENCODERINSRC",
+    "FG_SHAFTENCODERLEADING", "FG_SHAFTENCODER_COMPENSATION_ENABLE", "FG_SHAFTENCODER_COMPENSATION_COUNT",
+    "FG_LINEPERIODE", "FG_LINEEXPOSURE", "FG_EXSYNCPOLARITY", "FG_LINETRIGGERDELAY", "FG_IMGTRIGGERMODE",
+    "FG_IMGTRIGGERON", "FG_FLASHON", "FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGERINSRC",
+    "FG_IMGTRIGGERINPOLARITY", "FG_IMGTRIGGERGATEDELAY", "FG_IMGTRIGGERDEBOUNCING", "FG_FLASH_POLARITY",
+    "FG_STROBEPULSEDELAY", "FG_SETSOFTWARETRIGGER", "FG_TRIGGERCAMERA_SOURCE", "FG_TRIGGERCAMERA_POLARITY",
+    "FG_TRIGGEROUT_GPO_0_SOURCE", "FG_TRIGGEROUT_GPO_0_POLARITY", "FG_TRIGGEROUT_GPO_1_SOURCE",
+    "FG_TRIGGEROUT_GPO_1_POLARITY", "FG_TRIGGEROUT_GPO_2_SOURCE", "FG_TRIGGEROUT_GPO_2_POLARITY",
+    "FG_TRIGGEROUT_GPO_3_SOURCE", "FG_TRIGGEROUT_GPO_3_POLARITY", "FG_TRIGGEROUT_GPO_4_SOURCE",
+    "FG_TRIGGEROUT_GPO_4_POLARITY", "FG_TRIGGEROUT_GPO_5_SOURCE", "FG_TRIGGEROUT_GPO_5_POLARITY",
+    "FG_TRIGGEROUT_GPO_6_SOURCE", "FG_TRIGGEROUT_GPO_6_POLARITY", "FG_TRIGGEROUT_GPO_7_SOURCE",
+    "FG_TRIGGEROUT_GPO_7_POLARITY", "FG_TRIGGEROUT_FRONT_GPO_0_SOURCE", "FG_TRIGGEROUT_FRONT_GPO_0_POLARITY",
+    "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", "FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", "FG_DIGIO_OUTPUT",
+    "FG_DIGIO_INPUT", "FG_SIGNAL_ANALYZER_0_SOURCE", "FG_SIGNAL_ANALYZER_0_POLARITY",
+    "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_0_PERIOD_MAX", "FG_SIGNAL_ANALYZER_0_PERIOD_MIN",
+    "FG_SIGNAL_ANALYZER_0_PULSE_COUNT", "FG_SIGNAL_ANALYZER_1_SOURCE", "FG_SIGNAL_ANALYZER_1_POLARITY",
+    "FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", "FG_SIGNAL_ANALYZER_1_PERIOD_MIN",
+    "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", "FG_SIGNAL_ANALYZER_CLEAR",
+    "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE",
+    "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
+};
+
+// Start-up values in the file's number forms.
+constexpr const char* kStartLines[] = {
+    "FG_TIMEOUT=1000000;", "FG_PIXELFORMAT=1025;", "FG_LUT_ENABLE=0;", "FG_LINEPERIODE=200;",
+    "FG_LINEEXPOSURE=19;", "FG_LINETRIGGERDEBOUNCING=0.112;", "FG_DEBUGFILE='';",
+    "FG_TRIGGEROUT_GPO_0_SOURCE=2002;", "FG_IMGTRIGGER_ASYNC_HEIGHT=1024;", "FG_DIGIO_OUTPUT=3;",
+};
+
+constexpr StartValue kStartValues[] = {
+    {"FG_TIMEOUT", 1000000, false},
+    {"FG_WIDTH", 1024, false},
+    {"FG_HEIGHT", 1024, false},
+    {"FG_FORMAT", 2, false},
+    {"FG_LUT_TYPE", 3, false},
+    {"FG_LUT_ENABLE", 0, false},
+    {"FG_PIXELFORMAT", 1025, false},
+    {"FG_CAMERASIMULATOR_SELECT_MODE", 1, false},
+    {"FG_LINETRIGGERMODE", 1, false},
+    {"FG_IMGTRIGGERMODE", 0, false},
+    {"FG_TRIGGEROUT_GPO_0_SOURCE", 2002, false},
+    {"FG_LINEPERIODE", 200.0, true},
+    {"FG_LINEEXPOSURE", 19.0, true},
+    {"FG_LINETRIGGERDEBOUNCING", 0.112, true},
+    {"FG_PROCESSING_GAMMA", 1.0, true},
+};
+
+constexpr Setting kEdits[] = {
+    {"FG_WIDTH", 0, 512, false},
+    {"FG_HEIGHT", -1, 480000, false},  // a frame beyond the area applets' limit
+    {"FG_XOFFSET", -1, 16, false},
+    {"FG_TIMEOUT", -1, 77, false},
+    {"FG_FORMAT", -1, 6, false},  // FG_COL48
+    {"FG_LINEPERIODE", 0, 150.0, true},
+    {"FG_LINEEXPOSURE", -1, 20.25, true},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", 0, 3000, false},
+    {"FG_SCALINGFACTOR_RED", -1, 1.5, true},
+    {"FG_SCALINGFACTOR_BLUE", 0, 3.25, true},
+    {"FG_LUT_ENABLE", 0, 1, false},
+    {"FG_PIXELFORMAT", 0, 1027, false},
+    {"FG_DEBUGFILE", 0, 0, false, "camera.dbg"},
+    {"FG_TRIGGERCAMERA_SOURCE", 0, 1091, false},  // front input 1
+    {"FG_TRIGGEROUT_GPO_0_SOURCE", 0, 1011, false},
+    {"FG_SIGNAL_ANALYZER_1_SOURCE", 0, 2103, false},
+};
+
+constexpr ConfigFacts kConfig{
+    .vendor = "Korvane",
+    .version = "2.5",
+    .loadAppletId = 0,
+    .keys = kConfigKeys,
+    .startLines = kStartLines,
+    .startValues = kStartValues,
+    .edits = kEdits,
+    .unreadableKey = "Device1_Process1_Trigger_Analyzer_Difference_Status",
+    .defaults = 87,
+};
+
+// --- Behavioural sweep ---------------------------------------------------------------------------
+
+constexpr SweepException kSweepExceptions[] = {
+    {"FG_DEBUGSOURCE", Probe::Maximum, err::OutOfRange,
+     "the node shows 10; a source must be below the design's debug-point count (2)"},
+    {"FG_IMG_SELECT", Probe::Maximum, err::OutOfRange,
+     "the node shows 255; the phase stays below FG_IMG_SELECT_PERIOD (1 at start-up)"},
+};
+
+}  // namespace
+
+extern const AppletFacts godwitFacts;
+const AppletFacts godwitFacts{
+    .name = "godwit",
+    .ports = 1,
+    .processes = 1,
+    .hostDmas = 1,
+    .trigger = TriggerKind::LineScan,
+    .triggerProcess = 1,
+    .logger = "korv.wrapper.godwit",
+    .registry = {.count = 165,
+                 .first = "FG_TIMEOUT",
+                 .last = "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
+                 .widthIndex = 49,
+                 .readOnly = "FG_CAMSTATUS"},
+    .descriptions = kDescriptions,
+    .events = {.masks = kEventMasks,
+               .unknown = kUnknownEvents,
+               .names = kEventNames,
+               .count = 32,
+               .droppedLine = "InputEvents_Pin3 ",
+               .droppedDesignName = "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin3",
+               .droppedReports = 1,
+               .droppedName = "FG_TRIGGER_INPUT3_RISING",
+               .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 6},
+               .afterGap = "FG_TRIGGER_INPUT3_FALLING"},
+    .unresolved = {.design = "Device1_Process1_Trigger_OutputMapping_CamTrigger0_SelectTrigger_SelectSignal_Select",
+                   .parameter = "FG_TRIGGERCAMERA_SOURCE",
+                   .value = 2000,
+                   .dma = 0,
+                   .otherDma = -1},
+    .info = {.numbers = kInfoNumbers,
+             .texts = kInfoTexts,
+             .descriptionStart = "GrabSuite with support of RapidDMA technology, 16 bit image processing",
+             .perIndex = kInfoPerIndex,
+             .symbols = kInfoSymbols,
+             .absentSymbols = kAbsentSymbols},
+    .tree = {.topLevel = kTopLevel, .nodes = 158, .published = 149},
+    .geometry = &kGeometry,
+    .outputFormat = &kOutputFormat,
+    .lookupTable = &kLookupTable,
+    .whiteBalance = &kWhiteBalance,
+    .board = &kBoard,
+    .debug = &kDebug,
+    .config = &kConfig,
+    .simulator = &kSimulator,
+    .areaTrigger = nullptr,
+    .lineTrigger = &kLineTrigger,
+    .sweepExceptions = kSweepExceptions,
+};
+
+}  // namespace korv::test
