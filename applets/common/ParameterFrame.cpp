@@ -7,16 +7,9 @@
 #include "FgGwWrapperImpl.h"
 #include "FieldParameter.h"
 #include "ValueTypes.h"
+#include "platform/FastPath.h"
 
-// The set path runs through a few small routines on every call: they are inlined into
-// its entries rather than called.
-#if defined(__GNUC__)
-#define KORV_SET_PATH_INLINE inline __attribute__((always_inline))
-#elif defined(_MSC_VER)
-#define KORV_SET_PATH_INLINE __forceinline
-#else
-#define KORV_SET_PATH_INLINE inline
-#endif
+// The small routines of the set path are inlined into its entries rather than called.
 
 namespace korv::applet {
 
@@ -55,7 +48,7 @@ bool typeFits(ValueForm form, int32_t type) {
 // parameter's kind: 4 and 8 bytes for integers, 8 for doubles; anything else is refused
 // rather than read with the wrong width.
 // The caller's value of an integer parameter (forms Int32, UInt32, Int64).
-KORV_SET_PATH_INLINE int64_t readInteger(ValueForm form, const void* value, int32_t type) {
+KORV_ALWAYS_INLINE int64_t readInteger(ValueForm form, const void* value, int32_t type) {
     if (type == TypeInt32 || type == TypeUInt32) {
         if (form == ValueForm::UInt32) {
             // A signed code for an unsigned parameter: the same 32 bits.
@@ -78,7 +71,7 @@ KORV_SET_PATH_INLINE int64_t readInteger(ValueForm form, const void* value, int3
     throw err::UnsupportedType;
 }
 
-KORV_SET_PATH_INLINE SetValue readValue(const SdkParameter& row, const void* value, int32_t type) {
+KORV_ALWAYS_INLINE SetValue readValue(const SdkParameter& row, const void* value, int32_t type) {
     SetValue v;
     switch (row.form) {
     case ValueForm::Int32: case ValueForm::UInt32: case ValueForm::Int64:
@@ -132,7 +125,7 @@ void writeValue(const SdkParameter& row, const unsigned char* cell, void* out, i
     }
 }
 
-KORV_SET_PATH_INLINE void storeValue(CachedValue& slot, ValueForm form, const SetValue& v) {
+KORV_ALWAYS_INLINE void storeValue(CachedValue& slot, ValueForm form, const SetValue& v) {
     switch (form) {
     case ValueForm::Int32: slot.integer = static_cast<int32_t>(v.integer); break;
     case ValueForm::UInt32: slot.integer = static_cast<uint32_t>(v.integer); break;
@@ -145,7 +138,7 @@ KORV_SET_PATH_INLINE void storeValue(CachedValue& slot, ValueForm form, const Se
 
 // checkLimits, inline in the setter frame.
 // checkLimits for a value of an integer form.
-KORV_SET_PATH_INLINE void checkIntegerLimits(const EntryList* list, const ParameterBinding& b, int64_t v) {
+KORV_ALWAYS_INLINE void checkIntegerLimits(const EntryList* list, const ParameterBinding& b, int64_t v) {
     if (list) {
         for (const EnumEntry& e : list->entries)
             if (e.value == v) return;
@@ -157,7 +150,7 @@ KORV_SET_PATH_INLINE void checkIntegerLimits(const EntryList* list, const Parame
     if (b.step > 1 && v % b.step != 0) throw b.stepError;
 }
 
-KORV_SET_PATH_INLINE void checkLimitsOf(const ParameterAccess& a, const SetValue& v) {
+KORV_ALWAYS_INLINE void checkLimitsOf(const ParameterAccess& a, const SetValue& v) {
     const ParameterBinding& b = a.binding;
     const EntryList* list = a.applet.entriesOf(b, a.process);
     if (list || isInteger(a.row.form)) {
@@ -175,7 +168,7 @@ KORV_SET_PATH_INLINE void checkLimitsOf(const ParameterAccess& a, const SetValue
 // Dispatch
 
 // applyDesignValue with the design parameter's id kept in the entry.
-KORV_SET_PATH_INLINE void FgGwWrapperImpl::applyDesignValueOf(ParameterEntry& entry, const ParameterBinding& binding,
+KORV_ALWAYS_INLINE void FgGwWrapperImpl::applyDesignValueOf(ParameterEntry& entry, const ParameterBinding& binding,
                                                               int32_t process, int64_t value) {
     const size_t p = static_cast<size_t>(process);
     DesignParameter parameter;
@@ -190,7 +183,7 @@ KORV_SET_PATH_INLINE void FgGwWrapperImpl::applyDesignValueOf(ParameterEntry& en
 
 // Inline in each entry: a set is mostly this frame. The engine's own check and its
 // design write are called directly.
-KORV_SET_PATH_INLINE void FgGwWrapperImpl::setterFrame(ParameterEntry* entry, const SdkParameter& row,
+KORV_ALWAYS_INLINE void FgGwWrapperImpl::setterFrame(ParameterEntry* entry, const SdkParameter& row,
                                                        const ParameterBinding& binding, int32_t process,
                                                        const SetValue& value, bool throwOnError,
                                                        bool processChecked) {
@@ -239,7 +232,7 @@ KORV_SET_PATH_INLINE void FgGwWrapperImpl::setterFrame(ParameterEntry* entry, co
 // What setterFrame does for an integer parameter with the engine's own check, reached
 // from the caller's set: the value stays a number, and the records of the general frame
 // are made only for an apply that takes them.
-KORV_SET_PATH_INLINE void FgGwWrapperImpl::setIntegerFrame(ParameterEntry& entry, const SdkParameter& row,
+KORV_ALWAYS_INLINE void FgGwWrapperImpl::setIntegerFrame(ParameterEntry& entry, const SdkParameter& row,
                                                            const ParameterBinding& binding, int32_t process,
                                                            int64_t value) {
     checkIntegerLimits(entriesOf(binding, process), binding, value);
@@ -270,7 +263,7 @@ KORV_SET_PATH_INLINE void FgGwWrapperImpl::setIntegerFrame(ParameterEntry& entry
     for (UpdateFn update : entry.dependents) runQuietly(update, process);
 }
 
-KORV_SET_PATH_INLINE void FgGwWrapperImpl::setStandard(int32_t id, const void* value, uint32_t dma, int32_t type) {
+KORV_ALWAYS_INLINE void FgGwWrapperImpl::setStandard(int32_t id, const void* value, uint32_t dma, int32_t type) {
     const int32_t process = processOfDma(static_cast<int32_t>(dma));
     if (process < 0 || process >= definition.portCount) [[unlikely]]
         refuseSet(id, process, nullptr, err::InvalidParameter);

@@ -9,33 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#if defined(__has_include)
-#if __has_include(<sys/single_threaded.h>)
-#include <sys/single_threaded.h>
-#define KORV_HAS_SINGLE_THREADED 1
-#endif
-#endif
-#ifndef KORV_HAS_SINGLE_THREADED
-#define KORV_HAS_SINGLE_THREADED 0
-#endif
-#if defined(__linux__) && defined(__has_builtin)
-#if __has_builtin(__builtin_thread_pointer)
-#define KORV_HAS_THREAD_POINTER 1
-#endif
-#endif
-#ifndef KORV_HAS_THREAD_POINTER
-#define KORV_HAS_THREAD_POINTER 0
-#endif
-
-// The applet lock's guard sits on the path of every set and get; a call for its end
-// would cost as much as the release itself.
-#if defined(__GNUC__)
-#define KORV_LOCK_INLINE inline __attribute__((always_inline))
-#elif defined(_MSC_VER)
-#define KORV_LOCK_INLINE __forceinline
-#else
-#define KORV_LOCK_INLINE inline
-#endif
+#include "platform/FastPath.h"
 
 namespace korv::templates::patterns {
 
@@ -170,7 +144,7 @@ private:
 // a few inline instructions: the holder's id and depth, and one lock word (0 free, 1
 // taken, 2 taken with threads asleep on it). While the process has a single thread no
 // other thread can compete for the word, and it is taken without an atomic
-// read-modify-write; the C library's own mutexes do the same.
+// read-modify-write, as the C++ library's shared pointers do.
 class CriticalSection final : public patterns::GenericLock {
 public:
     CriticalSection();
@@ -237,24 +211,8 @@ private:
         int32_t depth = 0;  // touched by the holder only
     };
 
-    // An id of the calling thread, never 0, distinct among the threads alive.
-    static uintptr_t currentThread() {
-#if KORV_HAS_THREAD_POINTER
-        // The thread's control block: one instruction, where asking for the id is a call.
-        return reinterpret_cast<uintptr_t>(__builtin_thread_pointer());
-#else
-        static thread_local const char tag = 0;
-        return reinterpret_cast<uintptr_t>(&tag);
-#endif
-    }
-
-    static bool singleThreaded() {
-#if KORV_HAS_SINGLE_THREADED
-        return __libc_single_threaded != 0;
-#else
-        return false;
-#endif
-    }
+    static uintptr_t currentThread() { return korv::platform::currentThreadTag(); }
+    static bool singleThreaded() { return korv::platform::processSingleThreaded(); }
 
     bool borrowed_ = false;
     Section section_;
@@ -297,7 +255,7 @@ class CriticalSectionGuard : public patterns::GenericLockGuard {
 public:
     explicit CriticalSectionGuard(CriticalSection* section)
         : GenericLockGuard(entered(section), false, AlreadyEntered{}) {}
-    KORV_LOCK_INLINE ~CriticalSectionGuard() override {
+    KORV_ALWAYS_INLINE ~CriticalSectionGuard() override {
         if (!active_) return;
         active_ = false;
         auto* section = static_cast<CriticalSection*>(lock_);
