@@ -100,13 +100,20 @@ void CriticalSection::Section::takeWordContended() {
             return;
         }
     }
-    // Marked 2 from here on, so that the holder wakes a sleeper when it lets go.
+    // Marked 2 from here on, so that the holder wakes a sleeper when it lets go. The mark
+    // is made under the sleepers' mutex, which the holder passes through before it wakes
+    // one: no wake-up falls between a mark and the sleep after it. (A mutex and condition
+    // rather than a wait on the word itself, which some C++ libraries for Windows lose.)
+    std::unique_lock<std::mutex> sleep(sleepers);
     while (word.exchange(2, std::memory_order_acquire) != 0) {
-        word.wait(2, std::memory_order_relaxed);
+        wakeUp.wait(sleep);
     }
 }
 
-void CriticalSection::Section::wakeOne() { word.notify_one(); }
+void CriticalSection::Section::wakeOne() {
+    { std::lock_guard<std::mutex> pass(sleepers); }
+    wakeUp.notify_one();
+}
 
 void ReadWriteLock::lockRead() {
     std::unique_lock<std::mutex> section(section_);

@@ -209,6 +209,9 @@ private:
         // Only the holder stores its own id here, so a thread that finds its id holds the word.
         std::atomic<uintptr_t> owner{0};
         int32_t depth = 0;  // touched by the holder only
+        // Where threads that found the word taken sleep until it is given back.
+        std::mutex sleepers;
+        std::condition_variable wakeUp;
     };
 
     static uintptr_t currentThread() { return korv::platform::currentThreadTag(); }
