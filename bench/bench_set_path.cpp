@@ -53,6 +53,7 @@ const AppletRow kApplets[] = {
     {"crane", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1016}},
     {"godwit", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1020}},
     {"curlew", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1008}},
+    {"dunlin", 1878, {"FG_CXP_TRIGGER_PACKET_MODE", 200369, 0, 1}, {"FG_WIDTH", 100, 1024, 1008}},
 };
 
 constexpr uint32_t kAppletBoard = 0;

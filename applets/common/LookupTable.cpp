@@ -303,6 +303,14 @@ void applyLutValue(const ParameterAccess& a, const SetValue& v) {
         a.applet.designSet(design, v.record, dma, TypeFieldRange);
     } catch (int32_t) {
         std::copy(saved.begin(), saved.end(), table.begin() + range.firstIndex);
+        if (traitsOf(a.applet).refusedRun == RefusedRunRule::RestoreCacheAndDesign && !saved.empty()) {
+            FieldParameterRange old{TypeUInt32, range.firstIndex, range.count, const_cast<uint32_t*>(saved.data())};
+            try {
+                a.applet.designSet(design, &old, dma, TypeFieldRange);
+            } catch (int32_t) {
+                // The first refusal is the one reported.
+            }
+        }
         throw;
     }
 }

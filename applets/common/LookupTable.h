@@ -84,6 +84,12 @@ inline constexpr LutParameterIds lutParameterIdsWithSwitch{.type = kIdLutType,
                                                            .gamma = kIdProcessingGamma,
                                                            .invert = kIdProcessingInvert};
 
+// What a run of entries that the design refuses leaves behind. The cache always gets the
+// run's old entries back; RestoreCacheAndDesign also writes them back to the design, as
+// far as the host takes them, for a host that may have taken part of the run before it
+// refused (a refusal of that second write is not reported: the first code is).
+enum class RefusedRunRule { RestoreCache, RestoreCacheAndDesign };
+
 // The lookup-table model of an applet: three colour tables or one gray table, the bits
 // in and out, with or without the switch. The number of channels and the entries per
 // channel are those of the definition (lutChannelCount, lutSize), which size the cache;
@@ -99,13 +105,16 @@ struct LookupTableTraits {
     // and read only otherwise, in the order they are switched.
     std::span<const int32_t> processingNodes;
     double gainMax = 16384.0;  // largest FG_PROCESSING_GAIN
+    RefusedRunRule refusedRun = RefusedRunRule::RestoreCache;
 
     // Entries of each channel: one per input value.
     constexpr uint32_t entries() const { return inBits >= 0 && inBits < 32 ? uint32_t{1} << inBits : 0; }
 };
 
 // The one gray table of 65536 entries, 16 bits in and 16 out, without the switch: every
-// input value of a 16-bit gray pixel has its entry, so the gain reaches 65536.
+// input value of a 16-bit gray pixel has its entry, so the gain reaches 65536. A run of
+// up to the whole table goes to the design in one call; a refused one is put back in
+// the design as well as in the cache.
 inline constexpr LookupTableTraits gray64kLookupTable{
     .channels = grayLutChannels,
     .inBits = 16,
@@ -114,6 +123,7 @@ inline constexpr LookupTableTraits gray64kLookupTable{
     .ids = lutParameterIds,
     .processingNodes = lutProcessingNodes,
     .gainMax = 65536.0,
+    .refusedRun = RefusedRunRule::RestoreCacheAndDesign,
 };
 
 // Largest entry value of a table with outBits bits.
@@ -153,7 +163,9 @@ void applyLutCustomFile(const ParameterAccess&, const SetValue&);
 void applyLutSaveFile(const ParameterAccess&, const SetValue&);
 void applyProcessing(const ParameterAccess&, const SetValue&);  // offset, gain, gamma, invert
 // FG_LUT_VALUE_ rows: `constant` is the channel index. Element records, or range records
-// of value type 1, 2 or 4098 (32-bit values).
+// of value type 1, 2 or 4098 (32-bit values). A run is checked whole (place, value type,
+// every value) before anything is cached or written; a refused one is undone as the
+// traits' refusedRun says.
 void checkLutValue(const ParameterAccess&, const SetValue&);
 void applyLutValue(const ParameterAccess&, const SetValue&);
 void getLutValue(const ParameterAccess&, void* out, bool range);

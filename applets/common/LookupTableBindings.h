@@ -9,6 +9,7 @@
 
 #include "LookupTable.h"
 #include "ParameterBinding.h"
+#include "RowBlocks.h"  // joinRows: the rows of a family, then an applet's own (white balance)
 
 namespace korv::applet {
 
@@ -51,15 +52,5 @@ consteval auto makeRows() {
 
 template <const LookupTableRowConstants& c>
 inline constexpr auto lookupTableRows = lookup_table::makeRows<c>();
-
-// The rows of a family followed by an applet's own rows (white balance after the tables).
-template <size_t N, size_t M>
-consteval std::array<ParameterBinding, N + M> joinRows(const std::array<ParameterBinding, N>& first,
-                                                        const ParameterBinding (&second)[M]) {
-    std::array<ParameterBinding, N + M> rows{};
-    for (size_t k = 0; k < N; ++k) rows[k] = first[k];
-    for (size_t k = 0; k < M; ++k) rows[N + k] = second[k];
-    return rows;
-}
 
 }  // namespace korv::applet

@@ -1,5 +1,7 @@
 // crane's configuration keys of a port section and its start-up defaults.
 #include "CraneTables.h"
+#include "LineScanConfigRows.h"
+#include "RowBlocks.h"
 
 namespace korv::crane {
 
@@ -7,212 +9,25 @@ namespace {
 
 using T = ConfigValueType;
 
-// id, value kind, stored by the first load pass, handed to the setter by the second. The
-// save writes every key; the keys that no pass reads are written for information only.
-constexpr ConfigKey kConfigKeys[] = {
-    {600, T::Int, true, true},  // FG_TIMEOUT
-    {900001, T::Int, false, false},  // FG_DEBUGSOURCE
-    {900002, T::Int, false, false},  // FG_DEBUGINENABLE
-    {900000, T::Text, true, true},  // FG_DEBUGFILE
-    {900004, T::Int, false, false},  // FG_DEBUGOUTENABLE
-    {200368, T::Int, true, true},  // FG_PIXELFORMAT
-    {200369, T::Int, true, true},  // FG_CXP_TRIGGER_PACKET_MODE
-    {300112, T::Int, true, true},  // FG_VANTAGEPOINT
-    {200220, T::Int, true, true},  // FG_SENSORWIDTH
-    {200221, T::Int, true, true},  // FG_SENSORHEIGHT
-    {100, T::Int, true, true},  // FG_WIDTH
-    {200, T::Int, true, true},  // FG_HEIGHT
-    {300, T::Int, true, true},  // FG_XOFFSET
-    {400, T::Int, true, true},  // FG_YOFFSET
-    {700, T::Int, true, true},  // FG_FORMAT
-    {4010, T::Int, true, true},  // FG_BITALIGNMENT
-    {200396, T::Int, true, true},  // FG_CUSTOM_BIT_SHIFT_RIGHT
-    {30099, T::Int, true, true},  // FG_CAMERASIMULATOR_ENABLE
-    {30102, T::Int, true, false},  // FG_CAMERASIMULATOR_WIDTH
-    {30105, T::Int, true, false},  // FG_CAMERASIMULATOR_LINE_GAP
-    {200322, T::Int, true, false},  // FG_CAMERASIMULATOR_HEIGHT
-    {200325, T::Int, true, false},  // FG_CAMERASIMULATOR_FRAME_GAP
-    {200326, T::Int, true, true},  // FG_CAMERASIMULATOR_PATTERN
-    {200356, T::Int, true, true},  // FG_CAMERASIMULATOR_PATTERN_OFFSET
-    {200327, T::Int, true, true},  // FG_CAMERASIMULATOR_ROLL
-    {200328, T::Int, true, true},  // FG_CAMERASIMULATOR_SELECT_MODE
-    {30106, T::Double, true, false},  // FG_CAMERASIMULATOR_PIXEL_FREQUENCY
-    {200329, T::Double, true, false},  // FG_CAMERASIMULATOR_LINERATE
-    {200352, T::Double, true, false},  // FG_CAMERASIMULATOR_FRAMERATE
-    {200355, T::Int, true, true},  // FG_CAMERASIMULATOR_TRIGGER_MODE
-    {30101, T::Int, false, false},  // FG_CAMERASIMULATOR_ACTIVE
-    {30100, T::Int, false, false},  // FG_CAMERASIMULATOR_PASSIVE
-    {25110, T::Int, true, true},  // FG_IMG_SELECT_PERIOD
-    {25111, T::Int, true, true},  // FG_IMG_SELECT
+constexpr ConfigKey lutEnableKeys[] = {
     {12030, T::Int, true, true},  // FG_LUT_ENABLE
-    {110017, T::Int, true, true},  // FG_LUT_TYPE
-    {300000, T::Text, true, false},  // FG_LUT_CUSTOM_FILE
-    {300004, T::Double, true, false},  // FG_PROCESSING_OFFSET
-    {300002, T::Double, true, false},  // FG_PROCESSING_GAIN
-    {300003, T::Double, true, false},  // FG_PROCESSING_GAMMA
-    {300005, T::Int, true, false},  // FG_PROCESSING_INVERT
-    {8102, T::Int, true, true},  // FG_LINETRIGGERMODE
-    {8300, T::Int, true, true},  // FG_EXSYNCON
-    {8112, T::Int, true, true},  // FG_LINETRIGGERINSRC
-    {8115, T::Int, true, true},  // FG_LINETRIGGERINPOLARITY
-    {110063, T::Double, true, true},  // FG_LINETRIGGERDEBOUNCING
-    {24040, T::Int, true, true},  // FG_LINE_DOWNSCALE
-    {24050, T::Int, true, true},  // FG_LINE_DOWNSCALEINIT
-    {9110, T::Int, true, true},  // FG_SHAFTENCODERON
-    {110065, T::Int, true, true},  // FG_SHAFTENCODERMODE
-    {9100, T::Int, true, true},  // FG_SHAFTENCODERINSRC
-    {9120, T::Int, true, true},  // FG_SHAFTENCODERLEADING
-    {200370, T::Int, true, true},  // FG_SHAFTENCODER_COMPENSATION_ENABLE
-    {200371, T::Int, true, true},  // FG_SHAFTENCODER_COMPENSATION_COUNT
-    {96, T::Double, true, true},  // FG_LINEPERIODE
-    {10030, T::Double, true, true},  // FG_LINEEXPOSURE
-    {8420, T::Int, true, true},  // FG_EXSYNCPOLARITY
-    {8900, T::Double, true, true},  // FG_LINETRIGGERDELAY
-    {8104, T::Int, true, true},  // FG_IMGTRIGGERMODE
-    {8106, T::Int, true, true},  // FG_IMGTRIGGERON
-    {8600, T::Int, true, true},  // FG_FLASHON
-    {110067, T::Int, true, true},  // FG_IMGTRIGGER_ASYNC_HEIGHT
-    {8113, T::Int, true, true},  // FG_IMGTRIGGERINSRC
-    {8116, T::Int, true, true},  // FG_IMGTRIGGERINPOLARITY
-    {8118, T::Int, true, true},  // FG_IMGTRIGGERGATEDELAY
-    {110064, T::Double, true, true},  // FG_IMGTRIGGERDEBOUNCING
-    {24060, T::Int, true, true},  // FG_FLASH_POLARITY
-    {8700, T::Int, true, true},  // FG_STROBEPULSEDELAY
-    {8801, T::Int, true, true},  // FG_SETSOFTWARETRIGGER
-    {200338, T::Int, true, true},  // FG_TRIGGERCAMERA_SOURCE
-    {200354, T::Int, true, true},  // FG_TRIGGERCAMERA_POLARITY
-    {200384, T::Int, true, true},  // FG_TRIGGEROUT_GPO_0_SOURCE
-    {200410, T::Int, true, true},  // FG_TRIGGEROUT_GPO_0_POLARITY
-    {200385, T::Int, true, true},  // FG_TRIGGEROUT_GPO_1_SOURCE
-    {200411, T::Int, true, true},  // FG_TRIGGEROUT_GPO_1_POLARITY
-    {200386, T::Int, true, true},  // FG_TRIGGEROUT_GPO_2_SOURCE
-    {200412, T::Int, true, true},  // FG_TRIGGEROUT_GPO_2_POLARITY
-    {200387, T::Int, true, true},  // FG_TRIGGEROUT_GPO_3_SOURCE
-    {200413, T::Int, true, true},  // FG_TRIGGEROUT_GPO_3_POLARITY
-    {200388, T::Int, true, true},  // FG_TRIGGEROUT_GPO_4_SOURCE
-    {200414, T::Int, true, true},  // FG_TRIGGEROUT_GPO_4_POLARITY
-    {200389, T::Int, true, true},  // FG_TRIGGEROUT_GPO_5_SOURCE
-    {200415, T::Int, true, true},  // FG_TRIGGEROUT_GPO_5_POLARITY
-    {200390, T::Int, true, true},  // FG_TRIGGEROUT_GPO_6_SOURCE
-    {200416, T::Int, true, true},  // FG_TRIGGEROUT_GPO_6_POLARITY
-    {200391, T::Int, true, true},  // FG_TRIGGEROUT_GPO_7_SOURCE
-    {200417, T::Int, true, true},  // FG_TRIGGEROUT_GPO_7_POLARITY
-    {200392, T::Int, true, true},  // FG_TRIGGEROUT_FRONT_GPO_0_SOURCE
-    {200418, T::Int, true, true},  // FG_TRIGGEROUT_FRONT_GPO_0_POLARITY
-    {200393, T::Int, true, true},  // FG_TRIGGEROUT_FRONT_GPO_1_SOURCE
-    {200419, T::Int, true, true},  // FG_TRIGGEROUT_FRONT_GPO_1_POLARITY
-    {14020, T::Int, true, true},  // FG_DIGIO_OUTPUT
-    {14010, T::Int, false, false},  // FG_DIGIO_INPUT
-    {200420, T::Int, true, true},  // FG_SIGNAL_ANALYZER_0_SOURCE
-    {200421, T::Int, true, true},  // FG_SIGNAL_ANALYZER_0_POLARITY
-    {200422, T::Double, false, false},  // FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT
-    {200423, T::Double, false, false},  // FG_SIGNAL_ANALYZER_0_PERIOD_MAX
-    {200424, T::Double, false, false},  // FG_SIGNAL_ANALYZER_0_PERIOD_MIN
-    {200425, T::Int, false, false},  // FG_SIGNAL_ANALYZER_0_PULSE_COUNT
-    {200430, T::Int, true, true},  // FG_SIGNAL_ANALYZER_1_SOURCE
-    {200431, T::Int, true, true},  // FG_SIGNAL_ANALYZER_1_POLARITY
-    {200432, T::Double, false, false},  // FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT
-    {200433, T::Double, false, false},  // FG_SIGNAL_ANALYZER_1_PERIOD_MAX
-    {200434, T::Double, false, false},  // FG_SIGNAL_ANALYZER_1_PERIOD_MIN
-    {200435, T::Int, false, false},  // FG_SIGNAL_ANALYZER_1_PULSE_COUNT
-    // Written as a signed 64-bit number; never loaded.
-    {200439, T::Int64, false, false},  // FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE
-    {200438, T::Int, true, true},  // FG_SIGNAL_ANALYZER_CLEAR
-    {200440, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_0_SOURCE
-    {200441, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_0_POLARITY
-    {200442, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_1_SOURCE
-    {200443, T::Int, true, true},  // FG_CUSTOM_SIGNAL_EVENT_1_POLARITY
 };
+constexpr DefaultValue lutEnableDefaults[] = {
+    {.id = 12030, .value = 0},  // FG_LUT_ENABLE
+};
+
+// The save writes every key; the keys that no pass reads are written for information only.
+constexpr auto kConfigKeys = joinRows(linescan::imageConfigKeys,
+                                      lutEnableKeys,
+                                      linescan::lutAndTriggerConfigKeys);
 
 // Process 0, then process 1, in this order: later setters check against earlier values.
 // The camera trigger starts on each camera's own ExSync.
-constexpr DefaultValue kDefaults[] = {
-    {.id = 600, .value = 1000000},  // FG_TIMEOUT
-    {.id = 900000, .value = 0, .text = ""},  // FG_DEBUGFILE
-    {.id = 200368, .value = 257},  // FG_PIXELFORMAT
-    {.id = 200369, .value = 0},  // FG_CXP_TRIGGER_PACKET_MODE
-    {.id = 300112, .value = 0},  // FG_VANTAGEPOINT
-    {.id = 200220, .value = 1024},  // FG_SENSORWIDTH
-    {.id = 200221, .value = 1024},  // FG_SENSORHEIGHT
-    {.id = 100, .value = 1024},  // FG_WIDTH
-    {.id = 200, .value = 1024},  // FG_HEIGHT
-    {.id = 300, .value = 0},  // FG_XOFFSET
-    {.id = 400, .value = 0},  // FG_YOFFSET
-    {.id = 700, .value = 3},  // FG_FORMAT
-    {.id = 4010, .value = 1},  // FG_BITALIGNMENT
-    {.id = 200396, .value = 0},  // FG_CUSTOM_BIT_SHIFT_RIGHT
-    {.id = 30099, .value = 0},  // FG_CAMERASIMULATOR_ENABLE
-    {.id = 200326, .value = 3},  // FG_CAMERASIMULATOR_PATTERN
-    {.id = 200356, .value = 0},  // FG_CAMERASIMULATOR_PATTERN_OFFSET
-    {.id = 200327, .value = 1},  // FG_CAMERASIMULATOR_ROLL
-    {.id = 200328, .value = 1},  // FG_CAMERASIMULATOR_SELECT_MODE
-    {.id = 200355, .value = 0},  // FG_CAMERASIMULATOR_TRIGGER_MODE
-    {.id = 25110, .value = 1},  // FG_IMG_SELECT_PERIOD
-    {.id = 25111, .value = 0},  // FG_IMG_SELECT
-    {.id = 12030, .value = 0},  // FG_LUT_ENABLE
-    {.id = 110017, .value = 3},  // FG_LUT_TYPE
-    {.id = 8102, .value = 1},  // FG_LINETRIGGERMODE
-    {.id = 8300, .value = 1},  // FG_EXSYNCON
-    {.id = 8112, .value = 1},  // FG_LINETRIGGERINSRC
-    {.id = 8115, .value = 0},  // FG_LINETRIGGERINPOLARITY
-    {.id = 110063, .value = 0.112},  // FG_LINETRIGGERDEBOUNCING
-    {.id = 24040, .value = 1},  // FG_LINE_DOWNSCALE
-    {.id = 24050, .value = 1},  // FG_LINE_DOWNSCALEINIT
-    {.id = 9110, .value = 0},  // FG_SHAFTENCODERON
-    {.id = 110065, .value = 1},  // FG_SHAFTENCODERMODE
-    {.id = 9100, .value = 2},  // FG_SHAFTENCODERINSRC
-    {.id = 9120, .value = 0},  // FG_SHAFTENCODERLEADING
-    {.id = 200370, .value = 1},  // FG_SHAFTENCODER_COMPENSATION_ENABLE
-    {.id = 200371, .value = 0},  // FG_SHAFTENCODER_COMPENSATION_COUNT
-    {.id = 96, .value = 200.0},  // FG_LINEPERIODE
-    {.id = 10030, .value = 19.0},  // FG_LINEEXPOSURE
-    {.id = 8420, .value = 1},  // FG_EXSYNCPOLARITY
-    {.id = 8900, .value = 0.0},  // FG_LINETRIGGERDELAY
-    {.id = 8104, .value = 0},  // FG_IMGTRIGGERMODE
-    {.id = 8106, .value = 1},  // FG_IMGTRIGGERON
-    {.id = 8600, .value = 1},  // FG_FLASHON
-    {.id = 110067, .value = 1024},  // FG_IMGTRIGGER_ASYNC_HEIGHT
-    {.id = 8113, .value = 0},  // FG_IMGTRIGGERINSRC
-    {.id = 8116, .value = 0},  // FG_IMGTRIGGERINPOLARITY
-    {.id = 8118, .value = 0},  // FG_IMGTRIGGERGATEDELAY
-    {.id = 110064, .value = 0.112},  // FG_IMGTRIGGERDEBOUNCING
-    {.id = 24060, .value = 1},  // FG_FLASH_POLARITY
-    {.id = 8700, .value = 0},  // FG_STROBEPULSEDELAY
-    {.id = 8801, .value = 0},  // FG_SETSOFTWARETRIGGER
-    {.id = 200338, .value = 2000, .process = 0},  // FG_TRIGGERCAMERA_SOURCE
-    {.id = 200338, .value = 2010, .process = 1},  // FG_TRIGGERCAMERA_SOURCE
-    {.id = 200354, .value = 1},  // FG_TRIGGERCAMERA_POLARITY
-    {.id = 200384, .value = 2002},  // FG_TRIGGEROUT_GPO_0_SOURCE
-    {.id = 200410, .value = 1},  // FG_TRIGGEROUT_GPO_0_POLARITY
-    {.id = 200385, .value = 2001},  // FG_TRIGGEROUT_GPO_1_SOURCE
-    {.id = 200411, .value = 1},  // FG_TRIGGEROUT_GPO_1_POLARITY
-    {.id = 200386, .value = 2000},  // FG_TRIGGEROUT_GPO_2_SOURCE
-    {.id = 200412, .value = 1},  // FG_TRIGGEROUT_GPO_2_POLARITY
-    {.id = 200387, .value = 5},  // FG_TRIGGEROUT_GPO_3_SOURCE
-    {.id = 200413, .value = 1},  // FG_TRIGGEROUT_GPO_3_POLARITY
-    {.id = 200388, .value = 2012},  // FG_TRIGGEROUT_GPO_4_SOURCE
-    {.id = 200414, .value = 1},  // FG_TRIGGEROUT_GPO_4_POLARITY
-    {.id = 200389, .value = 2011},  // FG_TRIGGEROUT_GPO_5_SOURCE
-    {.id = 200415, .value = 1},  // FG_TRIGGEROUT_GPO_5_POLARITY
-    {.id = 200390, .value = 2010},  // FG_TRIGGEROUT_GPO_6_SOURCE
-    {.id = 200416, .value = 1},  // FG_TRIGGEROUT_GPO_6_POLARITY
-    {.id = 200391, .value = 5},  // FG_TRIGGEROUT_GPO_7_SOURCE
-    {.id = 200417, .value = 1},  // FG_TRIGGEROUT_GPO_7_POLARITY
-    {.id = 200392, .value = 2002},  // FG_TRIGGEROUT_FRONT_GPO_0_SOURCE
-    {.id = 200418, .value = 1},  // FG_TRIGGEROUT_FRONT_GPO_0_POLARITY
-    {.id = 200393, .value = 2001},  // FG_TRIGGEROUT_FRONT_GPO_1_SOURCE
-    {.id = 200419, .value = 1},  // FG_TRIGGEROUT_FRONT_GPO_1_POLARITY
-    {.id = 14020, .value = 3},  // FG_DIGIO_OUTPUT
-    {.id = 200420, .value = 2000},  // FG_SIGNAL_ANALYZER_0_SOURCE
-    {.id = 200421, .value = 1},  // FG_SIGNAL_ANALYZER_0_POLARITY
-    {.id = 200430, .value = 2100},  // FG_SIGNAL_ANALYZER_1_SOURCE
-    {.id = 200431, .value = 1},  // FG_SIGNAL_ANALYZER_1_POLARITY
-    {.id = 200438, .value = 1},  // FG_SIGNAL_ANALYZER_CLEAR
-    {.id = 200440, .value = 2000},  // FG_CUSTOM_SIGNAL_EVENT_0_SOURCE
-    {.id = 200441, .value = 1},  // FG_CUSTOM_SIGNAL_EVENT_0_POLARITY
-    {.id = 200442, .value = 2002},  // FG_CUSTOM_SIGNAL_EVENT_1_SOURCE
-    {.id = 200443, .value = 1},  // FG_CUSTOM_SIGNAL_EVENT_1_POLARITY
-};
+constexpr auto kDefaults = joinRows(linescan::imageDefaults<linescan::grayImageFormats>,
+                                    lutEnableDefaults,
+                                    linescan::lutAndTriggerDefaults,
+                                    linescan::twoCameraTriggerDefaults,
+                                    linescan::signalRoutingDefaults<linescan::twoCameraGpoSources>);
 
 }  // namespace
 

@@ -11,19 +11,8 @@ using applet::EntryList;
 using applet::EnumEntry;
 using namespace applet::linescan_single;
 
-inline constexpr EnumEntry pixelFormatTable[] = {
-    {"Mono8", 257, "Mono8"},   {"Mono10", 258, "Mono10"}, {"Mono12", 259, "Mono12"},
-    {"Mono14", 260, "Mono14"}, {"Mono16", 261, "Mono16"},
-};
-
-// Not in value order: 16 bits come last.
-inline constexpr EnumEntry formatTable[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 12bit", 22, "FG_GRAY12"},
-    {"Gray 14bit", 23, "FG_GRAY14"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
-};
+inline constexpr const auto& pixelFormatTable = monoFormatTable;
+inline constexpr const auto& formatTable = grayFormatTable;
 
 inline constexpr EntryList pixelFormatList{"pixelFormatTable", pixelFormatTable};
 inline constexpr EntryList formatList{"formatTable", formatTable};

@@ -31,4 +31,24 @@ extern const std::span<const TreeRow> tree;
 extern const std::span<const ConfigKey> configKeys;
 extern const std::span<const DefaultValue> defaults;
 
+// What the SDK parameters do, by family, with the families' constants and the routines
+// that recompute dependent limits.
+extern const std::span<const ParameterBinding> geometryBindings;     // geometry and output format
+extern const std::span<const LimitUpdater> geometryLimitUpdaters;
+extern const GeometryTraits geometryTraits;
+extern const FormatTraits formatTraits;
+extern const std::span<const ParameterBinding> lookupTableBindings;  // the gray table and its processing
+extern const LookupTableTraits lookupTableTraits;
+extern const std::span<const ParameterBinding> boardBindings;        // status, identity, acquisition settings
+extern const BoardTraits boardTraits;
+extern const std::span<const ParameterBinding> debugBindings;        // debug interface
+extern const std::span<const LimitUpdater> debugLimitUpdaters;
+extern const DebugTraits debugTraits;
+extern const std::span<const ParameterBinding> lineTriggerBindings;  // line-scan trigger system
+extern const std::span<const LimitUpdater> lineTriggerLimitUpdaters;
+extern const LineTriggerTraits lineTriggerTraits;
+extern const std::span<const ParameterBinding> simulatorBindings;    // camera simulator
+extern const std::span<const LimitUpdater> simulatorLimitUpdaters;
+extern const SimulatorTraits simulatorTraits;
+
 }  // namespace korv::dunlin

@@ -1,149 +1,29 @@
 // Design-parameter names of egret's id table, in slot order: slot k of the id table holds
 // the id the host gives name k.
-#include <iterator>
-
+#include "AreaDesignNames.h"
 #include "EgretTables.h"
+#include "RowBlocks.h"
 
 namespace korv::egret {
 
 namespace {
 
-constexpr const char* names[] = {
-    // Slots 0-10. Process 0, buffer: sensor size, mirroring, pixel format, region of interest,
-    // frame-buffer memory widths.
-    "Device1_Process0_Buffer_0_SensorWidth",
-    "Device1_Process0_Buffer_0_SensorHeight",
-    "Device1_Process0_Buffer_0_XMirror",
-    "Device1_Process0_Buffer_0_YMirror",
-    "Device1_Process0_Buffer_0_PixelFormat",
-    "Device1_Process0_Buffer_0_XLength",
-    "Device1_Process0_Buffer_0_XOffset",
-    "Device1_Process0_Buffer_0_YLength",
-    "Device1_Process0_Buffer_0_YOffset",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
-
-    // Slot 11. Process 0, output format.
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
-
-    // Slots 12-17. Process 0, camera simulator.
-    "Device1_Process0_CameraSimulator_Size_ImageWidth",
-    "Device1_Process0_CameraSimulator_LineGap_Number",
-    "Device1_Process0_CameraSimulator_Size_ImageHeight",
-    "Device1_Process0_CameraSimulator_FrameGap_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
-
-    // Slots 18-20. Process 0, lookup-table contents.
+// Slots 18-20. Process 0, lookup-table contents.
+constexpr const char* processZeroLutNames[] = {
     "Device1_Process0_LookupTable_R_LUTcontent",
     "Device1_Process0_LookupTable_G_LUTcontent",
     "Device1_Process0_LookupTable_B_LUTcontent",
+};
 
-    // Slots 21-28. Camera 0 trigger commands.
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
-    "Device1_Process2_Trigger_TriggerCam0_TriggerMode_SelectExternal_Select",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select",
-    "Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode",
-    "Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",
-    "Device1_Process2_Trigger_TriggerCam0_Generators_EnableQueue_Select",
-    "Device1_Process2_Trigger_TriggerCam0_Downscale_Clear_Mode",
-    "Device1_Process2_Trigger_TriggerCam0_Generators_ClearDownscale_Mode",
-
-    // Slots 29-49. Process 1: the same design parameters as slots 0-20, in the same order.
-    "Device1_Process1_Buffer_0_SensorWidth",
-    "Device1_Process1_Buffer_0_SensorHeight",
-    "Device1_Process1_Buffer_0_XMirror",
-    "Device1_Process1_Buffer_0_YMirror",
-    "Device1_Process1_Buffer_0_PixelFormat",
-    "Device1_Process1_Buffer_0_XLength",
-    "Device1_Process1_Buffer_0_XOffset",
-    "Device1_Process1_Buffer_0_YLength",
-    "Device1_Process1_Buffer_0_YOffset",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
-    "Device1_Process1_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process1_CameraSimulator_Size_ImageWidth",
-    "Device1_Process1_CameraSimulator_LineGap_Number",
-    "Device1_Process1_CameraSimulator_Size_ImageHeight",
-    "Device1_Process1_CameraSimulator_FrameGap_Number",
-    "Device1_Process1_CameraSimulator_PixelFrequency_ActivePixel_Number",
-    "Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
+// Slots 47-49. Process 1, lookup-table contents.
+constexpr const char* processOneLutNames[] = {
     "Device1_Process1_LookupTable_R_LUTcontent",
     "Device1_Process1_LookupTable_G_LUTcontent",
     "Device1_Process1_LookupTable_B_LUTcontent",
+};
 
-    // Slots 50-58. Camera 1 trigger commands: those of camera 0 and the slave mode.
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Clear_Mode",
-    "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select",
-    "Device1_Process2_Trigger_TriggerCam1_TriggerMode_SelectExternal_Select",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Enable_Select",
-    "Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam1_ResetMissing_Mode",
-    "Device1_Process2_Trigger_TriggerCam1_Generators_ClearQueuePulse_Mode",
-    "Device1_Process2_Trigger_TriggerCam1_Generators_EnableQueue_Select",
-    "Device1_Process2_Trigger_TriggerCam1_Downscale_Clear_Mode",
-    "Device1_Process2_Trigger_TriggerCam1_Generators_ClearDownscale_Mode",
-
-    // Slots 59-60. Applet properties (board-wide, under process 0).
-    "Device1_Process0_AppletProperties_AppletUid",
-    "Device1_Process0_AppletProperties_BuildTime",
-
-    // Slots 61-72. Board status (board-wide, under process 0).
-    "Device1_Process0_BoardStatus_FpgaTemperature",
-    "Device1_Process0_BoardStatus_FpgaVccInt",
-    "Device1_Process0_BoardStatus_FpgaVccAux",
-    "Device1_Process0_BoardStatus_FpgaVccBram",
-    "Device1_Process0_BoardStatus_PcieCurrentLinkWidth",
-    "Device1_Process0_BoardStatus_PcieCurrentLinkSpeed",
-    "Device1_Process0_BoardStatus_PcieLinkGen2Capable",
-    "Device1_Process0_BoardStatus_PcieLinkPartnerGen2Capable",
-    "Device1_Process0_BoardStatus_PcieTrainedPayloadSize",
-    "Device1_Process0_BoardStatus_ExtensionConnectorPresent",
-    "Device1_Process0_BoardStatus_AlternativeBoardDetection",
-    "Device1_Process0_BoardStatus_FpgaDNA",
-
-    // Slots 73-76. Per process: trigger packet mode and link parallelism.
-    "Device1_Process0_Camera_Camera_TxTriggerPacketMode",
-    "Device1_Process1_Camera_Camera_TxTriggerPacketMode",
-    "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism",
-    "Device1_Process1_Buffer_0_LinkPixelSpace_Parallelism",
-
-    // Slots 77-82. Per process: overflow and frame-buffer fill levels.
-    "Device1_Process0_Overflow_OverflowOccurred",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_1_FillLevel",
-    "Device1_Process1_Overflow_OverflowOccurred",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_0_FillLevel",
-    "Device1_Process1_Buffer_0_DRAM_DRAM_A_1_FillLevel",
-
-    // Slots 83-86. Per process: output-format and simulator source selects.
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process0_CameraSimulator_Enable_SelectSource",
-    "Device1_Process1_CameraSimulator_Enable_SelectSource",
-
-    // Slots 87-102. Per process: camera simulator pattern, pacing and trigger valve.
-    "Device1_Process0_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process0_CameraSimulator_Y_Divisor",
-    "Device1_Process1_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process1_CameraSimulator_Y_Divisor",
-    "Device1_Process0_CameraSimulator_Offset_Value",
-    "Device1_Process1_CameraSimulator_Offset_Value",
-    "Device1_Process0_CameraSimulator_Frame_Divisor",
-    "Device1_Process1_CameraSimulator_Frame_Divisor",
-    "Device1_Process0_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process1_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-    "Device1_Process1_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-    "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
-    "Device1_Process1_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode",
-
-    // Slots 103-114. Per process: image selector, lookup-table switch, white balance.
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-    "Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number",
+// Slots 107-114. Per process: lookup-table switch, white balance.
+constexpr const char* lutSwitchAndWhiteBalanceNames[] = {
     "Device1_Process0_LookupTable_EnableLUT_Value",
     "Device1_Process1_LookupTable_EnableLUT_Value",
     "Device1_Process0_WhiteBalance_White_RedCoefficient",
@@ -152,170 +32,15 @@ constexpr const char* names[] = {
     "Device1_Process1_WhiteBalance_White_BlueCoefficient",
     "Device1_Process0_WhiteBalance_White_GreenCoefficient",
     "Device1_Process1_WhiteBalance_White_GreenCoefficient",
-
-    // Slots 115-122. Trigger generators, monitoring and trigger inputs.
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number",
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MinimumPeriod_Number",
-    "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status",
-    "Device1_Process2_Trigger_Monitoring_ClearOverrideCam0_Mode",
-    "Device1_Process2_Trigger_Monitoring_ClearOverrideCam1_Mode",
-    "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period",
-    "Device1_Process2_Trigger_TriggerInput_InputStatus_Status",
-    "Device1_Process2_Trigger_TriggerInput_InputStatusFrontGPI_Status",
-
-    // Slots 123-164. Per camera: input select, downscale, software trigger, status, statistics,
-    // sequencer, queue and its hysteresis.
-    "Device1_Process2_Trigger_TriggerCam0_InputSelect_Select_Value",
-    "Device1_Process2_Trigger_TriggerCam1_InputSelect_Select_Value",
-    "Device1_Process2_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerCam1_InputSelect_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_Downscale",
-    "Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_Downscale",
-    "Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam0_TriggerMode_SoftwareTrigger_Mode",
-    "Device1_Process2_Trigger_TriggerCam1_TriggerMode_SoftwareTrigger_Mode",
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MaximumReached_Status",
-    "Device1_Process2_Trigger_TriggerCam0_Generators_QueueValue_Status",
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MaximumReached_Status",
-    "Device1_Process2_Trigger_TriggerCam1_Generators_QueueValue_Status",
-    "Device1_Process2_Trigger_TriggerCam0_StatisticsSelect_Select_Value",
-    "Device1_Process2_Trigger_TriggerCam1_StatisticsSelect_Select_Value",
-    "Device1_Process2_Trigger_TriggerCam0_StatisticsSelect_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerCam1_StatisticsSelect_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadPulses_Status",
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadPulses_Status",
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearPulses_Mode",
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearPulses_Mode",
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadPeriod_Status",
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadPeriod_Status",
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadMax_Status",
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMax_Status",
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadMin_Status",
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMin_Status",
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value",
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearMinMax_Value",
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_Downscale",
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_Downscale",
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number",
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select",
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Queue_QueueFullValue_Number",
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Queue_QueueEnabled_Select",
-    "Device1_Process2_Trigger_TriggerCam0_Hysteresis_OnLevel_Number",
-    "Device1_Process2_Trigger_TriggerCam1_Hysteresis_OnLevel_Number",
-    "Device1_Process2_Trigger_TriggerCam0_Hysteresis_OffLevel_Number",
-    "Device1_Process2_Trigger_TriggerCam1_Hysteresis_OffLevel_Number",
-
-    // Slots 165-196. Per camera: pulse-form generators 0-3.
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Width_Width",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Width_Width",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Delay_Delay_Width",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Delay_Delay_Width",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Width_Width",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Width_Width",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Delay_Delay_Width",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Delay_Delay_Width",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Width_Width",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Width_Width",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Delay_Delay_Width",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Delay_Delay_Width",
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width",
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Width_Width",
-
-    // Slots 197-232. Camera controls 0 and 1: camera trigger, then camera output lines 0-7.
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_SelectTrigger_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_SelectTrigger_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_SelectTrigger_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_SelectTrigger_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select0_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select0_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select0_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select0_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select1_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select1_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select1_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select1_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select2_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select2_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select2_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select2_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select3_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select3_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select3_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select3_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select4_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select4_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select4_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select4_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select5_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select5_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select5_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select5_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select6_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select6_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select6_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select6_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select7_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select7_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select7_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select7_Polarity_Invert",
-
-    // Slots 233-252. Digital outputs 0-7 and front outputs 0-1.
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select0_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select0_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select1_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select1_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select2_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select2_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select3_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select3_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select4_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select4_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select5_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select5_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select6_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select6_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select7_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select7_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_SelectFrontOutput_Select0_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_SelectFrontOutput_Select0_Polarity_Invert",
-    "Device1_Process2_Trigger_TriggerOutput_SelectFrontOutput_Select1_Select_Select_Value",
-    "Device1_Process2_Trigger_TriggerOutput_SelectFrontOutput_Select1_Polarity_Invert",
-
-    // Slots 253-262. Output statistics, missing-frame clears and output events.
-    "Device1_Process2_Trigger_TriggerCam0_OutputStatistics_Select_Select",
-    "Device1_Process2_Trigger_TriggerCam1_OutputStatistics_Select_Select",
-    "Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ReadPulses_Status",
-    "Device1_Process2_Trigger_TriggerCam1_OutputStatistics_ReadPulses_Status",
-    "Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ClearPulses_Mode",
-    "Device1_Process2_Trigger_TriggerCam1_OutputStatistics_ClearPulses_Mode",
-    "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode",
-    "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode",
-    "Device1_Process2_Trigger_TriggerCam0_OutputEvent_Select_Select",
-    "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select",
 };
 
-static_assert(std::size(names) == 263);
+constexpr auto names = joinRows(area::processZeroImageDesignNames, processZeroLutNames,
+                                area::twoCameraCamera0CommandDesignNames, area::processOneImageDesignNames,
+                                processOneLutNames, area::twoCameraCamera1CommandDesignNames,
+                                area::boardStatusDesignNames, area::twoProcessControlDesignNames,
+                                lutSwitchAndWhiteBalanceNames, area::twoCameraTriggerDesignNames);
+
+static_assert(names.size() == 263);
 
 }  // namespace
 

@@ -1,220 +1,41 @@
 // Design-parameter names of godwit's id table, in slot order: slot k of the id table holds
 // the id the host gives name k.
-#include <iterator>
-
 #include "GodwitTables.h"
+#include "LineScanDesignNames.h"
+#include "RowBlocks.h"
 
 namespace korv::godwit {
 
 namespace {
 
-constexpr const char* names[] = {
-    // Slots 0-7. Process 0, buffer: sensor size, mirroring, pixel format, horizontal region and line count.
-    "Device1_Process0_Buffer_0_SensorWidth",
-    "Device1_Process0_Buffer_0_SensorHeight",
-    "Device1_Process0_Buffer_0_XMirror",
-    "Device1_Process0_Buffer_0_YMirror",
-    "Device1_Process0_Buffer_0_PixelFormat",
-    "Device1_Process0_Buffer_0_XLength",
-    "Device1_Process0_Buffer_0_XOffset",
-    "Device1_Process0_Buffer_0_YLength",
-
-    // Slots 8-9. Frame-buffer memory widths.
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
-
-    // Slot 10. Output format: dynamic shift.
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
-
-    // Slots 11-16. Camera simulator: size, gaps, pixel frequency.
-    "Device1_Process0_CameraSimulator_Size_ImageWidth",
-    "Device1_Process0_CameraSimulator_LineGap_Number",
-    "Device1_Process0_CameraSimulator_Size_ImageHeight",
-    "Device1_Process0_CameraSimulator_FrameGap_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
-
-    // Slots 17-19. Lookup tables, one per colour.
+// Slots 17-22. The lookup tables, one per colour, the vertical window of the line scan (the
+// buffer has no Y offset) and the image height.
+constexpr const char* lookupTableAndWindowNames[] = {
     "Device1_Process0_LookupTable_R_LUTcontent",
     "Device1_Process0_LookupTable_G_LUTcontent",
     "Device1_Process0_LookupTable_B_LUTcontent",
-
-    // Slots 20-21. Vertical window of the line scan (the buffer has no Y offset).
     "Device1_Process0_Trigger_Trigger_YOffset",
     "Device1_Process0_Trigger_Trigger_YLength",
-
-    // Slot 22. Image height.
     "Device1_Process0_ImageHeight_ImageHeight",
+};
 
-    // Slots 23-24. Applet properties.
-    "Device1_Process0_AppletProperties_AppletUid",
-    "Device1_Process0_AppletProperties_BuildTime",
-
-    // Slots 25-36. Board status.
-    "Device1_Process0_BoardStatus_FpgaTemperature",
-    "Device1_Process0_BoardStatus_FpgaVccInt",
-    "Device1_Process0_BoardStatus_FpgaVccAux",
-    "Device1_Process0_BoardStatus_FpgaVccBram",
-    "Device1_Process0_BoardStatus_PcieCurrentLinkWidth",
-    "Device1_Process0_BoardStatus_PcieCurrentLinkSpeed",
-    "Device1_Process0_BoardStatus_PcieLinkGen2Capable",
-    "Device1_Process0_BoardStatus_PcieLinkPartnerGen2Capable",
-    "Device1_Process0_BoardStatus_PcieTrainedPayloadSize",
-    "Device1_Process0_BoardStatus_ExtensionConnectorPresent",
-    "Device1_Process0_BoardStatus_AlternativeBoardDetection",
-    "Device1_Process0_BoardStatus_FpgaDNA",
-
-    // Slot 37. Camera trigger packet mode.
-    "Device1_Process0_Camera_Camera_TxTriggerPacketMode",
-
-    // Slot 38. Link parallelism.
-    "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism",
-
-    // Slot 39. Overflow.
-    "Device1_Process0_Overflow_OverflowOccurred",
-
-    // Slots 40-43. Fill levels of the four memory banks.
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_1_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_2_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_3_FillLevel",
-
-    // Slot 44. Output format: input select.
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-
-    // Slots 45-53. Camera simulator control.
-    "Device1_Process0_CameraSimulator_Enable_SelectSource",
-    "Device1_Process0_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process0_CameraSimulator_Y_Divisor",
-    "Device1_Process0_CameraSimulator_Offset_Value",
-    "Device1_Process0_CameraSimulator_Frame_Divisor",
-    "Device1_Process0_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-    "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
-
-    // Slots 54-55. Image selector.
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-
-    // Slots 56-58. White balance.
+// Slots 56-59. White balance and lookup-table enable.
+constexpr const char* whiteBalanceAndLutEnableNames[] = {
     "Device1_Process0_WhiteBalance_White_RedCoefficient",
     "Device1_Process0_WhiteBalance_White_BlueCoefficient",
     "Device1_Process0_WhiteBalance_White_GreenCoefficient",
-
-    // Slot 59. Lookup-table enable.
     "Device1_Process0_LookupTable_EnableLUT_Value",
-
-    // Slots 60-62. Line trigger: mode, ExSync enable, input A.
-    "Device1_Process0_Trigger_Trigger_LineTriggerMode",
-    "Device1_Process0_Trigger_Trigger_ExsyncEnable",
-    "Device1_Process0_Trigger_Trigger_LineTrgInSourceA",
-
-    // Slot 63. Line trigger: input A select.
-    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select",
-
-    // Slots 64-65. Line trigger: input polarity and debouncing.
-    "Device1_Process0_Trigger_Trigger_LineTrgInPolarity",
-    "Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime",
-
-    // Slot 66. Trigger block: board-wide input debounce, between the line-trigger slots.
-    "Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period",
-
-    // Slots 67-70. Line trigger: downscaler, phase; shaft encoder mode and input B.
-    "Device1_Process0_Trigger_Trigger_LineTrgDownscaler",
-    "Device1_Process0_Trigger_Trigger_LineTrgPhase",
-    "Device1_Process0_Trigger_Trigger_EncoderABMode",
-    "Device1_Process0_Trigger_Trigger_LineTrgInSourceB",
-
-    // Slot 71. Line trigger: input B select.
-    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select",
-
-    // Slots 72-84. Shaft encoder, ExSync timing, image trigger, flash.
-    "Device1_Process0_Trigger_Trigger_EncoderABLead",
-    "Device1_Process0_Trigger_Trigger_EncoderCompensation",
-    "Device1_Process0_Trigger_Trigger_EncoderCompensationCount",
-    "Device1_Process0_Trigger_Trigger_ExsyncPeriod",
-    "Device1_Process0_Trigger_Trigger_ExsyncExposure",
-    "Device1_Process0_Trigger_Trigger_ExsyncPolarity",
-    "Device1_Process0_Trigger_Trigger_Exsync2Delay",
-    "Device1_Process0_Trigger_Trigger_ImgTriggerMode",
-    "Device1_Process0_Trigger_Trigger_MaxGatedHeight",
-    "Device1_Process0_Trigger_Trigger_ImgTriggerEnable",
-    "Device1_Process0_Trigger_Trigger_FlashEnable",
-    "Device1_Process0_Trigger_Trigger_ImgTrgIsBusy",
-    "Device1_Process0_Trigger_Trigger_ImgTrgInSource",
-
-    // Slot 85. Image trigger: input select.
-    "Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select",
-
-    // Slots 86-92. Image trigger, flash, software trigger.
-    "Device1_Process0_Trigger_Trigger_ImgTrgInPolarity",
-    "Device1_Process0_Trigger_Trigger_ImgTrgDelay",
-    "Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime",
-    "Device1_Process0_Trigger_Trigger_FlashPolarity",
-    "Device1_Process0_Trigger_Trigger_FlashDelay",
-    "Device1_Process0_Trigger_Trigger_SoftwareTrgPulse",
-    "Device1_Process0_Trigger_Trigger_SoftwareTrgInput",
-
-    // Slots 93-94. Trigger block (process 1): camera trigger output.
-    "Device1_Process1_Trigger_OutputMapping_CamTrigger0_SelectTrigger_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_CamTrigger0_SelectTrigger_Polarity_Invert",
-
-    // Slots 95-110. GPO 0-7.
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_Polarity_Invert",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select1_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select1_Polarity_Invert",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select2_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select2_Polarity_Invert",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_Polarity_Invert",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_Polarity_Invert",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select5_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select5_Polarity_Invert",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select6_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select6_Polarity_Invert",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_Polarity_Invert",
-
-    // Slots 111-114. Front GPO 0-1.
-    "Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select0_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select0_Polarity_Invert",
-    "Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select1_SelectSignal_Select",
-    "Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select1_Polarity_Invert",
-
-    // Slot 115. Input status.
-    "Device1_Process1_Trigger_Inputs_InputStatus_Status",
-
-    // Slots 116-127. Signal analyzers 0 and 1.
-    "Device1_Process1_Trigger_Analyzer_Analyzer0_Select_SelectSignal_Select",
-    "Device1_Process1_Trigger_Analyzer_Analyzer0_Select_Polarity_Invert",
-    "Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodCurrent",
-    "Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMax",
-    "Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMin",
-    "Device1_Process1_Trigger_Analyzer_Analyzer0_PulseCountSignal_Status",
-    "Device1_Process1_Trigger_Analyzer_Analyzer1_Select_SelectSignal_Select",
-    "Device1_Process1_Trigger_Analyzer_Analyzer1_Select_Polarity_Invert",
-    "Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodCurrent",
-    "Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodMax",
-    "Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodMin",
-    "Device1_Process1_Trigger_Analyzer_Analyzer1_PulseCountSignal_Status",
-
-    // Slot 128. Analyzer difference.
-    "Device1_Process1_Trigger_Analyzer_Difference_Status",
-
-    // Slot 129. Analyzer clear.
-    "Device1_Process1_Trigger_Analyzer_Clear_Value",
-
-    // Slots 130-133. Custom signal events 0 and 1.
-    "Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_SelectSignal_Select",
-    "Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_Polarity_Invert",
-    "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_SelectSignal_Select",
-    "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert",
 };
 
-static_assert(std::size(names) == 134);
+// Slots 0-16, 17-22, 23-36, 37-55, 56-59, 60-133.
+constexpr auto names = joinRows(linescan::process0BufferDesignNames,
+                                lookupTableAndWindowNames,
+                                linescan::boardDesignNames,
+                                linescan::singleCameraControlDesignNames,
+                                whiteBalanceAndLutEnableNames,
+                                linescan::singleCameraTriggerDesignNames);
+
+static_assert(names.size() == 134);
 
 }  // namespace
 

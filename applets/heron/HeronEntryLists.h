@@ -2,215 +2,47 @@
 // heron's enumeration entry lists. A node lists its whole array in array order, and a
 // setter accepts exactly the values of the same array. Texts are 8-bit Latin-1.
 #include "AppletDefinition.h"
+#include "AreaEntryLists.h"
 
 namespace korv::heron {
 
 using applet::EntryList;
 using applet::EnumEntry;
 
+// The arrays stand once in AreaEntryLists.h, shared by the area applets; these are this
+// applet's names for them.
+
 // Lists shared by several categories.
 
-inline constexpr EnumEntry yesNoTable[] = {
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-};
-
-inline constexpr EnumEntry onOffTable[] = {
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-};
-
-// Every action parameter (the clear and insert commands).
-inline constexpr EnumEntry applyTable[] = {
-    {"Apply", 1, "FG_APPLY"},
-};
+inline constexpr const auto& yesNoTable = area::yesNoEntries;
+inline constexpr const auto& onOffTable = area::onOffEntries;
+inline constexpr const auto& applyTable = area::applyEntries;
 
 // Image path.
 
-inline constexpr EnumEntry bayerPixelFormatTable[] = {
-    {"BayerGR8", 785, "BayerGR8"},   {"BayerGR10", 786, "BayerGR10"},
-    {"BayerGR12", 787, "BayerGR12"}, {"BayerGR14", 788, "BayerGR14"},
-    {"BayerRG8", 801, "BayerRG8"},   {"BayerRG10", 802, "BayerRG10"},
-    {"BayerRG12", 803, "BayerRG12"}, {"BayerRG14", 804, "BayerRG14"},
-    {"BayerGB8", 817, "BayerGB8"},   {"BayerGB10", 818, "BayerGB10"},
-    {"BayerGB12", 819, "BayerGB12"}, {"BayerGB14", 820, "BayerGB14"},
-    {"BayerBG8", 833, "BayerBG8"},   {"BayerBG10", 834, "BayerBG10"},
-    {"BayerBG12", 835, "BayerBG12"}, {"BayerBG14", 836, "BayerBG14"},
-};
-
-inline constexpr EnumEntry cxpTriggerPacketModeTable[] = {
-    {"Standard", 0, "FG_STANDARD"},
-    {"Rising Edge Only", 1, "FG_RISING_EDGE_ONLY"},
-};
-
-inline constexpr EnumEntry vantagePointTable[] = {
-    {"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
-    {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"},
-    {"Bottom-Left", 2, "FG_VANTAGEPOINT_BOTTOM_LEFT"},
-    {"Bottom-Right", 3, "FG_VANTAGEPOINT_BOTTOM_RIGHT"},
-};
-
-inline constexpr EnumEntry colorFormatTable[] = {
-    {"Color 24bit", 2, "FG_COL24"},
-    {"Color 30bit", 5, "FG_COL30"},
-    {"Color 36bit", 7, "FG_COL36"},
-    {"Color 42bit", 9, "FG_COL42"},
-    {"Color 48bit", 6, "FG_COL48"},
-};
-
-inline constexpr EnumEntry bitAlignmentTable[] = {
-    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
-    {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"},
-};
-
-inline constexpr EnumEntry imageSourceTable[] = {
-    {"Camera", 0, "FG_CAMPORT"},
-    {"Simulator", 1, "FG_CAMERASIMULATOR"},
-};
-
-inline constexpr EnumEntry simulatorPatternTable[] = {
-    {"Horizontal", 1, "FG_HORIZONTAL"},
-    {"Vertical", 2, "FG_VERTICAL"},
-    {"Diagonal", 3, "FG_DIAGONAL"},
-};
-
-inline constexpr EnumEntry simulatorSpeedModeTable[] = {
-    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
-    {"Line Rate", 1, "FG_LINERATE"},
-    {"Frame Rate", 2, "FG_FRAMERATE"},
-};
-
-inline constexpr EnumEntry simulatorTriggerModeTable[] = {
-    {"Free Run", 0, "SIMULATION_FREE_RUN"},
-    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
-    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
-};
-
-inline constexpr EnumEntry lutTypeTable[] = {
-    {"Processor", 3, "LUT_TYPE_PROCESSING"},
-    {"User file", 0, "LUT_TYPE_CUSTOM"},
-};
-
-inline constexpr EnumEntry lutImplementationTable[] = {
-    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
-    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
-};
+inline constexpr const auto& bayerPixelFormatTable = area::bayerPixelFormatEntries;
+inline constexpr const auto& cxpTriggerPacketModeTable = area::cxpTriggerPacketModeEntries;
+inline constexpr const auto& vantagePointTable = area::vantagePointEntries;
+inline constexpr const auto& colorFormatTable = area::colourFormatEntries;
+inline constexpr const auto& bitAlignmentTable = area::bitAlignmentEntries;
+inline constexpr const auto& imageSourceTable = area::imageSourceEntries;
+inline constexpr const auto& simulatorPatternTable = area::simulatorPatternEntries;
+inline constexpr const auto& simulatorSpeedModeTable = area::simulatorSpeedModeEntries;
+inline constexpr const auto& simulatorTriggerModeTable = area::simulatorTriggerModeEntries;
+inline constexpr const auto& lutTypeTable = area::lutTypeEntries;
+inline constexpr const auto& lutImplementationTable = area::lutImplementationEntries;
 
 // Trigger.
 
-inline constexpr EnumEntry triggerInputSourceTable[] = {
-    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
-    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
-    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
-    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
-    {"GPI Trigger Source 4 (not available on Tessel)", 4, "TRGINSRC_GPI_4"},
-    {"GPI Trigger Source 5 (not available on Tessel)", 5, "TRGINSRC_GPI_5"},
-    {"GPI Trigger Source 6 (not available on Tessel)", 6, "TRGINSRC_GPI_6"},
-    {"GPI Trigger Source 7 (not available on Tessel)", 7, "TRGINSRC_GPI_7"},
-    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
-    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
-    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
-    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
-};
-
-inline constexpr EnumEntry polarityTable[] = {
-    {"Low Active", 1, "LOW_ACTIVE"},
-    {"High Active", 0, "HIGH_ACTIVE"},
-};
-
-inline constexpr EnumEntry softwareTriggerBusyTable[] = {
-    {"Busy Flag is set", 1, "IS_BUSY"},
-    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
-};
-
-inline constexpr EnumEntry pulseGeneratorTable[] = {
-    {"Pulse Generator 0", 0, "PULSEGEN0"},
-    {"Pulse Generator 1", 1, "PULSEGEN1"},
-    {"Pulse Generator 2", 2, "PULSEGEN2"},
-    {"Pulse Generator 3", 3, "PULSEGEN3"},
-};
-
-// Area trigger modes of port 0.
-inline constexpr EnumEntry areaTriggerModeTable[] = {
-    {"Generator", 1, "ATM_GENERATOR"},
-    {"External", 2, "ATM_EXTERNAL"},
-    {"Software", 4, "ATM_SOFTWARE"},
-};
-
-// Area trigger modes of port 1: those of port 0, then the synchronised mode.
-inline constexpr EnumEntry areaTriggerModeSyncTable[] = {
-    {"Generator", 1, "ATM_GENERATOR"},
-    {"External", 2, "ATM_EXTERNAL"},
-    {"Software", 4, "ATM_SOFTWARE"},
-    {"Synchronized", 3, "ATM_SYNCHRONIZED"},
-};
-
-inline constexpr EnumEntry triggerStateTable[] = {
-    {"Active", 0, "TS_ACTIVE"},
-    {"Async Stop", 1, "TS_ASYNC_STOP"},
-    {"Sync Stop", 2, "TS_SYNC_STOP"},
-};
-
-// Signal sources of every GPO, front-GPO and camera-out mapping.
-inline constexpr EnumEntry outputSourceTable[] = {
-    {"Vcc", 5, "VCC"},
-    {"Gnd", 4, "GND"},
-    {"Cam A Pulse Generator 0", 50, "CAM_A_PULSEGEN0"},
-    {"Cam A Pulse Generator 1", 51, "CAM_A_PULSEGEN1"},
-    {"Cam A Pulse Generator 2", 52, "CAM_A_PULSEGEN2"},
-    {"Cam A Pulse Generator 3", 53, "CAM_A_PULSEGEN3"},
-    {"Not Cam A Pulse Generator 0", 60, "CAM_A_NOT_PULSEGEN0"},
-    {"Not Cam A Pulse Generator 1", 61, "CAM_A_NOT_PULSEGEN1"},
-    {"Not Cam A Pulse Generator 2", 62, "CAM_A_NOT_PULSEGEN2"},
-    {"Not Cam A Pulse Generator 3", 63, "CAM_A_NOT_PULSEGEN3"},
-    {"Cam B Pulse Generator 0", 54, "CAM_B_PULSEGEN0"},
-    {"Cam B Pulse Generator 1", 55, "CAM_B_PULSEGEN1"},
-    {"Cam B Pulse Generator 2", 56, "CAM_B_PULSEGEN2"},
-    {"Cam B Pulse Generator 3", 57, "CAM_B_PULSEGEN3"},
-    {"Not Cam B Pulse Generator 0", 64, "CAM_B_NOT_PULSEGEN0"},
-    {"Not Cam B Pulse Generator 1", 65, "CAM_B_NOT_PULSEGEN1"},
-    {"Not Cam B Pulse Generator 2", 66, "CAM_B_NOT_PULSEGEN2"},
-    {"Not Cam B Pulse Generator 3", 67, "CAM_B_NOT_PULSEGEN3"},
-    {"Bypass GPI 0", 10, "BYPASS_GPI_0"},
-    {"Not Bypass GPI 0", 20, "NOT_BYPASS_GPI_0"},
-    {"Bypass GPI 1", 11, "BYPASS_GPI_1"},
-    {"Not Bypass GPI 1", 21, "NOT_BYPASS_GPI_1"},
-    {"Bypass GPI 2", 12, "BYPASS_GPI_2"},
-    {"Not Bypass GPI 2", 22, "NOT_BYPASS_GPI_2"},
-    {"Bypass GPI 3", 13, "BYPASS_GPI_3"},
-    {"Not Bypass GPI 3", 23, "NOT_BYPASS_GPI_3"},
-    {"Bypass GPI 4 (not available on Tessel)", 14, "BYPASS_GPI_4"},
-    {"Not Bypass GPI 4 (not available on Tessel)", 24, "NOT_BYPASS_GPI_4"},
-    {"Bypass GPI 5 (not available on Tessel)", 15, "BYPASS_GPI_5"},
-    {"Not Bypass GPI 5 (not available on Tessel)", 25, "NOT_BYPASS_GPI_5"},
-    {"Bypass GPI 6 (not available on Tessel)", 16, "BYPASS_GPI_6"},
-    {"Not Bypass GPI 6 (not available on Tessel)", 26, "NOT_BYPASS_GPI_6"},
-    {"Bypass GPI 7 (not available on Tessel)", 17, "BYPASS_GPI_7"},
-    {"Not Bypass GPI 7 (not available on Tessel)", 27, "NOT_BYPASS_GPI_7"},
-    {"Bypass Front-GPI 0", 30, "BYPASS_FRONT_GPI_0"},
-    {"Not Bypass Front-GPI 0", 40, "NOT_BYPASS_FRONT_GPI_0"},
-    {"Bypass Front-GPI 1", 31, "BYPASS_FRONT_GPI_1"},
-    {"Not Bypass Front-GPI 1", 41, "NOT_BYPASS_FRONT_GPI_1"},
-    {"Bypass Front-GPI 2", 32, "BYPASS_FRONT_GPI_2"},
-    {"Not Bypass Front-GPI 2", 42, "NOT_BYPASS_FRONT_GPI_2"},
-    {"Bypass Front-GPI 3", 33, "BYPASS_FRONT_GPI_3"},
-    {"Not Bypass Front-GPI 3", 43, "NOT_BYPASS_FRONT_GPI_3"},
-    {"Pulse Generator 0", 0, "PULSEGEN0"},
-    {"Pulse Generator 1", 1, "PULSEGEN1"},
-    {"Pulse Generator 2", 2, "PULSEGEN2"},
-    {"Pulse Generator 3", 3, "PULSEGEN3"},
-    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
-    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
-    {"Not Pulse Generator 2", 8, "NOT_PULSEGEN2"},
-    {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
-};
-
-// Miscellaneous: FG_DEBUGWRITEFLAG only.
-inline constexpr EnumEntry lineFrameTable[] = {
-    {"EndOfLine", 0, "FG_ENDOFLINE"},
-    {"EndOfFrame", 1, "FG_ENDOFFRAME"},
-};
+inline constexpr const auto& triggerInputSourceTable = area::triggerInputSourceEntries;
+inline constexpr const auto& polarityTable = area::polarityEntries;
+inline constexpr const auto& softwareTriggerBusyTable = area::softwareTriggerBusyEntries;
+inline constexpr const auto& pulseGeneratorTable = area::pulseGeneratorEntries;
+inline constexpr const auto& areaTriggerModeTable = area::areaTriggerModeEntries;
+inline constexpr const auto& areaTriggerModeSyncTable = area::areaTriggerModeSyncEntries;
+inline constexpr const auto& triggerStateTable = area::triggerStateEntries;
+inline constexpr const auto& outputSourceTable = area::twoCameraOutputSourceEntries;
+inline constexpr const auto& lineFrameTable = area::lineFrameEntries;
 
 // One list object per array, for the tree rows and the setters.
 extern const EntryList yesNoList;

@@ -1,163 +1,20 @@
 #pragma once
-// What the definitions of the one-camera line-scan applets share, RGB and gray alike:
-// their entry lists but the pixel and output formats, and the camera's event block. The
-// trigger block is design process 1 and serves camera 0 only, so no camera-1 signal is
-// listed.
+// What the definitions of the one-camera line-scan applets share, RGB and gray alike, beyond
+// what every line-scan applet shares: their signal sources, their names of some entry lists,
+// the camera's event block and how their designs declare the trigger rows. The trigger block
+// is design process 1 and serves camera 0 only, so no camera-1 signal is listed.
 #include <iterator>
 
 #include "AppletDefinition.h"
+#include "LineScanEntryTables.h"
+#include "LineScanParameterRows.h"
+#include "LineScanTreeRows.h"
 
 namespace korv::applet::linescan_single {
 
-// A node lists its whole array in array order, and a setter accepts exactly the values
-// of the same array. Texts are 8-bit Latin-1.
-
-// Shared by several categories.
-
-inline constexpr EnumEntry yesNoTable[] = {
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-};
-
-inline constexpr EnumEntry onOffTable[] = {
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-};
-
-// Every action parameter (software trigger pulse, analyzer clear, debug insert).
-inline constexpr EnumEntry applyTable[] = {
-    {"Apply", 1, "FG_APPLY"},
-};
-
-inline constexpr EnumEntry debugWriteFlagTable[] = {
-    {"EndOfLine", 0, "FG_ENDOFLINE"},
-    {"EndOfFrame", 1, "FG_ENDOFFRAME"},
-};
-
-// Image path.
-
-inline constexpr EnumEntry cxpTriggerPacketModeTable[] = {
-    {"Standard", 0, "FG_STANDARD"},
-    {"Rising Edge Only", 1, "FG_RISING_EDGE_ONLY"},
-};
-
-inline constexpr EnumEntry vantagePointTable[] = {
-    {"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
-    {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"},
-    {"Bottom-Left", 2, "FG_VANTAGEPOINT_BOTTOM_LEFT"},
-    {"Bottom-Right", 3, "FG_VANTAGEPOINT_BOTTOM_RIGHT"},
-};
-
-inline constexpr EnumEntry bitAlignmentTable[] = {
-    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
-    {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"},
-};
-
-inline constexpr EnumEntry simulatorSourceTable[] = {
-    {"Camera", 0, "FG_CAMPORT"},
-    {"Simulator", 1, "FG_CAMERASIMULATOR"},
-};
-
-inline constexpr EnumEntry simulatorPatternTable[] = {
-    {"Horizontal", 1, "FG_HORIZONTAL"},
-    {"Vertical", 2, "FG_VERTICAL"},
-    {"Diagonal", 3, "FG_DIAGONAL"},
-};
-
-inline constexpr EnumEntry simulatorSelectModeTable[] = {
-    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
-    {"Line Rate", 1, "FG_LINERATE"},
-    {"Frame Rate", 2, "FG_FRAMERATE"},
-};
-
-inline constexpr EnumEntry simulatorTriggerModeTable[] = {
-    {"Free Run", 0, "SIMULATION_FREE_RUN"},
-    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
-    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
-};
-
-inline constexpr EnumEntry lutTypeTable[] = {
-    {"Processor", 3, "LUT_TYPE_PROCESSING"},
-    {"User file", 0, "LUT_TYPE_CUSTOM"},
-};
-
-inline constexpr EnumEntry lutImplementationTable[] = {
-    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
-    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
-};
-
-// Line trigger, shaft encoder, image trigger.
-
-// Not in value order: the gated modes are listed 6, 5.
-inline constexpr EnumEntry lineTriggerModeTable[] = {
-    {"Grabber controlled", 1, "GRABBER_CONTROLLED"},
-    {"Async External Trigger", 2, "ASYNC_TRIGGER"},
-    {"Gated, Grabber controlled", 6, "GRABBER_CONTROLLED_GATED"},
-    {"Gated, External Triggered", 5, "ASYNC_GATED"},
-};
-
-inline constexpr EnumEntry triggerInputSourceTable[] = {
-    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
-    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
-    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
-    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
-    {"GPI Trigger Source 4 (not available on Tessel)", 4, "TRGINSRC_GPI_4"},
-    {"GPI Trigger Source 5 (not available on Tessel)", 5, "TRGINSRC_GPI_5"},
-    {"GPI Trigger Source 6 (not available on Tessel)", 6, "TRGINSRC_GPI_6"},
-    {"GPI Trigger Source 7 (not available on Tessel)", 7, "TRGINSRC_GPI_7"},
-    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
-    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
-    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
-    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
-};
-
-// The trigger inputs, then the software trigger: a separate array.
-inline constexpr EnumEntry imageTriggerInputSourceTable[] = {
-    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
-    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
-    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
-    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
-    {"GPI Trigger Source 4 (not available on Tessel)", 4, "TRGINSRC_GPI_4"},
-    {"GPI Trigger Source 5 (not available on Tessel)", 5, "TRGINSRC_GPI_5"},
-    {"GPI Trigger Source 6 (not available on Tessel)", 6, "TRGINSRC_GPI_6"},
-    {"GPI Trigger Source 7 (not available on Tessel)", 7, "TRGINSRC_GPI_7"},
-    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
-    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
-    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
-    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
-    {"Software Trigger", -1, "TRGINSOFTWARE"},
-};
-
-// Input polarity: the value says whether a zero level is the active one.
-inline constexpr EnumEntry inputPolarityTable[] = {
-    {"Low Active", 1, "HIGH_ON_ZERO_LOW"},
-    {"High Active", 0, "HIGH_ON_ZERO_HIGH"},
-};
-
-inline constexpr EnumEntry shaftEncoderModeTable[] = {
-    {"Filter x1", 1, "FILTER_X1"},
-    {"Filter x2", 2, "FILTER_X2"},
-    {"Filter x4", 3, "FILTER_X4"},
-};
-
-inline constexpr EnumEntry shaftEncoderLeadingTable[] = {
-    {"Source A", 0, "SOURCE_A"},
-    {"Source B", 1, "SOURCE_B"},
-};
-
-inline constexpr EnumEntry imageTriggerModeTable[] = {
-    {"Free Run", 0, "FREE_RUN"},
-    {"Async External Trigger", 2, "ASYNC_TRIGGER"},
-    {"Async Multi Buffer External Trigger", 8, "ASYNC_TRIGGER_MULTIFRAME"},
-    {"Gated, External Triggered", 5, "ASYNC_GATED"},
-    {"Gated Multi Buffer, External Triggered", 6, "ASYNC_GATED_MULTIFRAME"},
-};
-
-inline constexpr EnumEntry imageTriggerBusyTable[] = {
-    {"Busy Flag is set", 1, "IS_BUSY"},
-    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
-};
+// The entry arrays and the lists every line-scan applet names alike are shared; these are
+// the one-camera signal sources and the one-camera applets' names of the other lists.
+using namespace linescan_entries;
 
 // Signal routing of the trigger block.
 
@@ -212,38 +69,65 @@ inline constexpr EnumEntry lineAnalyzerSourceTable_single[] = {
     {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
 };
 
-// Polarity of every selector; also FG_EXSYNCPOLARITY, FG_FLASH_POLARITY and
-// FG_SETSOFTWARETRIGGER.
-inline constexpr EnumEntry signalPolarityTable[] = {
-    {"Low Active", 0, "FG_LOW"},
-    {"High Active", 1, "FG_HIGH"},
-};
-
-// One list object per array, for the tree rows and the setters.
-inline constexpr EntryList yesNoList{"yesNoTable", yesNoTable};
-inline constexpr EntryList onOffList{"onOffTable", onOffTable};
-inline constexpr EntryList applyList{"applyTable", applyTable};
-inline constexpr EntryList debugWriteFlagList{"debugWriteFlagTable", debugWriteFlagTable};
-inline constexpr EntryList cxpTriggerPacketModeList{"cxpTriggerPacketModeTable", cxpTriggerPacketModeTable};
-inline constexpr EntryList vantagePointList{"vantagePointTable", vantagePointTable};
-inline constexpr EntryList bitAlignmentList{"bitAlignmentTable", bitAlignmentTable};
+// The one-camera applets' list objects of their own names, for the tree rows and the setters.
 inline constexpr EntryList simulatorSourceList{"simulatorSourceTable", simulatorSourceTable};
-inline constexpr EntryList simulatorPatternList{"simulatorPatternTable", simulatorPatternTable};
 inline constexpr EntryList simulatorSelectModeList{"simulatorSelectModeTable", simulatorSelectModeTable};
-inline constexpr EntryList simulatorTriggerModeList{"simulatorTriggerModeTable", simulatorTriggerModeTable};
-inline constexpr EntryList lutTypeList{"lutTypeTable", lutTypeTable};
-inline constexpr EntryList lutImplementationList{"lutImplementationTable", lutImplementationTable};
-inline constexpr EntryList lineTriggerModeList{"lineTriggerModeTable", lineTriggerModeTable};
-inline constexpr EntryList triggerInputSourceList{"triggerInputSourceTable", triggerInputSourceTable};
-inline constexpr EntryList inputPolarityList{"inputPolarityTable", inputPolarityTable};
-inline constexpr EntryList shaftEncoderModeList{"shaftEncoderModeTable", shaftEncoderModeTable};
-inline constexpr EntryList shaftEncoderLeadingList{"shaftEncoderLeadingTable", shaftEncoderLeadingTable};
 inline constexpr EntryList signalPolarityList{"signalPolarityTable", signalPolarityTable};
-inline constexpr EntryList imageTriggerModeList{"imageTriggerModeTable", imageTriggerModeTable};
 inline constexpr EntryList imageTriggerBusyList{"imageTriggerBusyTable", imageTriggerBusyTable};
-inline constexpr EntryList imageTriggerInputSourceList{"imageTriggerInputSourceTable", imageTriggerInputSourceTable};
 inline constexpr EntryList lineOutputSourceList{"lineOutputSourceTable_single", lineOutputSourceTable_single};
 inline constexpr EntryList lineAnalyzerSourceList{"lineAnalyzerSourceTable_single", lineAnalyzerSourceTable_single};
+
+// Every list once, in the order of the enum symbol table of Info, with the applet's pixel
+// and output formats in their places: 26 lists, 128 records. A repeated symbol (the trigger
+// input sources, ASYNC_TRIGGER, ASYNC_GATED, the signal sources) always carries the same
+// value.
+template <const EntryList& pixelFormats, const EntryList& formats>
+inline constexpr EntryList entryListsInOrder[] = {
+    yesNoList,
+    onOffList,
+    applyList,
+    debugWriteFlagList,
+    pixelFormats,
+    cxpTriggerPacketModeList,
+    vantagePointList,
+    formats,
+    bitAlignmentList,
+    simulatorSourceList,
+    simulatorPatternList,
+    simulatorSelectModeList,
+    simulatorTriggerModeList,
+    lutTypeList,
+    lutImplementationList,
+    lineTriggerModeList,
+    triggerInputSourceList,
+    inputPolarityList,
+    shaftEncoderModeList,
+    shaftEncoderLeadingList,
+    signalPolarityList,
+    imageTriggerModeList,
+    imageTriggerBusyList,
+    imageTriggerInputSourceList,
+    lineOutputSourceList,
+    lineAnalyzerSourceList,
+};
+
+// The lists the one-camera applets' tree rows show, with the applet's pixel and output
+// formats and limits.
+consteval linescan::LineScanTreeTraits treeTraits(const EntryList& pixelFormats, const EntryList& formats,
+                                                  linescan::LineScanTreeLimits limits) {
+    return {.pixelFormat = &pixelFormats,
+            .cxpTriggerPacketMode = &cxpTriggerPacketModeList,
+            .format = &formats,
+            .debugWriteFlag = &debugWriteFlagList,
+            .simulatorSource = &simulatorSourceList,
+            .simulatorSelectMode = &simulatorSelectModeList,
+            .inputPolarity = &inputPolarityList,
+            .signalPolarity = &signalPolarityList,
+            .imageTriggerBusy = &imageTriggerBusyList,
+            .outputSource = &lineOutputSourceList,
+            .analyzerSource = &lineAnalyzerSourceList,
+            .limits = limits};
+}
 
 // Standard event names bound to the design events, in the order the registry processes
 // them. Trigger inputs and camera events belong to the trigger block (process 1).
@@ -282,5 +166,10 @@ inline constexpr EventAlias cameraEvents[] = {
 };
 
 static_assert(std::size(cameraEvents) == 31);
+
+// How the one-camera designs declare the trigger counters and delays.
+inline constexpr linescan::LineTriggerParameterTraits triggerParameterTraits{
+    .downscale = ValueForm::Int32, .compensationCount = ValueForm::Int32, .asyncHeight = ValueForm::Int32,
+    .lineDelays = ValueForm::Int32, .digitalInput = ValueForm::UInt32, .gpoSources = linescan::oneCameraGpoSources};
 
 }  // namespace korv::applet::linescan_single

@@ -1,196 +1,35 @@
 // Design-parameter names of plover's id table, in slot order: slot k of the id table holds
 // the id the host gives name k. Design process 0 is the camera's image path, design
 // process 1 its trigger block.
-#include <iterator>
-
+#include "AreaDesignNames.h"
 #include "PloverTables.h"
+#include "RowBlocks.h"
 
 namespace korv::plover {
 
 namespace {
 
-constexpr const char* names[] = {
-    // Slots 0-10. Acquisition process: sensor, mirroring, pixel format, region of interest, memory widths.
-    "Device1_Process0_Buffer_0_SensorWidth",
-    "Device1_Process0_Buffer_0_SensorHeight",
-    "Device1_Process0_Buffer_0_XMirror",
-    "Device1_Process0_Buffer_0_YMirror",
-    "Device1_Process0_Buffer_0_PixelFormat",
-    "Device1_Process0_Buffer_0_XLength",
-    "Device1_Process0_Buffer_0_XOffset",
-    "Device1_Process0_Buffer_0_YLength",
-    "Device1_Process0_Buffer_0_YOffset",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
-
-    // Slot 11. Output format: dynamic shift.
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
-
-    // Slots 12-17. Camera simulator geometry and pixel frequency.
-    "Device1_Process0_CameraSimulator_Size_ImageWidth",
-    "Device1_Process0_CameraSimulator_LineGap_Number",
-    "Device1_Process0_CameraSimulator_Size_ImageHeight",
-    "Device1_Process0_CameraSimulator_FrameGap_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
-
-    // Slots 18-20. Lookup-table contents.
+// Slots 18-22. Lookup-table contents and Bayer stages.
+constexpr const char* lutNames[] = {
     "Device1_Process0_LookupTable_R_LUTcontent",
     "Device1_Process0_LookupTable_G_LUTcontent",
     "Device1_Process0_LookupTable_B_LUTcontent",
-
-    // Slots 21-22. Bayer stages.
     "Device1_Process0_Bayer_White_BayerInit",
     "Device1_Process0_Bayer_Bayer_BayerInit",
+};
 
-    // Slots 23-30. Trigger commands of the camera (trigger block, design process 1).
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
-    "Device1_Process1_Trigger_TriggerCam0_TriggerMode_SelectExternal_Select",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select",
-    "Device1_Process1_Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode",
-    "Device1_Process1_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",
-    "Device1_Process1_Trigger_TriggerCam0_Generators_EnableQueue_Select",
-    "Device1_Process1_Trigger_TriggerCam0_Downscale_Clear_Mode",
-    "Device1_Process1_Trigger_TriggerCam0_Generators_ClearDownscale_Mode",
-
-    // Slots 31-44. Applet properties and board status.
-    "Device1_Process0_AppletProperties_AppletUid",
-    "Device1_Process0_AppletProperties_BuildTime",
-    "Device1_Process0_BoardStatus_FpgaTemperature",
-    "Device1_Process0_BoardStatus_FpgaVccInt",
-    "Device1_Process0_BoardStatus_FpgaVccAux",
-    "Device1_Process0_BoardStatus_FpgaVccBram",
-    "Device1_Process0_BoardStatus_PcieCurrentLinkWidth",
-    "Device1_Process0_BoardStatus_PcieCurrentLinkSpeed",
-    "Device1_Process0_BoardStatus_PcieLinkGen2Capable",
-    "Device1_Process0_BoardStatus_PcieLinkPartnerGen2Capable",
-    "Device1_Process0_BoardStatus_PcieTrainedPayloadSize",
-    "Device1_Process0_BoardStatus_ExtensionConnectorPresent",
-    "Device1_Process0_BoardStatus_AlternativeBoardDetection",
-    "Device1_Process0_BoardStatus_FpgaDNA",
-
-    // Slots 45-52. Camera link, parallelism, overflow, fill levels of the four memory banks, format select.
-    "Device1_Process0_Camera_Camera_TxTriggerPacketMode",
-    "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism",
-    "Device1_Process0_Overflow_OverflowOccurred",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_0_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_1_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_2_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_DRAM_A_3_FillLevel",
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-
-    // Slots 53-66. Camera simulator controls, image selector, white balance.
-    "Device1_Process0_CameraSimulator_Enable_SelectSource",
-    "Device1_Process0_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process0_CameraSimulator_Y_Divisor",
-    "Device1_Process0_CameraSimulator_Offset_Value",
-    "Device1_Process0_CameraSimulator_Frame_Divisor",
-    "Device1_Process0_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-    "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
+// Slots 64-66. White balance.
+constexpr const char* whiteBalanceNames[] = {
     "Device1_Process0_Bayer_White_GreenCoefficient",
     "Device1_Process0_Bayer_White_RedCoefficient",
     "Device1_Process0_Bayer_White_BlueCoefficient",
-
-    // Slots 67-93. Trigger generator, monitoring, inputs, input downscale, software trigger, statistics, queue.
-    "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number",
-    "Device1_Process1_Trigger_Monitoring_ReadQueueStatus_Status",
-    "Device1_Process1_Trigger_Monitoring_ClearOverrideCam0_Mode",
-    "Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period",
-    "Device1_Process1_Trigger_TriggerInput_InputStatus_Status",
-    "Device1_Process1_Trigger_TriggerInput_InputStatusFrontGPI_Status",
-    "Device1_Process1_Trigger_TriggerCam0_InputSelect_Select_Value",
-    "Device1_Process1_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerCam0_Downscale_Downscale_Downscale",
-    "Device1_Process1_Trigger_TriggerCam0_Downscale_Downscale_SelectedPulse",
-    "Device1_Process1_Trigger_TriggerCam0_TriggerMode_SoftwareTrigger_Mode",
-    "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MaximumReached_Status",
-    "Device1_Process1_Trigger_TriggerCam0_Generators_QueueValue_Status",
-    "Device1_Process1_Trigger_TriggerCam0_StatisticsSelect_Select_Value",
-    "Device1_Process1_Trigger_TriggerCam0_StatisticsSelect_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ReadPulses_Status",
-    "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ClearPulses_Mode",
-    "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ReadPeriod_Status",
-    "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ReadMax_Status",
-    "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ReadMin_Status",
-    "Device1_Process1_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value",
-    "Device1_Process1_Trigger_TriggerCam0_Generators_Sequence_Downscale",
-    "Device1_Process1_Trigger_TriggerCam0_Generators_Sequence_SelectedPulse",
-    "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number",
-    "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select",
-    "Device1_Process1_Trigger_TriggerCam0_Hysteresis_OnLevel_Number",
-    "Device1_Process1_Trigger_TriggerCam0_Hysteresis_OffLevel_Number",
-
-    // Slots 94-109. Pulse-form generators 0-3: downscale, selected pulse, delay, width.
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Width_Width",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Delay_Delay_Width",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Width_Width",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Delay_Delay_Width",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Width_Width",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Delay_Delay_Width",
-    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width",
-
-    // Slots 110-147. Output multiplexers (select, invert): camera trigger and outputs 0-7, GPO 0-7, front GPO 0-1.
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_SelectTrigger_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_SelectTrigger_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select0_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select0_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select1_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select1_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select2_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select2_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select3_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select3_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select4_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select4_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select5_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select5_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select6_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select6_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select7_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_CameraControl0_Select7_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select0_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select0_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select1_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select1_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select2_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select2_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select3_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select3_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select4_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select4_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select5_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select5_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select6_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select6_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select7_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select7_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_SelectFrontOutput_Select0_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_SelectFrontOutput_Select0_Polarity_Invert",
-    "Device1_Process1_Trigger_TriggerOutput_SelectFrontOutput_Select1_Select_Select_Value",
-    "Device1_Process1_Trigger_TriggerOutput_SelectFrontOutput_Select1_Polarity_Invert",
-
-    // Slots 148-152. Output statistics, missing-frame clear, output event.
-    "Device1_Process1_Trigger_TriggerCam0_OutputStatistics_Select_Select",
-    "Device1_Process1_Trigger_TriggerCam0_OutputStatistics_ReadPulses_Status",
-    "Device1_Process1_Trigger_TriggerCam0_OutputStatistics_ClearPulses_Mode",
-    "Device1_Process1_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode",
-    "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select",
 };
 
-static_assert(std::size(names) == 153);
+constexpr auto names = joinRows(area::processZeroImageDesignNames, lutNames, area::singleCameraCommandDesignNames,
+                                area::boardStatusDesignNames, area::singleProcessControlDesignNames,
+                                whiteBalanceNames, area::singleCameraTriggerDesignNames);
+
+static_assert(names.size() == 153);
 
 }  // namespace
 

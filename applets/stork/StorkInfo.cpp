@@ -1,58 +1,26 @@
 // stork's answers to Info, by info id. Ids not listed here are unknown to Info.
 #include "StorkTables.h"
+#include "LineScanInfoAnswers.h"
 
 namespace korv::stork {
 
 namespace {
 
-constexpr const char* kDescription =
-    "GrabSuite with support of RapidDMA technology, 16 bit image processing (per color component), white "
-    "balancing and lookup table(up to 14 Bit) for one CoaXPress RGB line scan camera with 2 ports (25 Gbps) and "
-    "supported transfer speed of CXP-1 (1.250 Gbps) to CXP-6 (6.250 Gbps).";
-constexpr const char* kClass =
-    "class=standard,family=acquisition,type=dual,sensortype=line,color=rgb,interface=cxp,lag=1";
-
-// id, kind, value, text, number of valid indexes
-constexpr InfoAnswer answers[] = {
-    {848, InfoKind::Number, 1, nullptr, 0},
-    {1040, InfoKind::Number, 0, nullptr, 0},
-    {1041, InfoKind::Icon, 0, nullptr, 0},
-    {1042, InfoKind::DesignImage, 0, nullptr, 0},
-    {1043, InfoKind::Text, 0, "8530014d-6a5a-4781-a847-56885cf25d22", 0},
-    {1044, InfoKind::Text, 0, "900d017b-d5a1-4f11-920a-ac85664cb377", 0},
-    {1045, InfoKind::Number, 1, nullptr, 0},
-    {1792, InfoKind::Number, 2, nullptr, 0},
-    {1872, InfoKind::Number, 2, nullptr, 0},
-    {1888, InfoKind::Number, 2, nullptr, 0},
-    {2048, InfoKind::Number, 0x20001, nullptr, 0},
-    {2160, InfoKind::Number, 0, nullptr, 0},
-    {2176, InfoKind::Number, 1878, nullptr, 0},  // the applet id the design runtime gets with the file
-    {2192, InfoKind::Number, 0, nullptr, 0},
-    {2304, InfoKind::Zero32, 0, nullptr, 0},
-    {2560, InfoKind::Number, 0, nullptr, 0},
-    {2816, InfoKind::Number, 0, nullptr, 0},
-    {3072, InfoKind::Number, 0, nullptr, 0},
-    {3328, InfoKind::Number, 0, nullptr, 0},
-    {4096, InfoKind::Text, 0, kDescription, 0},
-    {4112, InfoKind::Text, 0, "GrabSuite:Line", 0},
-    {4128, InfoKind::Text, 0, kClass, 0},
-    {4144, InfoKind::BoardHandle, 0, nullptr, 0},
-    {4160, InfoKind::HapHandle, 0, nullptr, 0},
-    {4176, InfoKind::Text, 0, "stork", 0},
-    {4192, InfoKind::Text, 0, "2.1.2.6", 0},
-    {4208, InfoKind::Text, 0, "2.1.2.6.20180718.080900", 0},
-    {4352, InfoKind::EnumSymbol, 0, nullptr, 0},
-    {4608, InfoKind::Number, 2, nullptr, 0},  // number of processes
-    {4624, InfoKind::PerIndex, 1, nullptr, 2},
-    {4640, InfoKind::PerIndex, 1, nullptr, 2},
-    {4656, InfoKind::PerIndexIdentity, 0, nullptr, 2},
-    {4672, InfoKind::PerIndexIdentity, 0, nullptr, 2},
-    {4688, InfoKind::PerIndex, 1, nullptr, 2},
-    {4704, InfoKind::PerIndex, 10, nullptr, 2},
+constexpr linescan::LineScanInfo kInfo{
+    .colour = 1,
+    .uid1043 = "8530014d-6a5a-4781-a847-56885cf25d22",
+    .uid1044 = "900d017b-d5a1-4f11-920a-ac85664cb377",
+    .cameras = 2,
+    .description = linescan::rgbDescription,
+    .classText = "class=standard,family=acquisition,type=dual,sensortype=line,color=rgb,interface=cxp,lag=1",
+    .name = "stork",
+    .version = "2.1.2.6",
+    .buildVersion = "2.1.2.6.20180718.080900",
+    .info4704 = 10,
 };
 
 }  // namespace
 
-const std::span<const InfoAnswer> info{answers};
+const std::span<const InfoAnswer> info{linescan::infoAnswers<kInfo>};
 
 }  // namespace korv::stork

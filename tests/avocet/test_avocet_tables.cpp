@@ -16,27 +16,7 @@
 
 using namespace korv::avocet;
 
-namespace {
-
 using namespace korv::test;
-
-const SdkParameter* findParameter(const std::string& name) { return korv::test::findParameter(parameters, name); }
-const SdkParameter* findParameter(int32_t id) { return korv::test::findParameter(parameters, id); }
-const TreeRow* findNode(const std::string& name) { return korv::test::findNode(tree, name); }
-std::vector<std::string> children(const std::string& path) { return korv::test::children(tree, path); }
-
-size_t nodesIn(const std::string& path) {
-    const auto all = children(path);
-    return static_cast<size_t>(std::count_if(all.begin(), all.end(), [](const std::string& c) { return c[0] != '+'; }));
-}
-
-const InfoAnswer& infoAnswer(int32_t id) {
-    auto it = std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    EXPECT_NE(it, info.end()) << id;
-    return *it;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------
 // Registry
@@ -55,14 +35,7 @@ TEST(AvocetParameters, ListIndexesOfTheGroupEdges) {
 }
 
 TEST(AvocetParameters, AccessAndFormsFollowTheDispatch) {
-    std::map<Access, int> access;
-    std::map<ValueForm, int> forms;
-    std::set<int32_t> host;
-    for (const auto& p : parameters) {
-        ++access[p.access];
-        ++forms[p.form];
-        if (p.access == Access::Host) host.insert(p.id);
-    }
+    auto [access, forms, host] = tallyAccessAndForms(parameters);
     // 107 setter cases; 56 cases refuse a set.
     EXPECT_EQ(access[Access::ReadWrite], 107);
     EXPECT_EQ(access[Access::ReadOnly] + access[Access::Host], 56);
@@ -71,9 +44,9 @@ TEST(AvocetParameters, AccessAndFormsFollowTheDispatch) {
     EXPECT_EQ(forms[ValueForm::Int64], 2);
     EXPECT_EQ(forms[ValueForm::Text], 9);
     EXPECT_EQ(forms[ValueForm::Field], 6);
-    EXPECT_EQ(findParameter("FG_LUT_ENABLE")->access, Access::ReadWrite);
-    EXPECT_EQ(findParameter("FG_PIXELDEPTH")->access, Access::ReadOnly);
-    EXPECT_EQ(findParameter("FG_SCALINGFACTOR_BLUE")->form, ValueForm::Double);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->access, Access::ReadWrite);
+    EXPECT_EQ(findParameter(parameters, "FG_PIXELDEPTH")->access, Access::ReadOnly);
+    EXPECT_EQ(findParameter(parameters, "FG_SCALINGFACTOR_BLUE")->form, ValueForm::Double);
 }
 
 TEST(AvocetParameters, ConstructorValues) {
@@ -90,40 +63,35 @@ TEST(AvocetParameters, ConstructorValues) {
         {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", 4.0},
         {"FG_TRIGGERCAMERA_GPO0", 4},
     };
-    for (const auto& [name, value] : cases) EXPECT_EQ(findParameter(name)->initial, value) << name;
+    for (const auto& [name, value] : cases) EXPECT_EQ(findParameter(parameters, name)->initial, value) << name;
     const double outputs[] = {60, 61, 5, 5, 5, 5, 5, 5, 60, 61};
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(200384 + k)->initial, outputs[k]) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(parameters, 200384 + k)->initial, outputs[k]) << k;
 }
 
 TEST(AvocetParameters, Descriptions) {
-    EXPECT_STREQ(findParameter("FG_LUT_ENABLE")->description, "Switch the LUT and processing functionality on or off.");
+    EXPECT_STREQ(findParameter(parameters, "FG_LUT_ENABLE")->description,
+                 "Switch the LUT and processing functionality on or off.");
     for (const char* gain : {"FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN"})
-        EXPECT_NE(std::string(findParameter(gain)->description).find("of the Rgb white balancing."), std::string::npos)
+        EXPECT_NE(std::string(findParameter(parameters, gain)->description).find("of the Rgb white balancing."),
+                  std::string::npos)
             << gain;
     size_t empty = 0;
     for (size_t i = 0; i < 162; ++i) empty += *parameters[i].description == '\0' ? 1 : 0;
     EXPECT_EQ(empty, 7u);  // the parameters the host answers
-    EXPECT_STREQ(findParameter("FG_TRIGGEROUT_SELECT_GPO_3")->description, "Select the output source for this GPO.");
+    EXPECT_STREQ(findParameter(parameters, "FG_TRIGGEROUT_SELECT_GPO_3")->description,
+                 "Select the output source for this GPO.");
 }
 
 // ---------------------------------------------------------------------------------
 // Design-parameter id table
 
 TEST(AvocetDesignNames, OneAcquisitionProcessAndItsTriggerBlock) {
-    ASSERT_EQ(designParameterNames.size(), 152u);
-    std::set<std::string> unique;
-    for (size_t k = 0; k < designParameterNames.size(); ++k) {
-        const std::string name = designParameterNames[k];
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        const bool trigger = (k >= 21 && k <= 28) || k >= 66;
-        EXPECT_TRUE(startsWith(name, trigger ? "Device1_Process1_Trigger_" : "Device1_Process0_")) << k << " " << name;
-        EXPECT_EQ(name.find("Bayer"), std::string::npos) << name;
-        EXPECT_EQ(name.find("Cam1"), std::string::npos) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectOneCameraDesignNames(designParameterNames, 152, 21, 28, 66));
+    expectNoDesignNameHolds(designParameterNames, {"Bayer", "Cam1"});
 }
 
 TEST(AvocetDesignNames, SlotsOfTheRgbPath) {
-    const std::pair<size_t, const char*> cases[] = {
+    expectSlotNames(designParameterNames, {
         {20, "Device1_Process0_LookupTable_B_LUTcontent"},
         {21, "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode"},
         {44, "Device1_Process0_Buffer_0_LinkPixelSpace_Parallelism"},
@@ -138,79 +106,41 @@ TEST(AvocetDesignNames, SlotsOfTheRgbPath) {
         {127, "Device1_Process1_Trigger_TriggerOutput_SelectOutput_Select0_Select_Select_Value"},
         {146, "Device1_Process1_Trigger_TriggerOutput_SelectFrontOutput_Select1_Polarity_Invert"},
         {151, "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"},
-    };
-    for (const auto& [slot, name] : cases) EXPECT_STREQ(designParameterNames[slot], name) << slot;
+    });
 }
 
 TEST(AvocetDesignNames, EveryNameIsInTheSimulatedDesign) {
-    const korv::test::SimulatedDesign design("avocet");
+    const SimulatedDesign design("avocet");
     ASSERT_TRUE(design.loaded);
-    EXPECT_EQ(design.designName, "avocet");
-    for (const char* name : designParameterNames) EXPECT_TRUE(design.has(name)) << name;
-    for (const char* name : {"Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
-                             "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
-                             "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag0",
-                             "Device1_Process0_BoardStatus_PoCXPCurrentPort_1"})
-        EXPECT_TRUE(design.has(name)) << name;
+    expectSimulatedDesignHolds(design, "avocet", designParameterNames, oneCameraAreaReadByName);
     EXPECT_EQ(design.parameters.at("Device1_Process0_LookupTable_R_LUTcontent").tableSize, 16384u);
-    // The slots the applet only reads are read only in the design, the others writable.
+    // The slots the applet only reads.
     const std::set<size_t> readOnly = {9,  10, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
                                        44, 45, 46, 47, 48, 49, 67, 70, 71, 77, 78, 81, 83, 84, 85, 148};
-    for (size_t k = 0; k < designParameterNames.size(); ++k) {
-        if (!design.has(designParameterNames[k])) continue;
-        const bool ro = design.parameters.at(designParameterNames[k]).access == BitrunReadOnly;
-        EXPECT_EQ(ro, readOnly.count(k) == 1) << designParameterNames[k];
-    }
+    expectReadOnlySlots(design, designParameterNames, readOnly);
 }
 
 // ---------------------------------------------------------------------------------
 // Events
 
 TEST(AvocetEvents, OneBlockForTheOneCamera) {
-    ASSERT_EQ(eventAliasBlocks.size(), 1u);
-    const auto& block = eventAliasBlocks[0];
-    ASSERT_EQ(block.size(), 32u);
-    std::set<std::string> standard;
-    for (const EventAlias& alias : block) {
-        EXPECT_TRUE(standard.insert(alias.standardName).second) << alias.standardName;
-        const std::string d = alias.designName;
-        EXPECT_TRUE(startsWith(d, "Device1_Process0_") || startsWith(d, "Device1_Process1_Trigger_")) << d;
-    }
-    EXPECT_STREQ(block[0].standardName, "FG_OVERFLOW_CAM0");
-    EXPECT_STREQ(block[26].standardName, "FG_TRIGGER_FRONT_GPI3_FALLING");
-    EXPECT_STREQ(block[28].designName, "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame");
-    const korv::test::SimulatedDesign sim("avocet");
-    for (const EventAlias& alias : block) EXPECT_TRUE(sim.events.count(alias.designName)) << alias.designName;
+    expectOneCameraAreaEvents(eventAliasBlocks, SimulatedDesign("avocet"));
 }
 
 // ---------------------------------------------------------------------------------
 // Info
 
 TEST(AvocetInfo, OneRgbCameraPort) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << a.id;
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 1) << a.id;
-        }
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr);
-        }
-    }
-    EXPECT_EQ(infoAnswer(848).value, 1);  // RGB
-    for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(id).value, 1) << id;
-    EXPECT_EQ(infoAnswer(4704).value, 10);
-    EXPECT_STREQ(infoAnswer(4176).text, "avocet");
-    EXPECT_STREQ(infoAnswer(4192).text, "2.1.2.3");
-    EXPECT_STREQ(infoAnswer(4208).text, "2.1.2.3.20180718.091849");
-    EXPECT_NE(std::string(infoAnswer(4128).text).find("color=rgb"), std::string::npos);
-    EXPECT_NE(std::string(infoAnswer(4096).text).find("16 bit image processing"), std::string::npos);
-    for (int32_t id : {1043, 1044}) {
-        const std::string uuid = infoAnswer(id).text;
-        ASSERT_EQ(uuid.size(), 36u) << id;
-        for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(uuid[i], '-') << id;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 1));
+    EXPECT_EQ(infoAnswer(info, 848).value, 1);  // RGB
+    for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(info, id).value, 1) << id;
+    EXPECT_EQ(infoAnswer(info, 4704).value, 10);
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "avocet");
+    EXPECT_STREQ(infoAnswer(info, 4192).text, "2.1.2.3");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.3.20180718.091849");
+    EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("color=rgb"), std::string::npos);
+    EXPECT_NE(std::string(infoAnswer(info, 4096).text).find("16 bit image processing"), std::string::npos);
+    expectUuidAnswers(info);
 }
 
 // ---------------------------------------------------------------------------------
@@ -270,9 +200,9 @@ TEST(AvocetTree, NodesPerCategory) {
         {"Miscellaneous/Debug", 3},
         {"Miscellaneous", 24},
     };
-    for (const auto& [path, count] : cases) EXPECT_EQ(nodesIn(path), count) << path;
-    EXPECT_EQ(children("White Balance"), (std::vector<std::string>{"Red Gain", "Blue Gain", "Green Gain"}));
-    EXPECT_EQ(children("Lookup Table")[1], "Enabled");
+    for (const auto& [path, count] : cases) EXPECT_EQ(nodesIn(tree, path), count) << path;
+    EXPECT_EQ(children(tree, "White Balance"), (std::vector<std::string>{"Red Gain", "Blue Gain", "Green Gain"}));
+    EXPECT_EQ(children(tree, "Lookup Table")[1], "Enabled");
 }
 
 TEST(AvocetTree, LimitsOfTheRgbLine) {
@@ -297,17 +227,17 @@ TEST(AvocetTree, LimitsOfTheRgbLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TreeRow* row = findNode(c.name);
+        const TreeRow* row = findNode(tree, c.name);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->imin, c.min);
         EXPECT_EQ(row->imax, c.max);
         EXPECT_EQ(row->iinc, c.inc);
     }
-    EXPECT_EQ(findNode("FG_LUT_VALUE_RED")->elementCount, 16384);
-    EXPECT_EQ(findNode("FG_PIXELFORMAT")->entries, &rgbPixelFormatList);
-    EXPECT_EQ(findNode("FG_LUT_ENABLE")->entries, &onOffList);
-    EXPECT_EQ(findNode("FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->dmax, 4000.0);  // lowered to 999.99... at start-up
-    EXPECT_EQ(findNode("FG_TRIGGER_PULSEFORMGEN2_DELAY")->unit, std::string("\xB5s"));
+    EXPECT_EQ(findNode(tree, "FG_LUT_VALUE_RED")->elementCount, 16384);
+    EXPECT_EQ(findNode(tree, "FG_PIXELFORMAT")->entries, &rgbPixelFormatList);
+    EXPECT_EQ(findNode(tree, "FG_LUT_ENABLE")->entries, &onOffList);
+    EXPECT_EQ(findNode(tree, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->dmax, 4000.0);  // lowered to 999.99... at start-up
+    EXPECT_EQ(findNode(tree, "FG_TRIGGER_PULSEFORMGEN2_DELAY")->unit, std::string("\xB5s"));
     int outputNodes = 0;
     for (const TreeRow& row : tree)
         if (row.entries == &outputSourceList) ++outputNodes;

@@ -10,122 +10,24 @@
 #include <utility>
 #include <vector>
 
+#include "AppletTableChecks.h"
 #include "CraneEntryLists.h"
 #include "CraneTables.h"
-#include "DesignRuntime.h"
-#include "bitrun_sim.h"
 
 using namespace korv::crane;
 
-namespace {
-
-const SdkParameter* findParameter(const char* name) {
-    for (const auto& p : parameters)
-        if (std::strcmp(p.name, name) == 0) return &p;
-    return nullptr;
-}
-
-const SdkParameter& parameterById(int32_t id) {
-    for (const auto& p : parameters)
-        if (p.id == id) return p;
-    ADD_FAILURE() << "no parameter " << id;
-    return parameters.back();
-}
-
-std::set<int32_t> idsWhere(bool (*pred)(const SdkParameter&)) {
-    std::set<int32_t> ids;
-    for (const auto& p : parameters)
-        if (pred(p)) ids.insert(p.id);
-    return ids;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
-    return s;
-}
-
-std::string fullPath(const TreeRow& row) {
-    return *row.path ? std::string(row.path) + "/" + row.displayName : std::string(row.displayName);
-}
-
-std::vector<const TreeRow*> nodeRows() {
-    std::vector<const TreeRow*> nodes;
-    for (const TreeRow& row : tree)
-        if (row.kind != TreeNodeKind::Category) nodes.push_back(&row);
-    return nodes;
-}
-
-const TreeRow& node(const char* parameterName) {
-    for (const TreeRow* row : nodeRows())
-        if (std::strcmp(row->parameterName, parameterName) == 0) return *row;
-    ADD_FAILURE() << "no node " << parameterName;
-    static const TreeRow none{.kind = TreeNodeKind::Category, .path = "", .displayName = ""};
-    return none;
-}
-
-std::vector<int32_t> values(const EntryList& list) {
-    std::vector<int32_t> v;
-    for (const EnumEntry& e : list.entries) v.push_back(e.value);
-    return v;
-}
-
-// The simulated design as the design runtime loads it.
-struct LoadedDesign {
-    std::set<std::string> params;
-    std::set<std::string> events;
-    std::vector<std::pair<int32_t, bool>> registers;  // width, writable
-};
-
-LoadedDesign loadDesign(const std::string& file) {
-    LoadedDesign design;
-    korv::DesignHandle handle = bitrun_loadFile(file.c_str(), 1878, 1);
-    EXPECT_NE(handle, nullptr) << file << ": " << bitrun_sim_lastError();
-    if (!handle) return design;
-    BitrunSimParameter p{};
-    for (int32_t i = 0; i < bitrun_sim_parameterCount(handle); ++i)
-        if (bitrun_sim_parameter(handle, i, &p) == 0) design.params.insert(p.name);
-    for (int32_t i = 0; i < 64; ++i)
-        if (const auto* record = bitrun_eventRecord(handle, i)) design.events.insert(record->name);
-    for (int32_t i = 1; i <= bitrun_registerCount(handle); ++i) {
-        const uint32_t id = bitrun_registerId(handle, bitrun_registerName(handle, i));
-        design.registers.emplace_back(bitrun_registerWidth(handle, id), bitrun_registerWritable(handle, id) != 0);
-    }
-    bitrun_release(handle);
-    return design;
-}
-
-}  // namespace
+using namespace korv::test;
 
 // ---------------------------------------------------------------------------------
 // Registry
 
 TEST(CraneParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), 161u);
-    for (size_t i = 0; i < 160; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    EXPECT_STREQ(parameters.back().name, "FG_PARAM_DESCR");
-    EXPECT_FALSE(parameters.back().registered);
-    EXPECT_EQ(parameters.back().access, Access::ReadOnly);
-
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;
-    }
+    expectDescriptionQueryLast(parameters, 160);
+    expectUniqueNamesAndIds(parameters);
 }
 
 TEST(CraneParameters, ListIndexes) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {49, "FG_WIDTH", 100},
         {76, "FG_LUT_ENABLE", 12030},
@@ -138,45 +40,37 @@ TEST(CraneParameters, ListIndexes) {
         {154, "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", 200439},
         {155, "FG_SIGNAL_ANALYZER_CLEAR", 200438},
         {159, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
     for (const char* absent : {"FG_LUT_VALUE_RED", "FG_SCALINGFACTOR_GREEN", "FG_AREATRIGGERMODE", "FG_TRIGGERSTATE",
                                "FG_TRIGGER_OUTPUT_EVENT_SELECT", "FG_TRIGGERCAMERA_GPO0"})
-        EXPECT_EQ(findParameter(absent), nullptr) << absent;
+        EXPECT_EQ(findParameter(parameters, absent), nullptr) << absent;
 }
 
 TEST(CraneParameters, AccessAndFormsMatchTheDispatch) {
     const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
     // 55 read-only cases of the set dispatch (host-owned and the description query included), 106 setters.
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 106u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 106u);
 
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Field; }),
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }),
               (std::set<int32_t>{200350, 200351, 200353, 300001}));
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Text; }),
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }),
               (std::set<int32_t>{24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013}));
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Int64; }),
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }),
               (std::set<int32_t>{200349, 900010, 200439}));
     // Setters that take doubles, then the read-only monitor values and analyzer periods.
     const std::set<int32_t> doubles = {96,     8900,   10030,  30106,  110063, 110064, 200329, 200352,
                                        300002, 300003, 300004, 200341, 200342, 200343, 200372, 200374,
                                        200422, 200423, 200424, 200432, 200433, 200434};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Double; }), doubles);
-    EXPECT_EQ(findParameter("FG_IMGTRIGGER_IS_BUSY")->access, Access::ReadOnly);
-    EXPECT_EQ(findParameter("FG_DIGIO_INPUT")->access, Access::ReadOnly);
-    EXPECT_EQ(findParameter("FG_DIGIO_OUTPUT")->form, ValueForm::Int32);  // -1 is a value
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }), doubles);
+    EXPECT_EQ(findParameter(parameters, "FG_IMGTRIGGER_IS_BUSY")->access, Access::ReadOnly);
+    EXPECT_EQ(findParameter(parameters, "FG_DIGIO_INPUT")->access, Access::ReadOnly);
+    EXPECT_EQ(findParameter(parameters, "FG_DIGIO_OUTPUT")->form, ValueForm::Int32);  // -1 is a value
 }
 
 TEST(CraneParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_PIXELFORMAT", 257},
         {"FG_FORMAT", 3},
         {"FG_CAMERASIMULATOR_SELECT_MODE", 1},  // line rate
@@ -201,12 +95,7 @@ TEST(CraneParameters, ConstructorValues) {
         {"FG_TRIGGEROUT_GPO_5_POLARITY", 1},
         {"FG_DIGIO_OUTPUT", 3},
         {"FG_SIGNAL_ANALYZER_CLEAR", 1},
-    };
-    for (const auto& c : cases) {
-        const auto* p = findParameter(c.name);
-        ASSERT_NE(p, nullptr) << c.name;
-        EXPECT_EQ(p->initial, c.value) << c.name;
-    }
+    });
     for (const auto& p : parameters)
         if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
             EXPECT_EQ(p.initial, 0.0) << p.name;
@@ -214,44 +103,27 @@ TEST(CraneParameters, ConstructorValues) {
 }
 
 TEST(CraneParameters, Descriptions) {
-    std::vector<std::string> empty;
-    const SdkParameter* longest = &parameters[0];
-    for (size_t i = 0; i < 160; ++i) {
-        const auto& p = parameters[i];
-        if (*p.description == '\0') empty.push_back(p.name);
-        if (std::strlen(p.description) > std::strlen(longest->description)) longest = &p;
-    }
-    EXPECT_EQ(empty, (std::vector<std::string>{"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                               "FG_NR_OF_CAMS", "FG_DMA_PORT", "FG_CAM_PORT", "FG_APC_STOP_TIMEOUT"}));
+    const SdkParameter* longest = expectDescriptionTexts(parameters, 160);
     EXPECT_STREQ(longest->name, "FG_SHAFTENCODER_COMPENSATION_ENABLE");
     EXPECT_EQ(std::strlen(longest->description), 880u);
-    EXPECT_STREQ(findParameter("FG_SIGNAL_ANALYZER_CLEAR")->description, "Clear all measurement results. ");
-    EXPECT_STREQ(findParameter("FG_LUT_VALUE")->description, "Field with LUT Values.");
-    const std::string softwareTrigger = findParameter("FG_SENDSOFTWARETRIGGER")->description;
+    EXPECT_STREQ(findParameter(parameters, "FG_SIGNAL_ANALYZER_CLEAR")->description, "Clear all measurement results. ");
+    EXPECT_STREQ(findParameter(parameters, "FG_LUT_VALUE")->description, "Field with LUT Values.");
+    const std::string softwareTrigger = findParameter(parameters, "FG_SENDSOFTWARETRIGGER")->description;
     EXPECT_EQ(softwareTrigger.rfind("Generates a software trigger", 0), 0u);
     // The texts repeat analyzer 0's for analyzer 1 as written.
-    EXPECT_STREQ(findParameter("FG_SIGNAL_ANALYZER_1_SOURCE")->description,
+    EXPECT_STREQ(findParameter(parameters, "FG_SIGNAL_ANALYZER_1_SOURCE")->description,
                  "Select the signal source analyzer module 0");
-    EXPECT_STREQ(findParameter("FG_TRIGGERCAMERA_SOURCE")->description, "Select the camera trigger source signal");
+    EXPECT_STREQ(findParameter(parameters, "FG_TRIGGERCAMERA_SOURCE")->description,
+                 "Select the camera trigger source signal");
 }
 
 // ---------------------------------------------------------------------------------
 // Design-parameter id table and the simulated design
 
 TEST(CraneDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 200u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        EXPECT_EQ(std::string(name).rfind("Device1_Process", 0), 0u) << name;
-        EXPECT_EQ(std::string(name).find("TriggerCam"), std::string::npos) << name;  // no area trigger
-    }
-    struct Case {
-        size_t slot;
-        const char* name;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 200));
+    expectNoDesignNameHolds(designParameterNames, {"TriggerCam"});  // no area trigger
+    expectSlotNames(designParameterNames, {
         {0, "Device1_Process0_Buffer_0_SensorWidth"},
         {17, "Device1_Process0_LookupTable_LookupTable_LUTcontent"},
         {20, "Device1_Process0_ImageHeight_ImageHeight"},
@@ -263,16 +135,12 @@ TEST(CraneDesignNames, SlotOrder) {
         {157, "Device1_Process2_Trigger_OutputMapping_CamTrigger0_SelectTrigger_SelectSignal_Select"},
         {194, "Device1_Process2_Trigger_Analyzer_Difference_Status"},
         {199, "Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"},
-    };
-    for (const auto& c : cases) EXPECT_STREQ(designParameterNames[c.slot], c.name) << c.slot;
+    });
 }
 
 TEST(CraneDesignNames, ProcessTwins) {
     // Slots 0-20 and 21-41 are the two processes' blocks.
-    for (size_t k = 0; k <= 20; ++k)
-        EXPECT_EQ(designParameterNames[21 + k],
-                  replaceAll(designParameterNames[k], "Device1_Process0_", "Device1_Process1_"))
-            << k;
+    expectProcess1RepeatsProcess0(designParameterNames, 21, 21);
     // From slot 56 to 156 every process-0 name has its process-1 twin later, within three slots.
     for (size_t k = 56; k <= 156; ++k) {
         const std::string name = designParameterNames[k];
@@ -285,18 +153,7 @@ TEST(CraneDesignNames, ProcessTwins) {
 }
 
 TEST(CraneDesign, HoldsEveryNameOfTheIdTableAndEveryAliasedEvent) {
-    const LoadedDesign design = loadDesign(std::string(KORV_SOURCE_DIR) + "/sim/designs/crane.design");
-    for (const char* name : designParameterNames) EXPECT_TRUE(design.params.count(name)) << name;
-    for (const auto& block : eventAliasBlocks)
-        for (const EventAlias& alias : block) EXPECT_TRUE(design.events.count(alias.designName)) << alias.designName;
-    std::set<int32_t> widths;
-    bool readOnly = false;
-    for (const auto& [width, writable] : design.registers) {
-        widths.insert(width);
-        readOnly |= !writable;
-    }
-    EXPECT_TRUE(widths.count(32) && widths.count(33) && widths.count(64));
-    EXPECT_TRUE(readOnly);
+    expectDesignHoldsTheTables("crane", designParameterNames, eventAliasBlocks);
 }
 
 // ---------------------------------------------------------------------------------
@@ -328,26 +185,18 @@ TEST(CraneEvents, TwoBlocksSharingTheInputAndCustomRows) {
 }
 
 TEST(CraneInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-    auto answer = [](int32_t id) {
-        return *std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    };
-    EXPECT_EQ(answer(2816).value, 0);  // the area applets answer 1
-    EXPECT_EQ(answer(848).value, 0);
-    EXPECT_EQ(answer(4704).value, 9);
-    EXPECT_EQ(answer(4608).value, 2);
-    EXPECT_STREQ(answer(4112).text, "GrabSuite:Line");
-    EXPECT_STREQ(answer(4176).text, "crane");
-    EXPECT_STREQ(answer(4208).text, "2.1.2.6.20180718.080740");
-    EXPECT_NE(std::string(answer(4128).text).find("sensortype=line,color=gray"), std::string::npos);
-    EXPECT_NE(std::string(answer(4096).text).find("Gray line scan camera with 2 ports (25 Gbps)"), std::string::npos);
-    for (int32_t id : {1043, 1044}) {
-        const std::string uuid = answer(id).text;
-        ASSERT_EQ(uuid.size(), 36u) << id;
-        for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(uuid[i], '-') << id;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 2));
+    EXPECT_EQ(infoAnswer(info, 2816).value, 0);  // the area applets answer 1
+    EXPECT_EQ(infoAnswer(info, 848).value, 0);
+    EXPECT_EQ(infoAnswer(info, 4704).value, 9);
+    EXPECT_EQ(infoAnswer(info, 4608).value, 2);
+    EXPECT_STREQ(infoAnswer(info, 4112).text, "GrabSuite:Line");
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "crane");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.6.20180718.080740");
+    EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("sensortype=line,color=gray"), std::string::npos);
+    EXPECT_NE(std::string(infoAnswer(info, 4096).text)
+                  .find("Gray line scan camera with 2 ports (25 Gbps)"), std::string::npos);
+    expectUuidAnswers(info);
 }
 
 // ---------------------------------------------------------------------------------
@@ -402,7 +251,7 @@ TEST(CraneTree, ShapeAndCategories) {
     }
     EXPECT_EQ(tree.size(), 182u);
     EXPECT_EQ(categories.size(), 30u);  // 29 categories and the top level
-    EXPECT_EQ(nodeRows().size(), 153u);
+    EXPECT_EQ(nodeRows(tree).size(), 153u);
     EXPECT_EQ(top, (std::vector<std::string>{"CoaXPress", "Sensor Geometry", "ROI", "Digital I/O",
                                              "Line Trigger / ExSync", "Image Trigger / Flash", "Signal Analyzer",
                                              "Overflow", "Image Selector", "Lookup Table", "Processing",
@@ -416,7 +265,7 @@ TEST(CraneTree, ShapeAndCategories) {
         {"Lookup Table", 8},  {"Processing", 4},             {"Output Format", 4},
         {"Camera Simulator", 15}, {"Miscellaneous", 37}};
     std::map<std::string, size_t> actual;
-    for (const TreeRow* row : nodeRows())
+    for (const TreeRow* row : nodeRows(tree))
         for (const std::string& t : top)
             if (row->path == t || std::string(row->path).rfind(t + "/", 0) == 0) ++actual[t];
     EXPECT_EQ(actual, expected);
@@ -424,9 +273,9 @@ TEST(CraneTree, ShapeAndCategories) {
 
 TEST(CraneTree, EveryRegisteredParameterButTheHostsHasOneNode) {
     std::set<int32_t> withNode;
-    for (const TreeRow* row : nodeRows()) {
+    for (const TreeRow* row : nodeRows(tree)) {
         ASSERT_NE(row->parameterName, nullptr) << row->displayName;
-        EXPECT_STREQ(parameterById(row->id).name, row->parameterName);
+        EXPECT_STREQ(parameterById(parameters, row->id).name, row->parameterName);
         EXPECT_TRUE(withNode.insert(row->id).second) << row->parameterName;
         EXPECT_EQ(row->entries != nullptr, row->kind == TreeNodeKind::Enum) << row->parameterName;
         EXPECT_EQ(row->entriesPort1, nullptr) << row->parameterName;  // both ports alike
@@ -440,12 +289,7 @@ TEST(CraneTree, EveryRegisteredParameterButTheHostsHasOneNode) {
 }
 
 TEST(CraneTree, LimitsAtTheEdges) {
-    struct Case {
-        const char* name;
-        TreeNodeKind kind;
-        uint64_t min, max, inc;
-    };
-    const Case cases[] = {
+    expectIntegerLimits(tree, {
         {"FG_SENSORWIDTH", TreeNodeKind::Int32, 8, 65536, 1},
         {"FG_SENSORHEIGHT", TreeNodeKind::Int32, 1, 8388607, 1},
         {"FG_HEIGHT", TreeNodeKind::Int32, 1, 8388607, 1},
@@ -462,15 +306,7 @@ TEST(CraneTree, LimitsAtTheEdges) {
          static_cast<uint64_t>(int64_t{-4294967296}), 4294967295u, 1},
         {"FG_DEBUGOUTPIXEL", TreeNodeKind::Int32, 0, 0xFFFFFFFFu, 1},
         {"FG_LUT_VALUE", TreeNodeKind::Int32Array, 0, 65535, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TreeRow& row = node(c.name);
-        EXPECT_EQ(row.kind, c.kind);
-        EXPECT_EQ(row.imin, c.min);
-        EXPECT_EQ(row.imax, c.max);
-        EXPECT_EQ(row.iinc, c.inc);
-    }
+    });
     struct DoubleCase {
         const char* name;
         double min, max, inc;
@@ -485,32 +321,32 @@ TEST(CraneTree, LimitsAtTheEdges) {
     };
     for (const DoubleCase& c : doubles) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(node(c.name).kind, TreeNodeKind::Double);
-        EXPECT_EQ(node(c.name).dmin, c.min);
-        EXPECT_EQ(node(c.name).dmax, c.max);
-        EXPECT_EQ(node(c.name).dinc, c.inc);
+        EXPECT_EQ(node(tree, c.name).kind, TreeNodeKind::Double);
+        EXPECT_EQ(node(tree, c.name).dmin, c.min);
+        EXPECT_EQ(node(tree, c.name).dmax, c.max);
+        EXPECT_EQ(node(tree, c.name).dinc, c.inc);
     }
     const char micro[] = {static_cast<char>(0xB5), 's', 0};
-    EXPECT_STREQ(node("FG_LINEEXPOSURE").unit, micro);
-    EXPECT_STREQ(node("FG_SIGNAL_ANALYZER_0_PULSE_COUNT").unit, micro);  // as the texts give it
-    EXPECT_EQ(node("FG_LINEEXPOSURE").level, 2u);
-    EXPECT_EQ(node("FG_LINETRIGGERMODE").access, 3u);
-    EXPECT_STREQ(node("FG_LINE_DOWNSCALE").path, "Line Trigger / ExSync/Line Trigger Input/Downscale");
-    EXPECT_STREQ(node("FG_DIGIO_OUTPUT").displayName, "Legacy Digital Output");
+    EXPECT_STREQ(node(tree, "FG_LINEEXPOSURE").unit, micro);
+    EXPECT_STREQ(node(tree, "FG_SIGNAL_ANALYZER_0_PULSE_COUNT").unit, micro);  // as the texts give it
+    EXPECT_EQ(node(tree, "FG_LINEEXPOSURE").level, 2u);
+    EXPECT_EQ(node(tree, "FG_LINETRIGGERMODE").access, 3u);
+    EXPECT_STREQ(node(tree, "FG_LINE_DOWNSCALE").path, "Line Trigger / ExSync/Line Trigger Input/Downscale");
+    EXPECT_STREQ(node(tree, "FG_DIGIO_OUTPUT").displayName, "Legacy Digital Output");
 }
 
 TEST(CraneTree, EnumerationsListTheirTables) {
     for (const char* apply : {"FG_SENDSOFTWARETRIGGER", "FG_SIGNAL_ANALYZER_CLEAR", "FG_DEBUGINSERT"})
-        EXPECT_EQ(node(apply).entries, &applyList) << apply;
-    EXPECT_EQ(node("FG_IMGTRIGGERINSRC").entries, &imageTriggerInputSourceList);
-    EXPECT_EQ(node("FG_SHAFTENCODERINSRC").entries, &triggerInputSourceList);
-    EXPECT_EQ(node("FG_TRIGGERCAMERA_SOURCE").entries, &lineOutputSourceList);
-    EXPECT_EQ(node("FG_SIGNAL_ANALYZER_1_SOURCE").entries, &signalSourceList);
-    EXPECT_EQ(values(*node("FG_LINETRIGGERMODE").entries), (std::vector<int32_t>{1, 2, 6, 5}));
-    EXPECT_EQ(values(*node("FG_IMGTRIGGERMODE").entries), (std::vector<int32_t>{0, 2, 8, 5, 6}));
-    EXPECT_EQ(values(*node("FG_FORMAT").entries), (std::vector<int32_t>{3, 21, 22, 23, 1}));
+        EXPECT_EQ(node(tree, apply).entries, &applyList) << apply;
+    EXPECT_EQ(node(tree, "FG_IMGTRIGGERINSRC").entries, &imageTriggerInputSourceList);
+    EXPECT_EQ(node(tree, "FG_SHAFTENCODERINSRC").entries, &triggerInputSourceList);
+    EXPECT_EQ(node(tree, "FG_TRIGGERCAMERA_SOURCE").entries, &lineOutputSourceList);
+    EXPECT_EQ(node(tree, "FG_SIGNAL_ANALYZER_1_SOURCE").entries, &signalSourceList);
+    EXPECT_EQ(values(*node(tree, "FG_LINETRIGGERMODE").entries), (std::vector<int32_t>{1, 2, 6, 5}));
+    EXPECT_EQ(values(*node(tree, "FG_IMGTRIGGERMODE").entries), (std::vector<int32_t>{0, 2, 8, 5, 6}));
+    EXPECT_EQ(values(*node(tree, "FG_FORMAT").entries), (std::vector<int32_t>{3, 21, 22, 23, 1}));
     size_t polarities = 0, outputs = 0;
-    for (const TreeRow* row : nodeRows()) {
+    for (const TreeRow* row : nodeRows(tree)) {
         polarities += row->entries == &lowHighList;
         outputs += row->entries == &lineOutputSourceList;
     }
@@ -518,7 +354,7 @@ TEST(CraneTree, EnumerationsListTheirTables) {
     EXPECT_EQ(outputs, 11u);
     // Every list serves at least one node.
     std::set<const EntryList*> used;
-    for (const TreeRow* row : nodeRows())
+    for (const TreeRow* row : nodeRows(tree))
         if (row->entries) used.insert(row->entries);
     EXPECT_EQ(used.size(), entryLists.size());
 }
@@ -532,7 +368,7 @@ TEST(CraneConfig, SaveListAndLoadPasses) {
     size_t saveOnly = 0;
     std::set<int32_t> seen;
     for (const ConfigKey& key : configKeys) {
-        const SdkParameter& p = parameterById(key.id);
+        const SdkParameter& p = parameterById(parameters, key.id);
         EXPECT_TRUE(seen.insert(key.id).second) << p.name;
         EXPECT_FALSE(key.pass2 && !key.pass1) << p.name;  // what pass 2 applies, pass 1 has read
         if (key.pass1) ++pass1Kinds[key.type];
@@ -575,10 +411,10 @@ TEST(CraneConfig, DefaultsAreThePassTwoListPerProcess) {
     }
     EXPECT_EQ(defaults.size(), 85u);
     for (const DefaultValue& d : defaults) {
-        const SdkParameter& p = parameterById(d.id);
+        const SdkParameter& p = parameterById(parameters, d.id);
         EXPECT_EQ(p.access, Access::ReadWrite) << p.name;
         EXPECT_EQ(d.process != -1, d.id == 200338) << p.name;
-        for (const TreeRow* row : nodeRows())
+        for (const TreeRow* row : nodeRows(tree))
             if (row->id == d.id && row->entries) {
                 const auto v = values(*row->entries);
                 EXPECT_NE(std::find(v.begin(), v.end(), static_cast<int32_t>(d.value)), v.end()) << p.name;

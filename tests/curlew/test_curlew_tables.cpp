@@ -16,27 +16,7 @@
 
 using namespace korv::curlew;
 
-namespace {
-
 using namespace korv::test;
-
-const SdkParameter* findParameter(const std::string& name) { return korv::test::findParameter(parameters, name); }
-const SdkParameter* findParameter(int32_t id) { return korv::test::findParameter(parameters, id); }
-const TreeRow* findNode(const std::string& name) { return korv::test::findNode(tree, name); }
-std::vector<std::string> children(const std::string& path) { return korv::test::children(tree, path); }
-
-size_t nodesIn(const std::string& path) {
-    const auto all = children(path);
-    return static_cast<size_t>(std::count_if(all.begin(), all.end(), [](const std::string& c) { return c[0] != '+'; }));
-}
-
-const InfoAnswer& infoAnswer(int32_t id) {
-    auto it = std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    EXPECT_NE(it, info.end()) << id;
-    return *it;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------
 // Registry
@@ -52,18 +32,12 @@ TEST(CurlewParameters, ListIndexesOfTheGroupEdges) {
     for (const auto& [index, name] : cases) EXPECT_STREQ(parameters[index].name, name) << index;
     EXPECT_EQ(parameters[80].id, 300001);
     // Not curlew's: one gray table, no enable, no white balance.
-    for (int32_t id : {12030, 13000, 13010, 13030, 300009, 300010, 300011}) EXPECT_EQ(findParameter(id), nullptr) << id;
+    for (int32_t id : {12030, 13000, 13010, 13030, 300009, 300010, 300011})
+        EXPECT_EQ(findParameter(parameters, id), nullptr) << id;
 }
 
 TEST(CurlewParameters, AccessAndFormsFollowTheDispatch) {
-    std::map<Access, int> access;
-    std::map<ValueForm, int> forms;
-    std::set<int32_t> host;
-    for (const auto& p : parameters) {
-        ++access[p.access];
-        ++forms[p.form];
-        if (p.access == Access::Host) host.insert(p.id);
-    }
+    auto [access, forms, host] = tallyAccessAndForms(parameters);
     // 101 setter cases; 56 cases refuse a set.
     EXPECT_EQ(access[Access::ReadWrite], 101);
     EXPECT_EQ(access[Access::ReadOnly] + access[Access::Host], 56);
@@ -72,9 +46,9 @@ TEST(CurlewParameters, AccessAndFormsFollowTheDispatch) {
     EXPECT_EQ(forms[ValueForm::Int64], 2);
     EXPECT_EQ(forms[ValueForm::Text], 9);
     EXPECT_EQ(forms[ValueForm::Field], 4);
-    EXPECT_EQ(findParameter("FG_LUT_VALUE")->form, ValueForm::Field);
-    EXPECT_EQ(findParameter("FG_LUT_VALUE")->access, Access::ReadWrite);
-    EXPECT_EQ(findParameter("FG_LUT_IN_BITS")->access, Access::ReadOnly);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_VALUE")->form, ValueForm::Field);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_VALUE")->access, Access::ReadWrite);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_IN_BITS")->access, Access::ReadOnly);
 }
 
 TEST(CurlewParameters, ConstructorValues) {
@@ -91,17 +65,17 @@ TEST(CurlewParameters, ConstructorValues) {
         {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", 4.0},
         {"FG_TRIGGERCAMERA_GPO0", 4},
     };
-    for (const auto& [name, value] : cases) EXPECT_EQ(findParameter(name)->initial, value) << name;
+    for (const auto& [name, value] : cases) EXPECT_EQ(findParameter(parameters, name)->initial, value) << name;
     const double outputs[] = {60, 61, 5, 5, 5, 5, 5, 5, 60, 61};
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(200384 + k)->initial, outputs[k]) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(parameters, 200384 + k)->initial, outputs[k]) << k;
 }
 
 TEST(CurlewParameters, Descriptions) {
-    EXPECT_STREQ(findParameter("FG_LUT_VALUE")->description, "Field with LUT Values.");
+    EXPECT_STREQ(findParameter(parameters, "FG_LUT_VALUE")->description, "Field with LUT Values.");
     size_t empty = 0;
     for (size_t i = 0; i < 156; ++i) empty += *parameters[i].description == '\0' ? 1 : 0;
     EXPECT_EQ(empty, 7u);  // the parameters the host answers
-    EXPECT_STREQ(findParameter("FG_LUT_TYPE")->description,
+    EXPECT_STREQ(findParameter(parameters, "FG_LUT_TYPE")->description,
                  "Enables the LUT to be load with custom values or use the applet's processor.");
 }
 
@@ -109,21 +83,14 @@ TEST(CurlewParameters, Descriptions) {
 // Design-parameter id table
 
 TEST(CurlewDesignNames, OneAcquisitionProcessAndItsTriggerBlock) {
-    ASSERT_EQ(designParameterNames.size(), 146u);
-    std::set<std::string> unique;
-    for (size_t k = 0; k < designParameterNames.size(); ++k) {
-        const std::string name = designParameterNames[k];
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        const bool trigger = (k >= 19 && k <= 26) || k >= 60;
-        EXPECT_TRUE(startsWith(name, trigger ? "Device1_Process1_Trigger_" : "Device1_Process0_")) << k << " " << name;
-        for (const char* absent : {"Bayer", "WhiteBalance", "EnableLUT", "_R_LUT", "_G_LUT", "_B_LUT", "Cam1"})
-            EXPECT_EQ(name.find(absent), std::string::npos) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectOneCameraDesignNames(designParameterNames, 146, 19, 26, 60));
+    expectNoDesignNameHolds(designParameterNames,
+                            {"Bayer", "WhiteBalance", "EnableLUT", "_R_LUT", "_G_LUT", "_B_LUT", "Cam1"});
 }
 
 TEST(CurlewDesignNames, SlotsOfTheGrayPath) {
     // avocet's slots less 2 from slot 19 on and less 6 from slot 60 on.
-    const std::pair<size_t, const char*> cases[] = {
+    expectSlotNames(designParameterNames, {
         {17, "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"},
         {18, "Device1_Process0_LookupTable_LookupTable_LUTcontent"},
         {19, "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode"},
@@ -134,79 +101,41 @@ TEST(CurlewDesignNames, SlotsOfTheGrayPath) {
         {87, "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale"},
         {103, "Device1_Process1_Trigger_TriggerOutput_CameraControl0_SelectTrigger_Select_Select_Value"},
         {145, "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"},
-    };
-    for (const auto& [slot, name] : cases) EXPECT_STREQ(designParameterNames[slot], name) << slot;
+    });
 }
 
 TEST(CurlewDesignNames, EveryNameIsInTheSimulatedDesign) {
-    const korv::test::SimulatedDesign design("curlew");
+    const SimulatedDesign design("curlew");
     ASSERT_TRUE(design.loaded);
-    EXPECT_EQ(design.designName, "curlew");
-    for (const char* name : designParameterNames) EXPECT_TRUE(design.has(name)) << name;
-    for (const char* name : {"Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
-                             "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
-                             "Device1_Process0_OutputFormat_FG_FORMAT_InputFlag0",
-                             "Device1_Process0_BoardStatus_PoCXPCurrentPort_1"})
-        EXPECT_TRUE(design.has(name)) << name;
+    expectSimulatedDesignHolds(design, "curlew", designParameterNames, oneCameraAreaReadByName);
     EXPECT_EQ(design.parameters.at("Device1_Process0_LookupTable_LookupTable_LUTcontent").tableSize, 65536u);
-    // The slots the applet only reads are read only in the design, the others writable.
+    // The slots the applet only reads.
     const std::set<size_t> readOnly = {9,  10, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
                                        42, 43, 44, 45, 46, 47, 61, 64, 65, 71, 72, 75, 77, 78, 79, 142};
-    for (size_t k = 0; k < designParameterNames.size(); ++k) {
-        if (!design.has(designParameterNames[k])) continue;
-        const bool ro = design.parameters.at(designParameterNames[k]).access == BitrunReadOnly;
-        EXPECT_EQ(ro, readOnly.count(k) == 1) << designParameterNames[k];
-    }
+    expectReadOnlySlots(design, designParameterNames, readOnly);
 }
 
 // ---------------------------------------------------------------------------------
 // Events
 
 TEST(CurlewEvents, OneBlockForTheOneCamera) {
-    ASSERT_EQ(eventAliasBlocks.size(), 1u);
-    const auto& block = eventAliasBlocks[0];
-    ASSERT_EQ(block.size(), 32u);
-    std::set<std::string> standard;
-    for (const EventAlias& alias : block) {
-        EXPECT_TRUE(standard.insert(alias.standardName).second) << alias.standardName;
-        const std::string d = alias.designName;
-        EXPECT_TRUE(startsWith(d, "Device1_Process0_") || startsWith(d, "Device1_Process1_Trigger_")) << d;
-    }
-    EXPECT_STREQ(block[0].standardName, "FG_OVERFLOW_CAM0");
-    EXPECT_STREQ(block[26].standardName, "FG_TRIGGER_FRONT_GPI3_FALLING");
-    EXPECT_STREQ(block[28].designName, "Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame");
-    const korv::test::SimulatedDesign sim("curlew");
-    for (const EventAlias& alias : block) EXPECT_TRUE(sim.events.count(alias.designName)) << alias.designName;
+    expectOneCameraAreaEvents(eventAliasBlocks, SimulatedDesign("curlew"));
 }
 
 // ---------------------------------------------------------------------------------
 // Info
 
 TEST(CurlewInfo, OneGrayCameraPort) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << a.id;
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 1) << a.id;
-        }
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr);
-        }
-    }
-    EXPECT_EQ(infoAnswer(848).value, 0);  // not RGB
-    for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(id).value, 1) << id;
-    EXPECT_EQ(infoAnswer(4704).value, 9);
-    EXPECT_STREQ(infoAnswer(4176).text, "curlew");
-    EXPECT_STREQ(infoAnswer(4192).text, "2.1.2.5");
-    EXPECT_STREQ(infoAnswer(4208).text, "2.1.2.5.20180718.091758");
-    EXPECT_NE(std::string(infoAnswer(4128).text).find("color=gray"), std::string::npos);
-    EXPECT_NE(std::string(infoAnswer(4096).text).find("Gray area scan camera"), std::string::npos);
-    for (int32_t id : {1043, 1044}) {
-        const std::string uuid = infoAnswer(id).text;
-        ASSERT_EQ(uuid.size(), 36u) << id;
-        for (size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(uuid[i], '-') << id;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 1));
+    EXPECT_EQ(infoAnswer(info, 848).value, 0);  // not RGB
+    for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(info, id).value, 1) << id;
+    EXPECT_EQ(infoAnswer(info, 4704).value, 9);
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "curlew");
+    EXPECT_STREQ(infoAnswer(info, 4192).text, "2.1.2.5");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.5.20180718.091758");
+    EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("color=gray"), std::string::npos);
+    EXPECT_NE(std::string(infoAnswer(info, 4096).text).find("Gray area scan camera"), std::string::npos);
+    expectUuidAnswers(info);
 }
 
 // ---------------------------------------------------------------------------------
@@ -244,9 +173,10 @@ TEST(CurlewTree, EveryNodeIsARegistryParameter) {
     using K = TreeNodeKind;
     EXPECT_EQ(shape.kinds, (std::map<K, int>{{K::Enum, 58}, {K::Int32, 53}, {K::Double, 24}, {K::String, 8},
                                              {K::UInt64, 2}, {K::Int32Array, 2}, {K::DoubleArray, 2}}));
-    EXPECT_EQ(children(""), (std::vector<std::string>{"+CoaXPress", "+Sensor Geometry", "+ROI", "+Trigger", "+Overflow",
-                                                      "+Image Selector", "+Lookup Table", "+Processing",
-                                                      "+Output Format", "+Camera Simulator", "+Miscellaneous"}));
+    EXPECT_EQ(children(tree, ""),
+              (std::vector<std::string>{"+CoaXPress", "+Sensor Geometry", "+ROI", "+Trigger", "+Overflow",
+                                        "+Image Selector", "+Lookup Table", "+Processing", "+Output Format",
+                                        "+Camera Simulator", "+Miscellaneous"}));
 }
 
 TEST(CurlewTree, NodesPerCategory) {
@@ -273,8 +203,8 @@ TEST(CurlewTree, NodesPerCategory) {
         {"Miscellaneous/Debug", 3},
         {"Miscellaneous", 24},
     };
-    for (const auto& [path, count] : cases) EXPECT_EQ(nodesIn(path), count) << path;
-    EXPECT_EQ(children("Lookup Table"),
+    for (const auto& [path, count] : cases) EXPECT_EQ(nodesIn(tree, path), count) << path;
+    EXPECT_EQ(children(tree, "Lookup Table"),
               (std::vector<std::string>{"+Applet Properties", "Type", "LUT Values", "Load File", "Save File"}));
 }
 
@@ -300,18 +230,18 @@ TEST(CurlewTree, LimitsOfTheGrayLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TreeRow* row = findNode(c.name);
+        const TreeRow* row = findNode(tree, c.name);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->imin, c.min);
         EXPECT_EQ(row->imax, c.max);
         EXPECT_EQ(row->iinc, c.inc);
     }
-    EXPECT_EQ(findNode("FG_LUT_VALUE")->elementCount, 65536);
-    EXPECT_EQ(findNode("FG_PIXELFORMAT")->entries, &monoPixelFormatList);
-    EXPECT_EQ(findNode("FG_FORMAT")->entries, &grayFormatList);
-    EXPECT_EQ(findNode("FG_PROCESSING_GAIN")->dmax, 65536.0);
-    EXPECT_EQ(findNode("FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->dmax, 4000.0);  // lowered to 1500 at start-up
-    EXPECT_EQ(findNode("FG_TRIGGER_PULSEFORMGEN2_DELAY")->unit, std::string("\xB5s"));
+    EXPECT_EQ(findNode(tree, "FG_LUT_VALUE")->elementCount, 65536);
+    EXPECT_EQ(findNode(tree, "FG_PIXELFORMAT")->entries, &monoPixelFormatList);
+    EXPECT_EQ(findNode(tree, "FG_FORMAT")->entries, &grayFormatList);
+    EXPECT_EQ(findNode(tree, "FG_PROCESSING_GAIN")->dmax, 65536.0);
+    EXPECT_EQ(findNode(tree, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->dmax, 4000.0);  // lowered to 1500 at start-up
+    EXPECT_EQ(findNode(tree, "FG_TRIGGER_PULSEFORMGEN2_DELAY")->unit, std::string("\xB5s"));
     int outputNodes = 0;
     for (const TreeRow& row : tree)
         if (row.entries == &outputSourceList) ++outputNodes;

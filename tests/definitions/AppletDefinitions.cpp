@@ -6,6 +6,7 @@
 #include "AvocetDefinition.h"
 #include "CraneDefinition.h"
 #include "CurlewDefinition.h"
+#include "DunlinDefinition.h"
 #include "EgretDefinition.h"
 #include "GodwitDefinition.h"
 #include "HeronDefinition.h"
@@ -37,6 +38,7 @@ constexpr Row kRows[] = {
     {"crane", &crane::definition},
     {"godwit", &godwit::definition},
     {"curlew", &curlew::definition},
+    {"dunlin", &dunlin::definition},
 };
 
 }  // namespace

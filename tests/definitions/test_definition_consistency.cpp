@@ -373,6 +373,8 @@ TEST_P(Definition, FactsAgreeWithTheDefinition) {
     if (f.lookupTable) {
         EXPECT_EQ(def->lutChannelCount, static_cast<int32_t>(f.lookupTable->channels.size()));
         EXPECT_EQ(def->lutSize, static_cast<int32_t>(f.lookupTable->size));
+        EXPECT_EQ(def->lookupTable && def->lookupTable->refusedRun == RefusedRunRule::RestoreCacheAndDesign,
+                  f.lookupTable->refusedRunRestoresDesign);
     }
     EXPECT_EQ(def->triggerProcess, f.triggerProcess);
     // The area trigger's facts go with an area trigger.

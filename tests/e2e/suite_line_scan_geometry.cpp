@@ -1,6 +1,7 @@
 // The line-scan rule of the geometry family: frames of up to 8388607 lines, tied to the
 // sensor height only at the bottom vantage points, and the buffer writes without an
 // offset in the order the replaced value selects.
+#include <algorithm>
 #include <string>
 
 #include "LineTriggerSuite.h"
@@ -100,6 +101,8 @@ TEST_P(LineScanGeometry, FrameBufferBoundsTheSensorHeightAtTheBottom) {
 
 TEST_P(LineScanGeometry, BufferWritesWithoutOffsetInTheReplacedValuesOrder) {
     const uint32_t p = lastProcess();
+    // An offset on every applet's step.
+    const int32_t step = static_cast<int32_t>(std::max(8u, facts().geometry->widthStep));
     ASSERT_EQ(setInt("FG_SENSORWIDTH", 2048, p), 0);
     ASSERT_EQ(setInt("FG_SENSORHEIGHT", 4096, p), 0);
     ASSERT_EQ(setInt("FG_HEIGHT", 100, p), 0);
@@ -135,9 +138,9 @@ TEST_P(LineScanGeometry, BufferWritesWithoutOffsetInTheReplacedValuesOrder) {
         {"FG_XOFFSET", 0,
          join({"Buffer_0_SensorWidth=2048", "Buffer_0_XMirror=1", "Buffer_0_YMirror=1", "Buffer_0_SensorHeight=4096"},
               tail(0))},
-        {"FG_XOFFSET", 8,
+        {"FG_XOFFSET", step,
          join({"Buffer_0_SensorWidth=2048", "Buffer_0_SensorHeight=4096", "Buffer_0_XMirror=1", "Buffer_0_YMirror=1"},
-              tail(8))},
+              tail(step))},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.name) + " = " + std::to_string(s.value));

@@ -177,6 +177,7 @@ TEST_P(LookupTable, RangeSet) {
         {"one past the end", 2, size() - 384, 385, 1, err::OutOfRange},
         {"first past the end", 2, size(), 0, 0, err::OutOfRange},
         {"count above the table", 2, 0, size() + 1, 1, err::OutOfRange},
+        {"first and count that wrap past the index space", 2, 0xffffffffu, 2, 1, err::OutOfRange},
         {"last value too large", 2, 0, size(), outMax() + 1, err::OutOfRange},
         {"64-bit integers", 3, 0, 4, 1, err::InvalidParameter},
         {"unsigned 64-bit", 4, 0, 4, 1, err::InvalidParameter},
@@ -270,11 +271,22 @@ TEST_P(LookupTable, RefusedWriteRestoresTheEntries) {
     EXPECT_EQ(setElement(ch.parameter, 3, 9), -99);
     EXPECT_EQ(getElement(ch.parameter, 3), 7u);
     host().simhost_failAccess(design.c_str(), SimAccessSet, -98, 1);
+    host().simhost_clearLog();
     EXPECT_EQ(setRange(ch.parameter, 2, 8, {5, 6, 7, 8, 9, 10}), -98);
     const auto entries = table(ch.parameter);
     EXPECT_EQ(std::vector<uint32_t>(entries.begin() + 8, entries.begin() + 14),
               (std::vector<uint32_t>{0, 0, 1, 2, 3, 4}));
-    EXPECT_EQ(designEntry(0, ch.design, 10), 1u);
+    for (uint32_t i = 8; i < 14; ++i) EXPECT_EQ(designEntry(0, ch.design, i), entries[i]) << i;
+    // Where the model says so, the old entries go back to the design too, in one run.
+    const auto writes = host().log(SimAccessSet);
+    ASSERT_EQ(writes.size(), lut().refusedRunRestoresDesign ? 2u : 1u);
+    EXPECT_EQ(writes[0].result, -98);
+    if (lut().refusedRunRestoresDesign) {
+        EXPECT_EQ(writes[1].name, design);
+        EXPECT_EQ(std::string(writes[1].value), "[8..14)");
+        EXPECT_EQ(writes[1].type, TypeFieldRange);
+        EXPECT_EQ(writes[1].result, 0);
+    }
 }
 
 // A table the design refuses stays out of the cache too: the recomputed curve and the

@@ -11,40 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "AppletTableChecks.h"
 #include "EgretTables.h"
 
 using namespace korv::egret;
+using namespace korv::test;
 
 namespace {
-
-const SdkParameter* findParameter(const char* name) {
-    for (const auto& p : parameters)
-        if (std::strcmp(p.name, name) == 0) return &p;
-    return nullptr;
-}
-
-std::set<int32_t> idsWhere(bool (*pred)(const SdkParameter&)) {
-    std::set<int32_t> ids;
-    for (const auto& p : parameters)
-        if (pred(p)) ids.insert(p.id);
-    return ids;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
-    return s;
-}
-
-const InfoAnswer& answer(int32_t id) {
-    const auto it = std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    if (it == info.end()) {
-        ADD_FAILURE() << "no Info answer " << id;
-        static const InfoAnswer none{0, InfoKind::Number, 0, nullptr, 0};
-        return none;
-    }
-    return *it;
-}
 
 // The simulated design as text lines split into words ("param NAME ...", "event NAME ...").
 std::set<std::string> designItems(const char* item) {
@@ -63,40 +36,17 @@ std::set<std::string> designItems(const char* item) {
 }  // namespace
 
 TEST(EgretParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), 163u);
-    for (size_t i = 0; i < 162; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    const auto& last = parameters.back();
-    EXPECT_STREQ(last.name, "FG_PARAM_DESCR");
-    EXPECT_EQ(last.id, 24114);
-    EXPECT_FALSE(last.registered);
-    EXPECT_EQ(last.form, ValueForm::Text);
-    EXPECT_EQ(last.access, Access::ReadOnly);
-    EXPECT_STREQ(last.description, "");
+    expectDescriptionQueryLast(parameters, 162);
 }
 
 TEST(EgretParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;  // DRA_ and DGWA_ ids start there
-        EXPECT_EQ(std::string(p.name).rfind("FG_", 0), 0u) << p.name;
-    }
+    expectUniqueNamesAndIds(parameters);
 }
 
 // The list index is what Fg_getParameterName answers; egret's list has one entry more
 // than the Bayer applet's from the lookup-table switch on.
 TEST(EgretParameters, ListIndexesOfTheEdgeRows) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {25, "FG_NR_OF_PROCESSES", 3070},
         {44, "FG_PIXELFORMAT", 200368},
@@ -111,50 +61,42 @@ TEST(EgretParameters, ListIndexesOfTheEdgeRows) {
         {93, "FG_AREATRIGGERMODE", 300200},
         {95, "FG_TRIGGER_FRAMESPERSECOND", 90},
         {161, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
 }
 
 TEST(EgretParameters, AccessMatchesTheDispatch) {
     const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
     // 107 settable and 56 refused ids per process, the description query included.
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 107u);
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::ReadWrite; }).size(), 107u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
     for (const char* name : {"FG_NR_OF_PROCESSES", "FG_PIXELDEPTH", "FG_LUT_IN_BITS", "FG_LUT_OUT_BITS",
                              "FG_LUT_IMPLEMENTATION_TYPE", "FG_DEBUGSOURCENAME", "FG_DMASTATUS"})
-        EXPECT_EQ(findParameter(name)->access, Access::ReadOnly) << name;
+        EXPECT_EQ(findParameter(parameters, name)->access, Access::ReadOnly) << name;
     for (const char* name : {"FG_LUT_ENABLE", "FG_LUT_SAVE_FILE", "FG_SCALINGFACTOR_BLUE", "FG_DEBUGSAVECONFIG"})
-        EXPECT_EQ(findParameter(name)->access, Access::ReadWrite) << name;
+        EXPECT_EQ(findParameter(parameters, name)->access, Access::ReadWrite) << name;
 }
 
 TEST(EgretParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
     const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
     const std::set<int32_t> wide = {200349, 900010};  // FPGA DNA, debug write pixel
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
     // 19 settable doubles and 8 read-only ones (system monitor, input frequencies).
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) {
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) {
                   return p.form == ValueForm::Double && p.access == Access::ReadWrite;
               }).size(),
               19u);
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
-    EXPECT_EQ(findParameter("FG_LUT_ENABLE")->form, ValueForm::Int32);
-    EXPECT_EQ(findParameter("FG_SCALINGFACTOR_GREEN")->form, ValueForm::Double);
-    EXPECT_EQ(findParameter("FG_WIDTH")->form, ValueForm::UInt32);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_ENABLE")->form, ValueForm::Int32);
+    EXPECT_EQ(findParameter(parameters, "FG_SCALINGFACTOR_GREEN")->form, ValueForm::Double);
+    EXPECT_EQ(findParameter(parameters, "FG_WIDTH")->form, ValueForm::UInt32);
 }
 
 TEST(EgretParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_TIMEOUT", 1000000},
         {"FG_DEBUGINSERT", 1},
         {"FG_PIXELFORMAT", 1025},  // RGB8
@@ -176,55 +118,27 @@ TEST(EgretParameters, ConstructorValues) {
         {"FG_TRIGGERCAMERA_GPO3", 4},
         {"FG_TRIGGEROUT_SELECT_GPO_1", 61},
         {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 64},
-    };
-    for (const auto& c : cases) {
-        const auto* p = findParameter(c.name);
-        ASSERT_NE(p, nullptr) << c.name;
-        EXPECT_EQ(p->initial, c.value) << c.name;
-    }
-    // Nothing that cannot be set has a cache field, and texts and tables start empty.
-    for (const auto& p : parameters) {
-        if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
-            EXPECT_EQ(p.initial, 0.0) << p.name;
-        }
-    }
+    });
+    expectOnlySettersHoldValues(parameters);
 }
 
 TEST(EgretParameters, Descriptions) {
-    std::vector<std::string> empty;
-    for (size_t i = 0; i < 162; ++i) {
-        const auto& p = parameters[i];
-        if (*p.description == '\0') empty.push_back(p.name);
-        if (std::string(p.name).rfind("FG_DEBUG", 0) == 0) {
-            EXPECT_STREQ(p.description, "Debug-Interface, Internal Use ONLY.") << p.name;
-        }
-    }
-    const std::vector<std::string> expectedEmpty = {"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                                    "FG_NR_OF_CAMS",   "FG_DMA_PORT",        "FG_CAM_PORT",
-                                                    "FG_APC_STOP_TIMEOUT"};
-    EXPECT_EQ(empty, expectedEmpty);
-    EXPECT_STREQ(findParameter("FG_LUT_ENABLE")->description,
+    expectDescriptionTexts(parameters, 162);
+    EXPECT_STREQ(findParameter(parameters, "FG_LUT_ENABLE")->description,
                  "Switch the LUT and processing functionality on or off.");
-    EXPECT_STREQ(findParameter("FG_SCALINGFACTOR_RED")->description, "Red gain of the Rgb white balancing.");
-    EXPECT_STREQ(findParameter("FG_SCALINGFACTOR_BLUE")->description, "Blue gain of the Rgb white balancing.");
-    EXPECT_STREQ(findParameter("FG_SCALINGFACTOR_GREEN")->description, "Green gain of the Rgb white balancing.");
-    EXPECT_EQ(std::strlen(findParameter("FG_VANTAGEPOINT")->description), 241u);
+    EXPECT_STREQ(findParameter(parameters, "FG_SCALINGFACTOR_RED")->description,
+                 "Red gain of the Rgb white balancing.");
+    EXPECT_STREQ(findParameter(parameters, "FG_SCALINGFACTOR_BLUE")->description,
+                 "Blue gain of the Rgb white balancing.");
+    EXPECT_STREQ(findParameter(parameters, "FG_SCALINGFACTOR_GREEN")->description,
+                 "Green gain of the Rgb white balancing.");
+    EXPECT_EQ(std::strlen(findParameter(parameters, "FG_VANTAGEPOINT")->description), 241u);
 }
 
 TEST(EgretDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 263u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        EXPECT_EQ(std::string(name).rfind("Device1_Process", 0), 0u) << name;
-        EXPECT_EQ(std::string(name).find("Bayer"), std::string::npos) << name;  // no Bayer stage
-    }
-    struct Case {
-        size_t slot;
-        const char* name;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 263));
+    expectNoDesignNameHolds(designParameterNames, {"Bayer"});  // no Bayer stage
+    expectSlotNames(designParameterNames, {
         {0, "Device1_Process0_Buffer_0_SensorWidth"},
         {11, "Device1_Process0_OutputFormat_DynamicShift_Shift_Value"},
         {18, "Device1_Process0_LookupTable_R_LUTcontent"},
@@ -255,27 +169,15 @@ TEST(EgretDesignNames, SlotOrder) {
         {234, "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select0_Polarity_Invert"},
         {255, "Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ReadPulses_Status"},
         {262, "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select"},
-    };
-    for (const auto& c : cases) EXPECT_STREQ(designParameterNames[c.slot], c.name) << c.slot;
+    });
 }
 
 TEST(EgretDesignNames, Process1RepeatsProcess0) {
-    for (size_t k = 0; k <= 20; ++k) {
-        const std::string p0 = designParameterNames[k];
-        ASSERT_EQ(p0.rfind("Device1_Process0_", 0), 0u) << k;
-        EXPECT_EQ(designParameterNames[29 + k], replaceAll(p0, "Device1_Process0_", "Device1_Process1_")) << k;
-    }
+    expectProcess1RepeatsProcess0(designParameterNames, 21, 29);
 }
 
 TEST(EgretDesignNames, Camera1TriggerCommandsAreCamera0sPlusSlaveMode) {
-    std::vector<std::string> camera1;
-    for (size_t k = 50; k <= 58; ++k)
-        if (k != 51) camera1.push_back(designParameterNames[k]);
-    ASSERT_EQ(camera1.size(), 8u);
-    for (size_t k = 0; k < 8; ++k)
-        EXPECT_EQ(camera1[k], replaceAll(replaceAll(designParameterNames[21 + k], "TriggerCam0_", "TriggerCam1_"),
-                                         "_Cam0_", "_Cam1_"))
-            << 21 + k;
+    expectCamera1TriggerCommands(designParameterNames, 21, 50, 51);
     const auto camera0Form = replaceAll(designParameterNames[51], "TriggerCam1_", "TriggerCam0_");
     EXPECT_EQ(std::count(designParameterNames.begin(), designParameterNames.end(), camera0Form), 0);
 }
@@ -341,18 +243,7 @@ TEST(EgretEvents, TwoBlocksSharingTheInputRows) {
 }
 
 TEST(EgretInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr) << a.id;
-            EXPECT_NE(*a.text, '\0') << a.id;
-        }
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 2) << a.id;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 2));
     struct Case {
         int32_t id;
         InfoKind kind;
@@ -375,21 +266,21 @@ TEST(EgretInfo, Answers) {
         {4704, InfoKind::PerIndex, 10},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(answer(c.id).kind, c.kind) << c.id;
-        EXPECT_EQ(answer(c.id).value, c.value) << c.id;
+        EXPECT_EQ(infoAnswer(info, c.id).kind, c.kind) << c.id;
+        EXPECT_EQ(infoAnswer(info, c.id).value, c.value) << c.id;
     }
-    EXPECT_STREQ(answer(4176).text, "egret");
-    EXPECT_STREQ(answer(4112).text, "GrabSuite:Area");
-    EXPECT_STREQ(answer(4192).text, "2.1.2.4");
-    EXPECT_STREQ(answer(4208).text, "2.1.2.4.20180718.080603");
-    EXPECT_STREQ(answer(4128).text,
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "egret");
+    EXPECT_STREQ(infoAnswer(info, 4112).text, "GrabSuite:Area");
+    EXPECT_STREQ(infoAnswer(info, 4192).text, "2.1.2.4");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.4.20180718.080603");
+    EXPECT_STREQ(infoAnswer(info, 4128).text,
                  "class=standard,family=acquisition,type=dual,sensortype=area,color=rgb,interface=cxp,lag=1");
-    const std::string description = answer(4096).text;
+    const std::string description = infoAnswer(info, 4096).text;
     EXPECT_NE(description.find("16 bit image processing"), std::string::npos);
     EXPECT_NE(description.find("CoaXPress RGB area scan camera with 2 ports (25 Gbps)"), std::string::npos);
-    EXPECT_EQ(std::strlen(answer(1043).text), 36u);
-    EXPECT_EQ(std::strlen(answer(1044).text), 36u);
-    EXPECT_STRNE(answer(1043).text, answer(1044).text);
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1043).text), 36u);
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1044).text), 36u);
+    EXPECT_STRNE(infoAnswer(info, 1043).text, infoAnswer(info, 1044).text);
 }
 
 // The simulated design must offer what the applet resolves and reads by name.

@@ -9,37 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "AppletTableChecks.h"
 #include "GodwitTables.h"
 #include "SimulatedDesign.h"
 
 using namespace korv::godwit;
+using namespace korv::test;
 
 namespace {
 
 constexpr size_t kRegistered = 165;
-
-const SdkParameter* findParameter(const char* name) {
-    for (const auto& p : parameters)
-        if (std::strcmp(p.name, name) == 0) return &p;
-    return nullptr;
-}
-
-const SdkParameter& parameter(const char* name) {
-    const SdkParameter* p = findParameter(name);
-    if (!p) {
-        ADD_FAILURE() << "no parameter " << name;
-        static const SdkParameter none{0, "", ValueForm::Int32, Access::ReadOnly, false, 0, ""};
-        return none;
-    }
-    return *p;
-}
-
-std::set<int32_t> idsWhere(bool (*pred)(const SdkParameter&)) {
-    std::set<int32_t> ids;
-    for (const auto& p : parameters)
-        if (pred(p)) ids.insert(p.id);
-    return ids;
-}
 
 size_t slotOf(const std::string& name) {
     auto it = std::find_if(designParameterNames.begin(), designParameterNames.end(),
@@ -50,37 +29,15 @@ size_t slotOf(const std::string& name) {
 }  // namespace
 
 TEST(GodwitParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), kRegistered + 1);
-    for (size_t i = 0; i < kRegistered; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    const auto& last = parameters.back();
-    EXPECT_STREQ(last.name, "FG_PARAM_DESCR");
-    EXPECT_EQ(last.id, 24114);
-    EXPECT_FALSE(last.registered);
-    EXPECT_EQ(last.form, ValueForm::Text);
-    EXPECT_EQ(last.access, Access::ReadOnly);
+    expectDescriptionQueryLast(parameters, kRegistered);
 }
 
 TEST(GodwitParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;  // DRA_ and DGWA_ ids start there
-        EXPECT_EQ(std::string(p.name).rfind("FG_", 0), 0u) << p.name;
-    }
+    expectUniqueNamesAndIds(parameters);
 }
 
 TEST(GodwitParameters, ListIndexesOfTheGroupEdges) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {8, "FG_CAMSTATUS_EXTENDED", 2050},
         {9, "FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 200341},
@@ -101,11 +58,7 @@ TEST(GodwitParameters, ListIndexesOfTheGroupEdges) {
         {147, "FG_SIGNAL_ANALYZER_0_SOURCE", 200420},
         {159, "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", 200439},
         {164, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
 }
 
 TEST(GodwitParameters, OutputsComeInSourcePolarityPairs) {
@@ -125,44 +78,40 @@ TEST(GodwitParameters, OutputsComeInSourcePolarityPairs) {
 
 TEST(GodwitParameters, AccessMatchesTheSetDispatch) {
     const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
     // The set dispatch refuses 55 ids as read only, the host-answered ones included.
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
     const char* readOnly[] = {"FG_NR_OF_PROCESSES", "FG_DMASTATUS", "FG_PIXELDEPTH", "FG_DIGIO_INPUT",
                               "FG_IMGTRIGGER_IS_BUSY", "FG_SYSTEMMONITOR_CHANNEL_STATE",
                               "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE",
                               "FG_LUT_OUT_BITS", "FG_DEBUGREADY", "FG_CAMERASIMULATOR_PASSIVE"};
-    for (const char* name : readOnly) EXPECT_EQ(parameter(name).access, Access::ReadOnly) << name;
+    for (const char* name : readOnly) EXPECT_EQ(parameterNamed(parameters, name).access, Access::ReadOnly) << name;
     const char* writable[] = {"FG_LUT_SAVE_FILE", "FG_DEBUGSAVECONFIG", "FG_SENDSOFTWARETRIGGER",
                               "FG_SIGNAL_ANALYZER_CLEAR", "FG_DIGIO_OUTPUT", "FG_SHAFTENCODER_COMPENSATION_COUNT",
                               "FG_LUT_VALUE_BLUE", "FG_DEBUGWRITEPIXEL"};
-    for (const char* name : writable) EXPECT_EQ(parameter(name).access, Access::ReadWrite) << name;
+    for (const char* name : writable) EXPECT_EQ(parameterNamed(parameters, name).access, Access::ReadWrite) << name;
 }
 
 TEST(GodwitParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
     const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
     // FPGA DNA, debug write pixel, analyzer pulse count difference
     const std::set<int32_t> wide = {200349, 900010, 200439};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 25u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 25u);
     // Values below zero must keep their sign: -1 is the software trigger input and the
     // "not representable" digital output.
-    EXPECT_EQ(parameter("FG_IMGTRIGGERINSRC").form, ValueForm::Int32);
-    EXPECT_EQ(parameter("FG_DIGIO_OUTPUT").form, ValueForm::Int32);
+    EXPECT_EQ(parameterNamed(parameters, "FG_IMGTRIGGERINSRC").form, ValueForm::Int32);
+    EXPECT_EQ(parameterNamed(parameters, "FG_DIGIO_OUTPUT").form, ValueForm::Int32);
     for (const char* name : {"FG_LINEPERIODE", "FG_LINEEXPOSURE", "FG_LINETRIGGERDELAY", "FG_LINETRIGGERDEBOUNCING",
                              "FG_IMGTRIGGERDEBOUNCING", "FG_SIGNAL_ANALYZER_0_PERIOD_MIN", "FG_SCALINGFACTOR_GREEN"})
-        EXPECT_EQ(parameter(name).form, ValueForm::Double) << name;
+        EXPECT_EQ(parameterNamed(parameters, name).form, ValueForm::Double) << name;
 }
 
 TEST(GodwitParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_TIMEOUT", 1000000},
         {"FG_DEBUGINSERT", 1},
         {"FG_PIXELFORMAT", 1025},
@@ -194,56 +143,42 @@ TEST(GodwitParameters, ConstructorValues) {
         {"FG_SIGNAL_ANALYZER_1_SOURCE", 2100},
         {"FG_SIGNAL_ANALYZER_CLEAR", 1},
         {"FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 2002},
-    };
-    for (const auto& c : cases) EXPECT_EQ(parameter(c.name).initial, c.value) << c.name;
+    });
     const double gpoSources[] = {2002, 2001, 2000, 5, 5, 5, 5, 5};
     for (int k = 0; k < 8; ++k) {
         const std::string stem = "FG_TRIGGEROUT_GPO_" + std::to_string(k);
-        EXPECT_EQ(parameter((stem + "_SOURCE").c_str()).initial, gpoSources[k]) << k;
-        EXPECT_EQ(parameter((stem + "_POLARITY").c_str()).initial, 1.0) << k;
+        EXPECT_EQ(parameterNamed(parameters, (stem + "_SOURCE").c_str()).initial, gpoSources[k]) << k;
+        EXPECT_EQ(parameterNamed(parameters, (stem + "_POLARITY").c_str()).initial, 1.0) << k;
     }
-    // Nothing that cannot be set has a cache field, and texts and tables start empty.
-    for (const auto& p : parameters) {
-        if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
-            EXPECT_EQ(p.initial, 0.0) << p.name;
-        }
-    }
+    expectOnlySettersHoldValues(parameters);
 }
 
 TEST(GodwitParameters, Descriptions) {
-    std::vector<std::string> empty;
-    for (size_t i = 0; i < kRegistered; ++i) {
-        const auto& p = parameters[i];
-        if (*p.description == '\0') empty.push_back(p.name);
-        if (std::string(p.name).rfind("FG_DEBUG", 0) == 0) {
-            EXPECT_STREQ(p.description, "Debug-Interface, Internal Use ONLY.") << p.name;
-        }
-    }
-    const std::vector<std::string> expectedEmpty = {"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                                    "FG_NR_OF_CAMS",   "FG_DMA_PORT",        "FG_CAM_PORT",
-                                                    "FG_APC_STOP_TIMEOUT"};
-    EXPECT_EQ(empty, expectedEmpty);
+    expectDescriptionTexts(parameters, kRegistered);
     // Analyzer 1 carries analyzer 0's texts word for word, "module 0" included.
     for (const char* suffix : {"_SOURCE", "_POLARITY", "_PERIOD_CURRENT", "_PERIOD_MAX", "_PERIOD_MIN", "_PULSE_COUNT"}) {
         const std::string a0 = std::string("FG_SIGNAL_ANALYZER_0") + suffix;
         const std::string a1 = std::string("FG_SIGNAL_ANALYZER_1") + suffix;
-        EXPECT_STREQ(parameter(a0.c_str()).description, parameter(a1.c_str()).description) << suffix;
+        EXPECT_STREQ(parameterNamed(parameters, a0.c_str()).description,
+                     parameterNamed(parameters, a1.c_str()).description) << suffix;
     }
-    EXPECT_STREQ(parameter("FG_SIGNAL_ANALYZER_1_SOURCE").description, "Select the signal source analyzer module 0");
+    EXPECT_STREQ(parameterNamed(parameters, "FG_SIGNAL_ANALYZER_1_SOURCE").description,
+                 "Select the signal source analyzer module 0");
     for (int k = 0; k < 8; ++k) {
         const std::string stem = "FG_TRIGGEROUT_GPO_" + std::to_string(k);
-        EXPECT_EQ(std::string(parameter((stem + "_SOURCE").c_str()).description),
+        EXPECT_EQ(std::string(parameterNamed(parameters, (stem + "_SOURCE").c_str()).description),
                   "Select the signal source for GPO " + std::to_string(k) + " output");
-        EXPECT_EQ(std::string(parameter((stem + "_POLARITY").c_str()).description),
+        EXPECT_EQ(std::string(parameterNamed(parameters, (stem + "_POLARITY").c_str()).description),
                   "GPO " + std::to_string(k) + " signal polarity. Ignored if source is VCC or GND.");
     }
-    EXPECT_STREQ(parameter("FG_TRIGGEROUT_FRONT_GPO_1_POLARITY").description,
+    EXPECT_STREQ(parameterNamed(parameters, "FG_TRIGGEROUT_FRONT_GPO_1_POLARITY").description,
                  "Front GPO 1 signal polarity. Ignored if source is VCC or GND.");
-    EXPECT_STREQ(parameter("FG_CUSTOM_SIGNAL_EVENT_1_POLARITY").description,
+    EXPECT_STREQ(parameterNamed(parameters, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY").description,
                  "Select the signal polarity for the custom signal event 1");
-    EXPECT_STREQ(parameter("FG_SIGNAL_ANALYZER_CLEAR").description, "Clear all measurement results. ");
-    EXPECT_STREQ(parameter("FG_SCALINGFACTOR_RED").description, "Red gain of the Rgb white balancing.");
-    const std::string encoder = parameter("FG_SHAFTENCODER_COMPENSATION_ENABLE").description;
+    EXPECT_STREQ(parameterNamed(parameters, "FG_SIGNAL_ANALYZER_CLEAR").description, "Clear all measurement results. ");
+    EXPECT_STREQ(parameterNamed(parameters, "FG_SCALINGFACTOR_RED").description,
+                 "Red gain of the Rgb white balancing.");
+    const std::string encoder = parameterNamed(parameters, "FG_SHAFTENCODER_COMPENSATION_ENABLE").description;
     EXPECT_EQ(encoder.rfind("Enables or disables the shaft encoder rollback compensation.", 0), 0u);
     EXPECT_EQ(encoder.size(), 880u);  // the longest text
     EXPECT_EQ(encoder.substr(encoder.size() - 39), "(forward direction) as trigger signals.");
@@ -253,17 +188,8 @@ TEST(GodwitParameters, Descriptions) {
 }
 
 TEST(GodwitDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 134u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-    }
-    struct Case {
-        size_t slot;
-        const char* name;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 134));
+    expectSlotNames(designParameterNames, {
         {0, "Device1_Process0_Buffer_0_SensorWidth"},
         {7, "Device1_Process0_Buffer_0_YLength"},
         {16, "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"},
@@ -284,8 +210,7 @@ TEST(GodwitDesignNames, SlotOrder) {
         {128, "Device1_Process1_Trigger_Analyzer_Difference_Status"},
         {129, "Device1_Process1_Trigger_Analyzer_Clear_Value"},
         {133, "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"},
-    };
-    for (const auto& c : cases) EXPECT_STREQ(designParameterNames[c.slot], c.name) << c.slot;
+    });
 }
 
 TEST(GodwitDesignNames, ProcessesByRange) {
@@ -343,22 +268,7 @@ TEST(GodwitEvents, OneBlockOfTheCamera) {
 }
 
 TEST(GodwitInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr) << a.id;
-            EXPECT_NE(*a.text, '\0') << a.id;
-        }
-        // One port and one process: only index 0 is valid.
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 1) << a.id;
-        }
-    }
-    auto answer = [](int32_t id) {
-        return *std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    };
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 1));
     struct Case {
         int32_t id;
         InfoKind kind;
@@ -375,27 +285,27 @@ TEST(GodwitInfo, Answers) {
         {4672, InfoKind::PerIndexIdentity, 0},
     };
     for (const Case& c : numbers) {
-        EXPECT_EQ(answer(c.id).kind, c.kind) << c.id;
-        EXPECT_EQ(answer(c.id).value, c.value) << c.id;
+        EXPECT_EQ(infoAnswer(info, c.id).kind, c.kind) << c.id;
+        EXPECT_EQ(infoAnswer(info, c.id).value, c.value) << c.id;
     }
-    EXPECT_STREQ(answer(4176).text, "godwit");
-    EXPECT_STREQ(answer(4112).text, "GrabSuite:Line");
-    EXPECT_STREQ(answer(4192).text, "2.1.2.5");
-    EXPECT_STREQ(answer(4208).text, "2.1.2.5.20180718.092029");
-    EXPECT_STREQ(answer(1043).text, "336a9147-3fd5-44a8-94b6-20767cb95214");
-    EXPECT_STREQ(answer(1044).text, "92cced54-bd29-446b-8dd4-6f2e9f9e3a30");
-    EXPECT_STREQ(answer(4128).text,
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "godwit");
+    EXPECT_STREQ(infoAnswer(info, 4112).text, "GrabSuite:Line");
+    EXPECT_STREQ(infoAnswer(info, 4192).text, "2.1.2.5");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.5.20180718.092029");
+    EXPECT_STREQ(infoAnswer(info, 1043).text, "336a9147-3fd5-44a8-94b6-20767cb95214");
+    EXPECT_STREQ(infoAnswer(info, 1044).text, "92cced54-bd29-446b-8dd4-6f2e9f9e3a30");
+    EXPECT_STREQ(infoAnswer(info, 4128).text,
                  "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cxp,lag=2");
-    const std::string description = answer(4096).text;
+    const std::string description = infoAnswer(info, 4096).text;
     EXPECT_EQ(description.size(), 276u);
     EXPECT_NE(description.find(" lookup table(up to 14 Bit) for one CoaXPress RGB line scan camera with 2 ports "),
               std::string::npos);
-    EXPECT_EQ(answer(1041).kind, InfoKind::Icon);
-    EXPECT_EQ(answer(1042).kind, InfoKind::DesignImage);
-    EXPECT_EQ(answer(2304).kind, InfoKind::Zero32);
-    EXPECT_EQ(answer(4144).kind, InfoKind::BoardHandle);
-    EXPECT_EQ(answer(4160).kind, InfoKind::HapHandle);
-    EXPECT_EQ(answer(4352).kind, InfoKind::EnumSymbol);
+    EXPECT_EQ(infoAnswer(info, 1041).kind, InfoKind::Icon);
+    EXPECT_EQ(infoAnswer(info, 1042).kind, InfoKind::DesignImage);
+    EXPECT_EQ(infoAnswer(info, 2304).kind, InfoKind::Zero32);
+    EXPECT_EQ(infoAnswer(info, 4144).kind, InfoKind::BoardHandle);
+    EXPECT_EQ(infoAnswer(info, 4160).kind, InfoKind::HapHandle);
+    EXPECT_EQ(infoAnswer(info, 4352).kind, InfoKind::EnumSymbol);
 }
 
 TEST(GodwitConfig, KeysAndPasses) {

@@ -8,109 +8,57 @@
 #include <string>
 #include <vector>
 
+#include "AppletTableChecks.h"
 #include "HeronTables.h"
 
 using namespace korv::heron;
-
-namespace {
-
-const SdkParameter* findParameter(const char* name) {
-    for (const auto& p : parameters)
-        if (std::strcmp(p.name, name) == 0) return &p;
-    return nullptr;
-}
-
-std::set<int32_t> idsWhere(bool (*pred)(const SdkParameter&)) {
-    std::set<int32_t> ids;
-    for (const auto& p : parameters)
-        if (pred(p)) ids.insert(p.id);
-    return ids;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
-    return s;
-}
-
-}  // namespace
+using namespace korv::test;
 
 TEST(HeronParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), 162u);
-    for (size_t i = 0; i < 161; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    const auto& last = parameters.back();
-    EXPECT_STREQ(last.name, "FG_PARAM_DESCR");
-    EXPECT_EQ(last.id, 24114);
-    EXPECT_FALSE(last.registered);
-    EXPECT_EQ(last.form, ValueForm::Text);
-    EXPECT_EQ(last.access, Access::ReadOnly);
-    EXPECT_STREQ(last.description, "");
+    expectDescriptionQueryLast(parameters, 161);
 }
 
 TEST(HeronParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;  // DRA_ and DGWA_ ids start there
-        EXPECT_EQ(std::string(p.name).rfind("FG_", 0), 0u) << p.name;
-    }
+    expectUniqueNamesAndIds(parameters);
 }
 
 TEST(HeronParameters, ListIndexesOfTheEdgeRows) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {6, "FG_DMASTATUS", 24092},
         {25, "FG_NR_OF_PROCESSES", 3070},
         {49, "FG_WIDTH", 100},
         {94, "FG_TRIGGER_FRAMESPERSECOND", 90},
         {160, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
 }
 
 TEST(HeronParameters, AccessMatchesTheDispatch) {
     const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
     // Every id refused by the set dispatch: 56, host-owned ones included.
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
-    EXPECT_EQ(findParameter("FG_NR_OF_PROCESSES")->access, Access::ReadOnly);  // answered by the applet
-    EXPECT_EQ(findParameter("FG_DMASTATUS")->access, Access::ReadOnly);
-    EXPECT_EQ(findParameter("FG_LUT_SAVE_FILE")->access, Access::ReadWrite);
-    EXPECT_EQ(findParameter("FG_DEBUGSOURCENAME")->access, Access::ReadOnly);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 56u);
+    EXPECT_EQ(findParameter(parameters, "FG_NR_OF_PROCESSES")->access, Access::ReadOnly);  // answered by the applet
+    EXPECT_EQ(findParameter(parameters, "FG_DMASTATUS")->access, Access::ReadOnly);
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_SAVE_FILE")->access, Access::ReadWrite);
+    EXPECT_EQ(findParameter(parameters, "FG_DEBUGSOURCENAME")->access, Access::ReadOnly);
 }
 
 TEST(HeronParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
     const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
     const std::set<int32_t> wide = {200349, 900010};  // FPGA DNA, debug write pixel
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
-    EXPECT_EQ(findParameter("FG_WIDTH")->form, ValueForm::UInt32);
-    EXPECT_EQ(findParameter("FG_PIXELFORMAT")->form, ValueForm::Int32);
-    EXPECT_EQ(findParameter("FG_TRIGGER_PULSEFORMGEN3_WIDTH")->form, ValueForm::Double);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 27u);
+    EXPECT_EQ(findParameter(parameters, "FG_WIDTH")->form, ValueForm::UInt32);
+    EXPECT_EQ(findParameter(parameters, "FG_PIXELFORMAT")->form, ValueForm::Int32);
+    EXPECT_EQ(findParameter(parameters, "FG_TRIGGER_PULSEFORMGEN3_WIDTH")->form, ValueForm::Double);
 }
 
 TEST(HeronParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_TIMEOUT", 1000000},
         {"FG_DEBUGINSERT", 1},
         {"FG_PIXELFORMAT", 785},
@@ -126,12 +74,7 @@ TEST(HeronParameters, ConstructorValues) {
         {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", 4.0},
         {"FG_TRIGGERCAMERA_GPO7", 4},
         {"FG_TRIGGER_OUTPUT_EVENT_SELECT", 0},
-    };
-    for (const auto& c : cases) {
-        const auto* p = findParameter(c.name);
-        ASSERT_NE(p, nullptr) << c.name;
-        EXPECT_EQ(p->initial, c.value) << c.name;
-    }
+    });
     const double outputs[] = {60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
     const char* outputNames[] = {"FG_TRIGGEROUT_SELECT_GPO_0", "FG_TRIGGEROUT_SELECT_GPO_1",
                                  "FG_TRIGGEROUT_SELECT_GPO_2", "FG_TRIGGEROUT_SELECT_GPO_3",
@@ -139,66 +82,31 @@ TEST(HeronParameters, ConstructorValues) {
                                  "FG_TRIGGEROUT_SELECT_GPO_6", "FG_TRIGGEROUT_SELECT_GPO_7",
                                  "FG_TRIGGEROUT_SELECT_FRONT_GPO_0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1"};
     for (size_t i = 0; i < std::size(outputs); ++i)
-        EXPECT_EQ(findParameter(outputNames[i])->initial, outputs[i]) << outputNames[i];
-    // Nothing that cannot be set has a cache field, and texts and tables start empty.
-    for (const auto& p : parameters) {
-        if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
-            EXPECT_EQ(p.initial, 0.0) << p.name;
-        }
-    }
+        EXPECT_EQ(findParameter(parameters, outputNames[i])->initial, outputs[i]) << outputNames[i];
+    expectOnlySettersHoldValues(parameters);
 }
 
 TEST(HeronParameters, Descriptions) {
-    const SdkParameter* longest = &parameters[0];
-    std::vector<std::string> empty;
-    for (size_t i = 0; i < 161; ++i) {
-        const auto& p = parameters[i];
-        if (std::strlen(p.description) > std::strlen(longest->description)) longest = &p;
-        if (*p.description == '\0') empty.push_back(p.name);
-        if (std::string(p.name).rfind("FG_DEBUG", 0) == 0) {
-            EXPECT_STREQ(p.description, "Debug-Interface, Internal Use ONLY.") << p.name;
-        }
-    }
+    const SdkParameter* longest = expectDescriptionTexts(parameters, 161);
     EXPECT_STREQ(longest->name, "FG_VANTAGEPOINT");
     EXPECT_EQ(std::strlen(longest->description), 241u);
-    const std::vector<std::string> expectedEmpty = {"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                                    "FG_NR_OF_CAMS",   "FG_DMA_PORT",        "FG_CAM_PORT",
-                                                    "FG_APC_STOP_TIMEOUT"};
-    EXPECT_EQ(empty, expectedEmpty);
     // Rows that share a text: the phase of the input downscaler and of every pulse-form generator.
-    EXPECT_STREQ(findParameter("FG_TRIGGERIN_DOWNSCALE_PHASE")->description,
-                 findParameter("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE")->description);
+    EXPECT_STREQ(findParameter(parameters, "FG_TRIGGERIN_DOWNSCALE_PHASE")->description,
+                 findParameter(parameters, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE")->description);
 }
 
 TEST(HeronDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 265u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        EXPECT_EQ(std::string(name).rfind("Device1_Process", 0), 0u) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 265));
     EXPECT_STREQ(designParameterNames[0], "Device1_Process0_Buffer_0_SensorWidth");
     EXPECT_STREQ(designParameterNames[264], "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select");
 }
 
 TEST(HeronDesignNames, Process1RepeatsProcess0) {
-    for (size_t k = 0; k <= 22; ++k) {
-        const std::string p0 = designParameterNames[k];
-        ASSERT_EQ(p0.rfind("Device1_Process0_", 0), 0u) << k;
-        EXPECT_EQ(designParameterNames[31 + k], replaceAll(p0, "Device1_Process0_", "Device1_Process1_")) << k;
-    }
+    expectProcess1RepeatsProcess0(designParameterNames, 23, 31);
 }
 
 TEST(HeronDesignNames, Camera1TriggerCommandsAreCamera0sPlusSlaveMode) {
-    std::vector<std::string> camera1;
-    for (size_t k = 54; k <= 62; ++k)
-        if (k != 55) camera1.push_back(designParameterNames[k]);
-    ASSERT_EQ(camera1.size(), 8u);
-    for (size_t k = 0; k < 8; ++k)
-        EXPECT_EQ(camera1[k], replaceAll(replaceAll(designParameterNames[23 + k], "TriggerCam0_", "TriggerCam1_"),
-                                         "_Cam0_", "_Cam1_"))
-            << 23 + k;
+    expectCamera1TriggerCommands(designParameterNames, 23, 54, 55);
     const std::string extra = designParameterNames[55];
     EXPECT_EQ(extra, "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select");
     const auto camera0Form = replaceAll(extra, "TriggerCam1_", "TriggerCam0_");
@@ -240,28 +148,14 @@ TEST(HeronEvents, TwoBlocksSharingTheInputRows) {
 }
 
 TEST(HeronInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr) << a.id;
-            EXPECT_NE(*a.text, '\0') << a.id;
-        }
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 2) << a.id;
-        }
-    }
-    auto answer = [](int32_t id) {
-        return *std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    };
-    EXPECT_EQ(answer(4608).value, 2);
-    EXPECT_EQ(answer(2176).value, 1878);
-    EXPECT_EQ(answer(2048).value, 131073);
-    EXPECT_EQ(answer(4704).value, 10);
-    EXPECT_EQ(answer(4656).kind, InfoKind::PerIndexIdentity);
-    EXPECT_STREQ(answer(4176).text, "heron");
-    EXPECT_STREQ(answer(4208).text, "2.1.2.6.20180718.080255");
-    EXPECT_EQ(std::strlen(answer(1043).text), 36u);
-    EXPECT_EQ(std::strlen(answer(1044).text), 36u);
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 2));
+    EXPECT_EQ(infoAnswer(info, 4608).value, 2);
+    EXPECT_EQ(infoAnswer(info, 2176).value, 1878);
+    EXPECT_EQ(infoAnswer(info, 2048).value, 131073);
+    EXPECT_EQ(infoAnswer(info, 4704).value, 10);
+    EXPECT_EQ(infoAnswer(info, 4656).kind, InfoKind::PerIndexIdentity);
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "heron");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.6.20180718.080255");
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1043).text), 36u);
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1044).text), 36u);
 }

@@ -16,22 +16,7 @@
 
 using namespace korv::plover;
 
-namespace {
-
 using namespace korv::test;
-
-const SdkParameter* findParameter(const std::string& name) { return korv::test::findParameter(parameters, name); }
-const SdkParameter* findParameter(int32_t id) { return korv::test::findParameter(parameters, id); }
-const TreeRow* findNode(const std::string& name) { return korv::test::findNode(tree, name); }
-std::vector<std::string> children(const std::string& path) { return korv::test::children(tree, path); }
-
-const InfoAnswer& infoAnswer(int32_t id) {
-    auto it = std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    EXPECT_NE(it, info.end()) << id;
-    return *it;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------
 // Registry
@@ -50,14 +35,7 @@ TEST(PloverParameters, ListIndexesOfTheGroupEdges) {
 }
 
 TEST(PloverParameters, AccessAndFormsFollowTheDispatch) {
-    std::map<Access, int> access;
-    std::map<ValueForm, int> forms;
-    std::set<int32_t> host;
-    for (const auto& p : parameters) {
-        ++access[p.access];
-        ++forms[p.form];
-        if (p.access == Access::Host) host.insert(p.id);
-    }
+    auto [access, forms, host] = tallyAccessAndForms(parameters);
     // 103 setter cases and 3 field cases are writable; 56 cases refuse a set.
     EXPECT_EQ(access[Access::ReadWrite], 106);
     EXPECT_EQ(access[Access::ReadOnly] + access[Access::Host], 56);
@@ -66,10 +44,10 @@ TEST(PloverParameters, AccessAndFormsFollowTheDispatch) {
     EXPECT_EQ(forms[ValueForm::Int64], 2);
     EXPECT_EQ(forms[ValueForm::Text], 9);
     EXPECT_EQ(forms[ValueForm::Field], 6);
-    EXPECT_EQ(findParameter("FG_NR_OF_PROCESSES")->access, Access::ReadOnly);  // answered by the applet
-    EXPECT_EQ(findParameter("FG_LUT_VALUE_BLUE")->access, Access::ReadWrite);
-    EXPECT_EQ(findParameter("FG_DEBUGWRITEPIXEL")->form, ValueForm::Int64);
-    EXPECT_EQ(findParameter("FG_SYSTEMMONITOR_CHANNEL_STATE")->form, ValueForm::Field);
+    EXPECT_EQ(findParameter(parameters, "FG_NR_OF_PROCESSES")->access, Access::ReadOnly);  // answered by the applet
+    EXPECT_EQ(findParameter(parameters, "FG_LUT_VALUE_BLUE")->access, Access::ReadWrite);
+    EXPECT_EQ(findParameter(parameters, "FG_DEBUGWRITEPIXEL")->form, ValueForm::Int64);
+    EXPECT_EQ(findParameter(parameters, "FG_SYSTEMMONITOR_CHANNEL_STATE")->form, ValueForm::Field);
 }
 
 TEST(PloverParameters, ConstructorValues) {
@@ -89,10 +67,10 @@ TEST(PloverParameters, ConstructorValues) {
         {"FG_TRIGGERCAMERA_GPO5", 4},
         {"FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 1},
     };
-    for (const auto& [name, value] : cases) EXPECT_EQ(findParameter(name)->initial, value) << name;
+    for (const auto& [name, value] : cases) EXPECT_EQ(findParameter(parameters, name)->initial, value) << name;
     // One camera: the board outputs start on its own generators and Vcc.
     const double outputs[] = {60, 61, 5, 5, 5, 5, 5, 5, 60, 61};
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(200384 + k)->initial, outputs[k]) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(findParameter(parameters, 200384 + k)->initial, outputs[k]) << k;
 }
 
 TEST(PloverParameters, Descriptions) {
@@ -106,32 +84,25 @@ TEST(PloverParameters, Descriptions) {
     }
     EXPECT_EQ(empty, (std::vector<std::string>{"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS", "FG_NR_OF_CAMS",
                                                "FG_DMA_PORT", "FG_CAM_PORT", "FG_APC_STOP_TIMEOUT"}));
-    EXPECT_STREQ(findParameter("FG_YOFFSET")->description,
+    EXPECT_STREQ(findParameter(parameters, "FG_YOFFSET")->description,
                  "Y-offset of the acquisition ROI.If VantagePoint is set to BottomLeft or BottomRight the Height + "
                  "YOffset must be smaller than the SensorHeight.");
-    EXPECT_STREQ(findParameter("FG_TRIGGEROUT_SELECT_FRONT_GPO_1")->description,
+    EXPECT_STREQ(findParameter(parameters, "FG_TRIGGEROUT_SELECT_FRONT_GPO_1")->description,
                  "Select the output source for this Front GPO.");
-    EXPECT_STREQ(findParameter("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE")->description,
-                 findParameter("FG_TRIGGERIN_DOWNSCALE_PHASE")->description);
+    EXPECT_STREQ(findParameter(parameters, "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE")->description,
+                 findParameter(parameters, "FG_TRIGGERIN_DOWNSCALE_PHASE")->description);
 }
 
 // ---------------------------------------------------------------------------------
 // Design-parameter id table
 
 TEST(PloverDesignNames, OneAcquisitionProcessAndItsTriggerBlock) {
-    ASSERT_EQ(designParameterNames.size(), 153u);
-    std::set<std::string> unique;
-    for (size_t k = 0; k < designParameterNames.size(); ++k) {
-        const std::string name = designParameterNames[k];
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        const bool trigger = (k >= 23 && k <= 30) || k >= 67;
-        EXPECT_TRUE(startsWith(name, trigger ? "Device1_Process1_Trigger_" : "Device1_Process0_")) << k << " " << name;
-        EXPECT_EQ(name.find("Cam1"), std::string::npos) << name;
-    }
+    ASSERT_NO_FATAL_FAILURE(expectOneCameraDesignNames(designParameterNames, 153, 23, 30, 67));
+    expectNoDesignNameHolds(designParameterNames, {"Cam1"});
 }
 
 TEST(PloverDesignNames, SlotsOfTheRepeatedBlocks) {
-    const std::pair<size_t, const char*> cases[] = {
+    expectSlotNames(designParameterNames, {
         {3, "Device1_Process0_Buffer_0_YMirror"},
         {11, "Device1_Process0_OutputFormat_DynamicShift_Shift_Value"},
         {23, "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode"},
@@ -141,8 +112,7 @@ TEST(PloverDesignNames, SlotsOfTheRepeatedBlocks) {
         {67, "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number"},
         {110, "Device1_Process1_Trigger_TriggerOutput_CameraControl0_SelectTrigger_Select_Select_Value"},
         {152, "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select"},
-    };
-    for (const auto& [slot, name] : cases) EXPECT_STREQ(designParameterNames[slot], name) << slot;
+    });
     for (int bank = 0; bank < 4; ++bank)
         EXPECT_EQ(designParameterNames[48 + bank],
                   "Device1_Process0_Buffer_0_DRAM_DRAM_A_" + std::to_string(bank) + "_FillLevel");
@@ -165,16 +135,15 @@ TEST(PloverDesignNames, SlotsOfTheRepeatedBlocks) {
 }
 
 TEST(PloverDesignNames, EveryNameIsInTheSimulatedDesign) {
-    const korv::test::SimulatedDesign design("plover");
+    const SimulatedDesign design("plover");
     ASSERT_TRUE(design.loaded);
-    EXPECT_EQ(design.designName, "plover");
-    for (const char* name : designParameterNames) EXPECT_TRUE(design.has(name)) << name;
     // What the start-up reads by name: debug points and output-format inputs.
-    for (const char* name : {"Device1_Process0_Debug_Entries", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
-                             "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
-                             "Device1_Process0_OutputFormat_FG_FORMAT_Input0",
-                             "Device1_Process0_OutputFormat_Convert0_VirtualTrash_EnableTrash_Value"})
-        EXPECT_TRUE(design.has(name)) << name;
+    const char* const readByName[] = {"Device1_Process0_Debug_Entries",
+                                      "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs",
+                                      "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits",
+                                      "Device1_Process0_OutputFormat_FG_FORMAT_Input0",
+                                      "Device1_Process0_OutputFormat_Convert0_VirtualTrash_EnableTrash_Value"};
+    expectSimulatedDesignHolds(design, "plover", designParameterNames, readByName);
     EXPECT_EQ(design.parameters.at("Device1_Process0_LookupTable_G_LUTcontent").tableSize, 16384u);
     // Registers of 32, 33 and 64 bits, one of them read only.
     std::set<int32_t> widths;
@@ -191,15 +160,12 @@ TEST(PloverDesignNames, EveryNameIsInTheSimulatedDesign) {
 // Events
 
 TEST(PloverEvents, OneBlockForTheOneCamera) {
-    ASSERT_EQ(eventAliasBlocks.size(), 1u);
+    const SimulatedDesign sim("plover");
+    ASSERT_NO_FATAL_FAILURE(expectOneCameraEventBlock(eventAliasBlocks, 32, sim));
     const auto& block = eventAliasBlocks[0];
-    ASSERT_EQ(block.size(), 32u);
-    std::set<std::string> standard, design;
+    std::set<std::string> design;
     for (const EventAlias& alias : block) {
-        EXPECT_TRUE(standard.insert(alias.standardName).second) << alias.standardName;
         EXPECT_TRUE(design.insert(alias.designName).second) << alias.designName;
-        const std::string d = alias.designName;
-        EXPECT_TRUE(startsWith(d, "Device1_Process0_") || startsWith(d, "Device1_Process1_Trigger_")) << d;
         EXPECT_EQ(std::string(alias.standardName).find("CAM1"), std::string::npos);
     }
     EXPECT_STREQ(block[0].designName, "Device1_Process0_Overflow_Overflow");
@@ -208,8 +174,6 @@ TEST(PloverEvents, OneBlockForTheOneCamera) {
                  "Device1_Process1_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin0");
     EXPECT_STREQ(block[31].standardName, "FG_TRIGGER_OUTPUT_CAM0");
 
-    const korv::test::SimulatedDesign sim("plover");
-    for (const EventAlias& alias : block) EXPECT_TRUE(sim.events.count(alias.designName)) << alias.designName;
     std::set<int32_t> kinds;
     for (const auto& [name, kind] : sim.events) kinds.insert(kind);
     EXPECT_GE(kinds.size(), 2u);
@@ -219,25 +183,18 @@ TEST(PloverEvents, OneBlockForTheOneCamera) {
 // Info
 
 TEST(PloverInfo, OneCameraPort) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
-    for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-        if (a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity) {
-            EXPECT_EQ(a.count, 1) << a.id;
-        }
-    }
-    for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(id).value, 1) << id;
-    EXPECT_EQ(infoAnswer(848).value, 0);
-    EXPECT_EQ(infoAnswer(2176).value, 1878);
-    EXPECT_EQ(infoAnswer(2048).value, 0x20001);
-    EXPECT_EQ(infoAnswer(4704).value, 10);
-    EXPECT_STREQ(infoAnswer(4176).text, "plover");
-    EXPECT_STREQ(infoAnswer(4192).text, "2.1.2.5");
-    EXPECT_STREQ(infoAnswer(4208).text, "2.1.2.5.20180718.091704");
-    EXPECT_NE(std::string(infoAnswer(4128).text).find("type=single"), std::string::npos);
-    EXPECT_STREQ(infoAnswer(1043).text, "33a52dc8-9ba8-4ab6-8bd2-80e338beca60");
-    EXPECT_EQ(std::strlen(infoAnswer(1044).text), 36u);
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 1));
+    for (int32_t id : {1045, 1792, 1872, 1888, 2816, 4608}) EXPECT_EQ(infoAnswer(info, id).value, 1) << id;
+    EXPECT_EQ(infoAnswer(info, 848).value, 0);
+    EXPECT_EQ(infoAnswer(info, 2176).value, 1878);
+    EXPECT_EQ(infoAnswer(info, 2048).value, 0x20001);
+    EXPECT_EQ(infoAnswer(info, 4704).value, 10);
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "plover");
+    EXPECT_STREQ(infoAnswer(info, 4192).text, "2.1.2.5");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.5.20180718.091704");
+    EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("type=single"), std::string::npos);
+    EXPECT_STREQ(infoAnswer(info, 1043).text, "33a52dc8-9ba8-4ab6-8bd2-80e338beca60");
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1044).text), 36u);
 }
 
 // ---------------------------------------------------------------------------------
@@ -292,15 +249,15 @@ TEST(PloverTree, EveryNodeIsARegistryParameter) {
 }
 
 TEST(PloverTree, ShapeOfTheOnePort) {
-    EXPECT_EQ(children(""), (std::vector<std::string>{"+CoaXPress", "+Sensor Geometry", "+ROI", "+Trigger", "+Overflow",
-                                                      "+Image Selector", "+White Balance", "+Lookup Table",
-                                                      "+Processing", "+Output Format", "+Camera Simulator",
-                                                      "+Miscellaneous"}));
-    const auto trigger = children("Trigger");
+    EXPECT_EQ(children(tree, ""),
+              (std::vector<std::string>{"+CoaXPress", "+Sensor Geometry", "+ROI", "+Trigger", "+Overflow",
+                                        "+Image Selector", "+White Balance", "+Lookup Table", "+Processing",
+                                        "+Output Format", "+Camera Simulator", "+Miscellaneous"}));
+    const auto trigger = children(tree, "Trigger");
     ASSERT_EQ(trigger.size(), 13u);
     EXPECT_EQ(trigger[9], "+Output Event");
     EXPECT_EQ(trigger[10], "Area Trigger Mode");
-    EXPECT_EQ(children("Trigger/Digital Output")[1], "Output GPO 0");
+    EXPECT_EQ(children(tree, "Trigger/Digital Output")[1], "Output GPO 0");
 }
 
 TEST(PloverTree, LimitsOfTheFortyNineThousandPixelLine) {
@@ -322,26 +279,26 @@ TEST(PloverTree, LimitsOfTheFortyNineThousandPixelLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TreeRow* row = findNode(c.name);
+        const TreeRow* row = findNode(tree, c.name);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->imin, c.min);
         EXPECT_EQ(row->imax, c.max);
         EXPECT_EQ(row->iinc, c.inc);
     }
-    EXPECT_EQ(findNode("FG_LUT_VALUE_BLUE")->elementCount, 16384);
-    EXPECT_EQ(findNode("FG_TRIGGER_FRAMESPERSECOND")->dmin, 0.0291038304567337);
-    EXPECT_EQ(findNode("FG_TRIGGER_FRAMESPERSECOND")->dmax, 12500000.0);
-    EXPECT_EQ(findNode("FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->dmax, 4000.0);  // lowered to 1500 at start-up
-    EXPECT_EQ(findNode("FG_SCALINGFACTOR_BLUE")->dinc, 0.0009765625);
-    EXPECT_EQ(findNode("FG_TRIGGERIN_DEBOUNCE")->unit, std::string("\xB5s"));
+    EXPECT_EQ(findNode(tree, "FG_LUT_VALUE_BLUE")->elementCount, 16384);
+    EXPECT_EQ(findNode(tree, "FG_TRIGGER_FRAMESPERSECOND")->dmin, 0.0291038304567337);
+    EXPECT_EQ(findNode(tree, "FG_TRIGGER_FRAMESPERSECOND")->dmax, 12500000.0);
+    EXPECT_EQ(findNode(tree, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->dmax, 4000.0);  // lowered to 1500 at start-up
+    EXPECT_EQ(findNode(tree, "FG_SCALINGFACTOR_BLUE")->dinc, 0.0009765625);
+    EXPECT_EQ(findNode(tree, "FG_TRIGGERIN_DEBOUNCE")->unit, std::string("\xB5s"));
 }
 
 TEST(PloverTree, EnumerationsListTheirArrays) {
-    EXPECT_EQ(findNode("FG_PIXELFORMAT")->entries, &bayerFormatList);
-    EXPECT_EQ(findNode("FG_CXP_TRIGGER_PACKET_MODE")->entries, &cxpPacketModeList);
-    EXPECT_EQ(findNode("FG_SOFTWARETRIGGER_IS_BUSY")->entries, &busyFlagList);
-    EXPECT_EQ(findNode("FG_AREATRIGGERMODE")->entries->entries.size(), 3u);
-    EXPECT_EQ(findNode("FG_TRIGGEROUT_STATS_SOURCE")->entries, &pulseGeneratorList);
+    EXPECT_EQ(findNode(tree, "FG_PIXELFORMAT")->entries, &bayerFormatList);
+    EXPECT_EQ(findNode(tree, "FG_CXP_TRIGGER_PACKET_MODE")->entries, &cxpPacketModeList);
+    EXPECT_EQ(findNode(tree, "FG_SOFTWARETRIGGER_IS_BUSY")->entries, &busyFlagList);
+    EXPECT_EQ(findNode(tree, "FG_AREATRIGGERMODE")->entries->entries.size(), 3u);
+    EXPECT_EQ(findNode(tree, "FG_TRIGGEROUT_STATS_SOURCE")->entries, &pulseGeneratorList);
     int outputNodes = 0;
     for (const TreeRow& row : tree)
         if (row.entries == &outputSourceList) ++outputNodes;

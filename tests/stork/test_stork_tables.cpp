@@ -10,37 +10,14 @@
 #include <vector>
 
 #include "DesignRuntime.h"
+#include "AppletTableChecks.h"
 #include "StorkTables.h"
 #include "bitrun_sim.h"
 
 using namespace korv::stork;
+using namespace korv::test;
 
 namespace {
-
-const SdkParameter* findParameter(const char* name) {
-    for (const auto& p : parameters)
-        if (std::strcmp(p.name, name) == 0) return &p;
-    return nullptr;
-}
-
-const SdkParameter* findParameter(int32_t id) {
-    for (const auto& p : parameters)
-        if (p.id == id) return &p;
-    return nullptr;
-}
-
-std::set<int32_t> idsWhere(bool (*pred)(const SdkParameter&)) {
-    std::set<int32_t> ids;
-    for (const auto& p : parameters)
-        if (pred(p)) ids.insert(p.id);
-    return ids;
-}
-
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
-    return s;
-}
 
 // The slots of the id table that stork only reads (no setter uses them).
 std::set<size_t> readOnlySlots() {
@@ -55,37 +32,15 @@ std::set<size_t> readOnlySlots() {
 }  // namespace
 
 TEST(StorkParameters, RegisteredRowsThenTheDescriptionQuery) {
-    ASSERT_EQ(parameters.size(), 166u);
-    for (size_t i = 0; i < 165; ++i) EXPECT_TRUE(parameters[i].registered) << parameters[i].name;
-    const auto& last = parameters.back();
-    EXPECT_STREQ(last.name, "FG_PARAM_DESCR");
-    EXPECT_EQ(last.id, 24114);
-    EXPECT_FALSE(last.registered);
-    EXPECT_EQ(last.form, ValueForm::Text);
-    EXPECT_EQ(last.access, Access::ReadOnly);
+    expectDescriptionQueryLast(parameters, 165);
 }
 
 TEST(StorkParameters, IdsAndNamesAreUniqueAndInTheSdkIdSpace) {
-    std::set<int32_t> ids;
-    std::set<std::string> names;
-    for (const auto& p : parameters) {
-        ASSERT_NE(p.name, nullptr);
-        ASSERT_NE(p.description, nullptr) << p.name;
-        EXPECT_TRUE(ids.insert(p.id).second) << "duplicate id " << p.id;
-        EXPECT_TRUE(names.insert(p.name).second) << "duplicate name " << p.name;
-        EXPECT_GT(p.id, 0) << p.name;
-        EXPECT_LT(p.id, 1000000) << p.name;
-        EXPECT_EQ(std::string(p.name).rfind("FG_", 0), 0u) << p.name;
-    }
+    expectUniqueNamesAndIds(parameters);
 }
 
 TEST(StorkParameters, ListIndexesOfTheGroupEdges) {
-    struct Case {
-        size_t index;
-        const char* name;
-        int32_t id;
-    };
-    const Case cases[] = {
+    expectListIndexes(parameters, {
         {0, "FG_TIMEOUT", 600},
         {23, "FG_SYSTEMMONITOR_CHANNEL_STATE", 200353},
         {30, "FG_APC_STOP_TIMEOUT", 601},
@@ -102,69 +57,61 @@ TEST(StorkParameters, ListIndexesOfTheGroupEdges) {
         {159, "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", 200439},
         {160, "FG_SIGNAL_ANALYZER_CLEAR", 200438},
         {164, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
-    };
-    for (const auto& c : cases) {
-        EXPECT_STREQ(parameters[c.index].name, c.name) << c.index;
-        EXPECT_EQ(parameters[c.index].id, c.id) << c.name;
-    }
+    });
 }
 
 TEST(StorkParameters, OutputSelectorsPairSourceAndPolarityIds) {
     // GPO k: source 200384 + k and polarity 200410 + k, registered side by side.
     for (int k = 0; k < 8; ++k) {
         const std::string gpo = "FG_TRIGGEROUT_GPO_" + std::to_string(k);
-        const SdkParameter* source = findParameter((gpo + "_SOURCE").c_str());
+        const SdkParameter* source = findParameter(parameters, (gpo + "_SOURCE").c_str());
         ASSERT_NE(source, nullptr) << k;
         EXPECT_EQ(source->id, 200384 + k);
         EXPECT_EQ((source + 1)->id, 200410 + k);
         EXPECT_EQ(std::string((source + 1)->name), gpo + "_POLARITY");
     }
-    EXPECT_EQ(findParameter("FG_TRIGGEROUT_FRONT_GPO_1_SOURCE")->id, 200393);
-    EXPECT_EQ(findParameter("FG_TRIGGEROUT_FRONT_GPO_1_POLARITY")->id, 200419);
-    EXPECT_EQ(findParameter("FG_SIGNAL_ANALYZER_1_PULSE_COUNT")->id, 200435);
+    EXPECT_EQ(findParameter(parameters, "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE")->id, 200393);
+    EXPECT_EQ(findParameter(parameters, "FG_TRIGGEROUT_FRONT_GPO_1_POLARITY")->id, 200419);
+    EXPECT_EQ(findParameter(parameters, "FG_SIGNAL_ANALYZER_1_PULSE_COUNT")->id, 200435);
 }
 
 TEST(StorkParameters, AccessMatchesTheSetDispatch) {
     const std::set<int32_t> host = {601, 3050, 3060, 3080, 3090, 5210};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access == Access::Host; }), host);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access == Access::Host; }), host);
     // Every id the set dispatch refuses as read only: 55, the host-owned ones included.
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.access != Access::ReadWrite; }).size(), 55u);
     for (const char* name : {"FG_NR_OF_PROCESSES", "FG_DIGIO_INPUT", "FG_IMGTRIGGER_IS_BUSY",
                              "FG_SIGNAL_ANALYZER_0_PERIOD_MIN", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE",
                              "FG_CAMERASIMULATOR_ACTIVE", "FG_DEBUGSOURCENAME"})
-        EXPECT_EQ(findParameter(name)->access, Access::ReadOnly) << name;
+        EXPECT_EQ(findParameter(parameters, name)->access, Access::ReadOnly) << name;
     for (const char* name : {"FG_SHAFTENCODER_COMPENSATION_COUNT", "FG_DIGIO_OUTPUT", "FG_SIGNAL_ANALYZER_CLEAR",
                              "FG_SENDSOFTWARETRIGGER", "FG_LUT_SAVE_FILE", "FG_LUT_ENABLE"})
-        EXPECT_EQ(findParameter(name)->access, Access::ReadWrite) << name;
+        EXPECT_EQ(findParameter(parameters, name)->access, Access::ReadWrite) << name;
 }
 
 TEST(StorkParameters, ValueForms) {
     const std::set<int32_t> fields = {200350, 200351, 200353, 300009, 300010, 300011};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Field; }), fields);
     const std::set<int32_t> texts = {24010, 24011, 24108, 24114, 110021, 300000, 900000, 900006, 900013};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Text; }), texts);
     // FPGA DNA, debug write pixel, and the signed 64-bit pulse-count difference.
     const std::set<int32_t> wide = {200349, 900010, 200439};
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Int64; }), wide);
     // 14 settable doubles and 11 read-only ones (system monitor, analyzer periods).
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 25u);
-    EXPECT_EQ(idsWhere([](const SdkParameter& p) {
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) { return p.form == ValueForm::Double; }).size(), 25u);
+    EXPECT_EQ(idsWhere(parameters, [](const SdkParameter& p) {
                   return p.form == ValueForm::Double && p.access == Access::ReadWrite;
               }).size(),
               14u);
     for (const char* name : {"FG_LINEPERIODE", "FG_LINEEXPOSURE", "FG_LINETRIGGERDELAY", "FG_LINETRIGGERDEBOUNCING",
                              "FG_IMGTRIGGERDEBOUNCING", "FG_SCALINGFACTOR_BLUE"})
-        EXPECT_EQ(findParameter(name)->form, ValueForm::Double) << name;
-    EXPECT_EQ(findParameter("FG_SENSORHEIGHT")->form, ValueForm::UInt32);
-    EXPECT_EQ(findParameter("FG_DIGIO_OUTPUT")->form, ValueForm::Int32);  // -1 .. 3
+        EXPECT_EQ(findParameter(parameters, name)->form, ValueForm::Double) << name;
+    EXPECT_EQ(findParameter(parameters, "FG_SENSORHEIGHT")->form, ValueForm::UInt32);
+    EXPECT_EQ(findParameter(parameters, "FG_DIGIO_OUTPUT")->form, ValueForm::Int32);  // -1 .. 3
 }
 
 TEST(StorkParameters, ConstructorValues) {
-    struct Case {
-        const char* name;
-        double value;
-    };
-    const Case cases[] = {
+    expectConstructorValues(parameters, {
         {"FG_TIMEOUT", 1000000},
         {"FG_PIXELFORMAT", 1025},
         {"FG_CAMERASIMULATOR_SELECT_MODE", 1},
@@ -188,65 +135,33 @@ TEST(StorkParameters, ConstructorValues) {
         {"FG_SIGNAL_ANALYZER_CLEAR", 1},
         {"FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 2002},
         {"FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", 1},
-    };
-    for (const auto& c : cases) {
-        const auto* p = findParameter(c.name);
-        ASSERT_NE(p, nullptr) << c.name;
-        EXPECT_EQ(p->initial, c.value) << c.name;
-    }
+    });
     const double gpoSources[] = {2002, 2001, 2000, 5, 2012, 2011, 2010, 5};
     for (int k = 0; k < 8; ++k) {
         const std::string gpo = "FG_TRIGGEROUT_GPO_" + std::to_string(k);
-        EXPECT_EQ(findParameter((gpo + "_SOURCE").c_str())->initial, gpoSources[k]) << k;
-        EXPECT_EQ(findParameter((gpo + "_POLARITY").c_str())->initial, 1.0) << k;
+        EXPECT_EQ(findParameter(parameters, (gpo + "_SOURCE").c_str())->initial, gpoSources[k]) << k;
+        EXPECT_EQ(findParameter(parameters, (gpo + "_POLARITY").c_str())->initial, 1.0) << k;
     }
-    // Nothing that cannot be set has a cache field, and texts and tables start empty.
-    for (const auto& p : parameters) {
-        if (p.access != Access::ReadWrite || p.form == ValueForm::Text || p.form == ValueForm::Field) {
-            EXPECT_EQ(p.initial, 0.0) << p.name;
-        }
-    }
+    expectOnlySettersHoldValues(parameters);
 }
 
 TEST(StorkParameters, Descriptions) {
-    const SdkParameter* longest = &parameters[0];
-    std::vector<std::string> empty;
-    for (size_t i = 0; i < 165; ++i) {
-        const auto& p = parameters[i];
-        if (std::strlen(p.description) > std::strlen(longest->description)) longest = &p;
-        if (*p.description == '\0') empty.push_back(p.name);
-        if (std::string(p.name).rfind("FG_DEBUG", 0) == 0) {
-            EXPECT_STREQ(p.description, "Debug-Interface, Internal Use ONLY.") << p.name;
-        }
-    }
+    const SdkParameter* longest = expectDescriptionTexts(parameters, 165);
     EXPECT_STREQ(longest->name, "FG_SHAFTENCODER_COMPENSATION_ENABLE");
     EXPECT_EQ(std::strlen(longest->description), 880u);
-    const std::vector<std::string> expectedEmpty = {"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",
-                                                    "FG_NR_OF_CAMS",   "FG_DMA_PORT",        "FG_CAM_PORT",
-                                                    "FG_APC_STOP_TIMEOUT"};
-    EXPECT_EQ(empty, expectedEmpty);
-    EXPECT_STREQ(findParameter("FG_SIGNAL_ANALYZER_CLEAR")->description, "Clear all measurement results. ");
+    EXPECT_STREQ(findParameter(parameters, "FG_SIGNAL_ANALYZER_CLEAR")->description, "Clear all measurement results. ");
     // Analyzer 1's selector texts speak of module 0, as analyzer 0's do.
-    EXPECT_STREQ(findParameter("FG_SIGNAL_ANALYZER_1_SOURCE")->description,
-                 findParameter("FG_SIGNAL_ANALYZER_0_SOURCE")->description);
-    EXPECT_STREQ(findParameter("FG_SIGNAL_ANALYZER_1_POLARITY")->description,
+    EXPECT_STREQ(findParameter(parameters, "FG_SIGNAL_ANALYZER_1_SOURCE")->description,
+                 findParameter(parameters, "FG_SIGNAL_ANALYZER_0_SOURCE")->description);
+    EXPECT_STREQ(findParameter(parameters, "FG_SIGNAL_ANALYZER_1_POLARITY")->description,
                  "Select the signal analyzer module 0 polarity");
-    EXPECT_STREQ(findParameter("FG_SCALINGFACTOR_GREEN")->description, "Green gain of the Rgb white balancing.");
+    EXPECT_STREQ(findParameter(parameters, "FG_SCALINGFACTOR_GREEN")->description,
+                 "Green gain of the Rgb white balancing.");
 }
 
 TEST(StorkDesignNames, SlotOrder) {
-    ASSERT_EQ(designParameterNames.size(), 210u);
-    std::set<std::string> unique;
-    for (const char* name : designParameterNames) {
-        ASSERT_NE(name, nullptr);
-        EXPECT_TRUE(unique.insert(name).second) << "duplicate " << name;
-        EXPECT_EQ(std::string(name).rfind("Device1_Process", 0), 0u) << name;
-    }
-    struct Case {
-        size_t slot;
-        const char* name;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(expectDesignNamesUnique(designParameterNames, 210));
+    expectSlotNames(designParameterNames, {
         {0, "Device1_Process0_Buffer_0_SensorWidth"},
         {22, "Device1_Process0_ImageHeight_ImageHeight"},
         {46, "Device1_Process0_AppletProperties_AppletUid"},
@@ -258,8 +173,7 @@ TEST(StorkDesignNames, SlotOrder) {
         {190, "Device1_Process2_Trigger_OutputMapping_SelectFrontGPO_Select1_Polarity_Invert"},
         {204, "Device1_Process2_Trigger_Analyzer_Difference_Status"},
         {209, "Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"},
-    };
-    for (const auto& c : cases) EXPECT_STREQ(designParameterNames[c.slot], c.name) << c.slot;
+    });
 }
 
 TEST(StorkDesignNames, Process1BlockRepeatsProcess0) {
@@ -323,36 +237,28 @@ TEST(StorkEvents, TwoBlocksSharingInputAndCustomRows) {
 }
 
 TEST(StorkInfo, Answers) {
-    ASSERT_EQ(info.size(), 35u);
-    std::set<int32_t> ids;
+    ASSERT_NO_FATAL_FAILURE(expectInfoRows(info, 2));
     for (const auto& a : info) {
-        EXPECT_TRUE(ids.insert(a.id).second) << "duplicate info id " << a.id;
-        if (a.kind == InfoKind::Text) {
-            ASSERT_NE(a.text, nullptr) << a.id;
-            EXPECT_NE(*a.text, '\0') << a.id;
+        if (a.kind != InfoKind::PerIndex && a.kind != InfoKind::PerIndexIdentity) {
+            EXPECT_EQ(a.count, 0) << a.id;
         }
-        const bool perIndex = a.kind == InfoKind::PerIndex || a.kind == InfoKind::PerIndexIdentity;
-        EXPECT_EQ(a.count, perIndex ? 2 : 0) << a.id;
     }
-    auto answer = [](int32_t id) {
-        return *std::find_if(info.begin(), info.end(), [id](const InfoAnswer& a) { return a.id == id; });
-    };
     struct NumberCase {
         int32_t id;
         int32_t value;
     };
     for (const NumberCase& c : {NumberCase{848, 1}, {1045, 1}, {2048, 0x20001}, {2176, 1878}, {2816, 0},
                                 NumberCase{4608, 2}, {4704, 10}}) {
-        EXPECT_EQ(answer(c.id).value, c.value) << c.id;
+        EXPECT_EQ(infoAnswer(info, c.id).value, c.value) << c.id;
     }
-    EXPECT_EQ(answer(4672).kind, InfoKind::PerIndexIdentity);
-    EXPECT_EQ(answer(2304).kind, InfoKind::Zero32);
-    EXPECT_STREQ(answer(4176).text, "stork");
-    EXPECT_STREQ(answer(4112).text, "GrabSuite:Line");
-    EXPECT_STREQ(answer(4208).text, "2.1.2.6.20180718.080900");
-    EXPECT_NE(std::string(answer(4128).text).find("sensortype=line,color=rgb"), std::string::npos);
-    EXPECT_EQ(std::strlen(answer(1043).text), 36u);
-    EXPECT_EQ(std::strlen(answer(1044).text), 36u);
+    EXPECT_EQ(infoAnswer(info, 4672).kind, InfoKind::PerIndexIdentity);
+    EXPECT_EQ(infoAnswer(info, 2304).kind, InfoKind::Zero32);
+    EXPECT_STREQ(infoAnswer(info, 4176).text, "stork");
+    EXPECT_STREQ(infoAnswer(info, 4112).text, "GrabSuite:Line");
+    EXPECT_STREQ(infoAnswer(info, 4208).text, "2.1.2.6.20180718.080900");
+    EXPECT_NE(std::string(infoAnswer(info, 4128).text).find("sensortype=line,color=rgb"), std::string::npos);
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1043).text), 36u);
+    EXPECT_EQ(std::strlen(infoAnswer(info, 1044).text), 36u);
 }
 
 TEST(StorkConfig, SaveListAndItsLoadFlags) {
@@ -362,7 +268,7 @@ TEST(StorkConfig, SaveListAndItsLoadFlags) {
     std::vector<std::string> saveOnly;
     for (const ConfigKey& key : configKeys) {
         EXPECT_TRUE(ids.insert(key.id).second) << key.id;
-        const SdkParameter* p = findParameter(key.id);
+        const SdkParameter* p = findParameter(parameters, key.id);
         ASSERT_NE(p, nullptr) << key.id;
         EXPECT_TRUE(p->registered) << p->name;
         EXPECT_FALSE(key.pass2 && !key.pass1) << p->name;  // what is applied was stored first
@@ -392,8 +298,8 @@ TEST(StorkConfig, SaveListAndItsLoadFlags) {
                             "FG_SIGNAL_ANALYZER_0_PULSE_COUNT", "FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT",
                             "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", "FG_SIGNAL_ANALYZER_1_PERIOD_MIN",
                             "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE"}));
-    EXPECT_STREQ(findParameter(configKeys.front().id)->name, "FG_TIMEOUT");
-    EXPECT_STREQ(findParameter(configKeys.back().id)->name, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY");
+    EXPECT_STREQ(findParameter(parameters, configKeys.front().id)->name, "FG_TIMEOUT");
+    EXPECT_STREQ(findParameter(parameters, configKeys.back().id)->name, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY");
 }
 
 TEST(StorkConfig, DefaultsCallTheAppliedKeysInListOrder) {
@@ -422,7 +328,7 @@ TEST(StorkConfig, DefaultsAreTheConstructorValues) {
     // Two Parts state these values independently: the defaults and the cache's start.
     for (const DefaultValue& d : defaults) {
         if (d.process == 1) continue;
-        const SdkParameter* p = findParameter(d.id);
+        const SdkParameter* p = findParameter(parameters, d.id);
         ASSERT_NE(p, nullptr) << d.id;
         if (p->form == ValueForm::Text) {
             ASSERT_NE(d.text, nullptr) << p->name;

@@ -14,6 +14,7 @@ extern const AppletFacts storkFacts;
 extern const AppletFacts craneFacts;
 extern const AppletFacts godwitFacts;
 extern const AppletFacts curlewFacts;
+extern const AppletFacts dunlinFacts;
 
 const std::vector<const AppletFacts*>& applets() {
     static const std::vector<const AppletFacts*> rows = {
@@ -26,6 +27,7 @@ const std::vector<const AppletFacts*>& applets() {
         &craneFacts,
         &godwitFacts,
         &curlewFacts,
+        &dunlinFacts,
     };
     return rows;
 }

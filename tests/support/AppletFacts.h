@@ -247,6 +247,9 @@ struct LookupTableFacts {
     // editable whenever the tables are computed.
     const char* enableSwitch;
     const char* enableDesign;
+    // A run of entries that the design refuses is written back with its old entries (the
+    // cache gets them back in every applet).
+    bool refusedRunRestoresDesign = false;
 };
 
 struct WhiteBalanceFact {

@@ -1,6 +1,7 @@
 // avocet: one area RGB camera on two CoaXPress links; one port, one acquisition process,
 // the trigger block as design process 1.
 #include "AppletFacts.h"
+#include "SharedFacts.h"
 #include "ErrorCodes.h"
 #include "ValueTypes.h"
 
@@ -16,36 +17,6 @@ constexpr DescriptionFact kDescriptions[] = {
     {"FG_APPLET_ID", "Returns the applet id.", 0},
     {"FG_LUT_ENABLE", "Switch the LUT and processing functionality on or off.", 0},
     {"FG_SCALINGFACTOR_BLUE", "Blue gain of the Rgb white balancing.", 0},
-};
-
-constexpr EventMask kEventMasks[] = {
-    {"FG_OVERFLOW_CAM0", 1},
-    {"Device1_Process0_Overflow_Overflow", 1},
-    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 1},
-    {"FG_END_OF_FRAME_CAM_PORT_0", 1u << 2},
-    {"FG_TRIGGER_INPUT0_RISING", 1u << 3},
-    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin0", 1u << 3},
-    {"FG_TRIGGER_FRONT_GPI3_FALLING", 1u << 26},
-    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", 1u << 27},
-    {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0Override", 1u << 27},
-    {"FG_MISSING_CAM0_FRAME_RESPONSE", 1u << 28},
-    {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame", 1u << 28},
-    {"FG_TRIGGER_OUTPUT_CAM0", 1u << 31},
-};
-
-// Kind-0 design names are reachable only through their standard name; there is no
-// second camera.
-constexpr const char* kUnknownEvents[] = {"Device1_Process1_Trigger_Monitoring_FVALEvents_Cam0_FrameStart",
-                                          "FG_OVERFLOW_CAM1", "FG_TRIGGER_OUTPUT_CAM1", "fg_overflow_cam0"};
-
-// One block: every aliased mask is named by its alias.
-constexpr EventMask kEventNames[] = {
-    {"FG_OVERFLOW_CAM0", 1},
-    {"FG_START_OF_FRAME_CAM_PORT_0", 1u << 1},
-    {"FG_TRIGGER_INPUT0_RISING", 1u << 3},
-    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", 1u << 27},
-    {"FG_MISSING_CAM0_FRAME_RESPONSE", 1u << 28},
-    {"FG_TRIGGER_OUTPUT_CAM0", 1u << 31},
 };
 
 // --- Info ----------------------------------------------------------------------------
@@ -135,15 +106,7 @@ constexpr GeometryFacts kGeometry{
     .sensorHeightMax = 65535,
     .start = 1024,
     .startPixelFormat = 1025,
-    .design = {.sensorWidth = "Buffer_0_SensorWidth",
-               .sensorHeight = "Buffer_0_SensorHeight",
-               .xMirror = "Buffer_0_XMirror",
-               .yMirror = "Buffer_0_YMirror",
-               .pixelFormat = "Buffer_0_PixelFormat",
-               .xLength = "Buffer_0_XLength",
-               .xOffset = "Buffer_0_XOffset",
-               .yLength = "Buffer_0_YLength",
-               .yOffset = "Buffer_0_YOffset"},
+    .design = areaBufferDesign,
     .pixelFormats = kPixelFormats,
     .refusedPixelFormats = kRefusedPixelFormats,
     .frameBuffer = &kFrameBuffer,
@@ -152,200 +115,26 @@ constexpr GeometryFacts kGeometry{
 
 // --- Output format ------------------------------------------------------------------------
 
-// The stage has 16 bits (the design's MaxBits), and so has the widest input: right and
-// left alignment agree. Inputs 0 to 3 have converters, input 4 (48 bits) none.
-constexpr FormatInputFact kFormats[] = {
-    {2, "0111", 0, 8, 8, 7},    // FG_COL24
-    {5, "1011", 1, 6, 6, 9},    // FG_COL30
-    {7, "1101", 2, 4, 4, 11},   // FG_COL36
-    {9, "1110", 3, 2, 2, 13},   // FG_COL42
-    {6, "1111", 4, 0, 0, 15},   // FG_COL48
-};
 constexpr int32_t kRefusedFormats[] = {3, 1, 0, 50, 408};
 
+// The stage has 16 bits (the design's MaxBits), and so has the widest input: right and
+// left alignment agree. Inputs 0 to 3 have converters, input 4 (48 bits) none.
 constexpr OutputFormatFacts kOutputFormat{
-    .formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_GRAY8"};
+    .formats = rgbFormatInputs, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_GRAY8"};
 
-// --- Lookup tables and white balance ---------------------------------------------------------
-
-constexpr LutChannelFact kLutChannels[] = {
-    {"FG_LUT_VALUE_RED", "LookupTable_R_LUTcontent", "[red]", 0},
-    {"FG_LUT_VALUE_GREEN", "LookupTable_G_LUTcontent", "[green]", 1},
-    {"FG_LUT_VALUE_BLUE", "LookupTable_B_LUTcontent", "[blue]", 2},
-};
-
-constexpr LookupTableFacts kLookupTable{
-    .channels = kLutChannels,
-    .size = 16384,
-    .inBits = 14,
-    .outBits = 16,
-    .implementationType = 0,
-    .processingType = 3,
-    .customType = 0,
-    .refusedType = 1,
-    .enableSwitch = "FG_LUT_ENABLE",
-    .enableDesign = "LookupTable_EnableLUT_Value",
-};
-
-constexpr WhiteBalanceFact kCoefficients[] = {
-    {"FG_SCALINGFACTOR_RED", "WhiteBalance_White_RedCoefficient"},
-    {"FG_SCALINGFACTOR_BLUE", "WhiteBalance_White_BlueCoefficient"},
-    {"FG_SCALINGFACTOR_GREEN", "WhiteBalance_White_GreenCoefficient"},
-};
-
-// 4095 / 1024.
-constexpr WhiteBalanceFacts kWhiteBalance{.coefficients = kCoefficients, .maximum = 3.9990234375};
-
-// --- Board status and identity --------------------------------------------------------------
-
-constexpr MonitorFact kMonitor[] = {
-    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", "BoardStatus_FpgaTemperature", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", "BoardStatus_FpgaVccInt", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", "BoardStatus_FpgaVccAux", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", "BoardStatus_FpgaVccBram", TypeDouble},
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", "BoardStatus_PcieCurrentLinkSpeed", TypeDouble},
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", "BoardStatus_PcieCurrentLinkWidth", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", "BoardStatus_PcieLinkGen2Capable", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", "BoardStatus_PcieLinkPartnerGen2Capable", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", "BoardStatus_PcieTrainedPayloadSize", TypeUInt32},
-    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", "BoardStatus_ExtensionConnectorPresent", TypeUInt32},
-    {"FG_SYSTEMMONITOR_FPGA_DNA", "BoardStatus_FpgaDNA", TypeUInt64},
-};
-
-constexpr BoardFacts kBoard{
-    .statusProcess = 0,
-    .monitor = kMonitor,
-    .dna = "BoardStatus_FpgaDNA",
-    .alternativeDetection = "BoardStatus_AlternativeBoardDetection",
-    .channels = 2,
-    .channelDma = 0,
-    .currentDivisor = 1000.0,
-    .channelCurrent = "BoardStatus_PoCXPCurrentPort_",
-    .channelVoltage = "BoardStatus_PoCXPVoltagePort_",
-    .channelState = "BoardStatus_PoCXPStatePort_",
-    .appletUid = "AppletProperties_AppletUid",
-    .buildTime = "AppletProperties_BuildTime",
-    .version = 2,
-    .revision = 1,
-    .triggerPacketMode = "Camera_Camera_TxTriggerPacketMode",
-    .imageSelectPeriod = "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    .imageSelectPhase = "ImageSelector_FG_IMG_SELECT_PHASE_Number",
-};
-
-// 1000 MHz, published as the largest double below it; RGB lines of three 131088-pixel
-// components in words of 8 pixels.
-constexpr SimulatorFacts kSimulator{
-    .pixelRate = 999999999.9999999,
-    .tick = 8e-9,
-    .pixelsPerWord = 8,
-    .maxLine = 393264,
-    .maxFrame = 65536,
-    .pixelFrequencyMax = 999.9999999999999,
-};
-
-// --- Area trigger -----------------------------------------------------------------------------
-
-constexpr const char* kAccessProfile[] = {
-    "FG_AREATRIGGERMODE", "FG_TRIGGERSTATE", "FG_TRIGGER_FRAMESPERSECOND",
-    "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", "FG_TRIGGER_OUTPUT_EVENT_SELECT", "FG_TRIGGERIN_DEBOUNCE",
-    "FG_TRIGGERIN_SRC", "FG_TRIGGERIN_POLARITY", "FG_SENDSOFTWARETRIGGER", "FG_TRIGGERIN_DOWNSCALE",
-    "FG_TRIGGERIN_DOWNSCALE_PHASE", "FG_TRIGGER_MULTIPLY_PULSES", "FG_TRIGGERQUEUE_MODE",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE",
-    "FG_TRIGGER_PULSEFORMGEN0_DELAY", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "FG_TRIGGER_PULSEFORMGEN1_DELAY", "FG_TRIGGER_PULSEFORMGEN1_WIDTH",
-    "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE",
-    "FG_TRIGGER_PULSEFORMGEN2_DELAY", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE",
-    "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "FG_TRIGGER_PULSEFORMGEN3_DELAY", "FG_TRIGGER_PULSEFORMGEN3_WIDTH",
-    "FG_TRIGGERCAMERA_OUT_SELECT", "FG_TRIGGERCAMERA_GPO0", "FG_TRIGGERCAMERA_GPO1", "FG_TRIGGERCAMERA_GPO2",
-    "FG_TRIGGERCAMERA_GPO3", "FG_TRIGGERCAMERA_GPO4", "FG_TRIGGERCAMERA_GPO5", "FG_TRIGGERCAMERA_GPO6",
-    "FG_TRIGGERCAMERA_GPO7", "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR",
-};
-
-constexpr NamedValue kOutputSelects[] = {
-    {"FG_TRIGGEROUT_SELECT_GPO_0", 60}, {"FG_TRIGGEROUT_SELECT_GPO_1", 61}, {"FG_TRIGGEROUT_SELECT_GPO_2", 5},
-    {"FG_TRIGGEROUT_SELECT_GPO_3", 5},  {"FG_TRIGGEROUT_SELECT_GPO_4", 5},  {"FG_TRIGGEROUT_SELECT_GPO_5", 5},
-    {"FG_TRIGGEROUT_SELECT_GPO_6", 5},  {"FG_TRIGGEROUT_SELECT_GPO_7", 5},  {"FG_TRIGGEROUT_SELECT_FRONT_GPO_0", 60},
-    {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 61},
-};
-
-// 8 ns ticks; the generator lengthens the period it is given by 9 ticks plus one:
-// 1 / 8 Hz = 15625000 ticks, written as 15624990. 1 / (2^32 ticks) and 1 / (10 ticks).
-constexpr AreaTriggerFacts kAreaTrigger{
-    .cameras = 1,
-    .synchronizedCamera = -1,
-    .startFrameRate = 8.0,
-    .startPeriod = "15624990",
-    .minFrameRate = 0.0291038304567337,
-    .minRatePeriod = "4294967287",
-    .maxFrameRate = 12500000.0,
-    .maxRatePeriod = "1",
-    .queueSize = 2040,
-    .accessProfile = kAccessProfile,
-    .outputSelects = kOutputSelects,
-};
+// --- Debug interface --------------------------------------------------------------------------
 
 constexpr DebugFacts kDebug{.maxEntries = 16};
 
-// --- Behavioural sweep ---------------------------------------------------------------------------
-
-constexpr const char* kPulseCountsFromSoftware = "the start-up trigger mode is the generator, not software";
-constexpr const char* kPeriodAtStart =
-    "the generators must fit the period of the start frame rate (8 Hz, 125000 us)";
-constexpr const char* kTickRegister = "a 32-bit register of 8 ns ticks holds at most 34359738.36 us";
-
-constexpr SweepException kSweepExceptions[] = {
-    {"FG_DEBUGSOURCE", Probe::Maximum, err::OutOfRange,
-     "the node shows 10; a source must be below the design's debug-point count (2)"},
-    {"FG_IMG_SELECT", Probe::Maximum, err::OutOfRange,
-     "the node shows 255; the phase stays below FG_IMG_SELECT_PERIOD (1 at start-up)"},
-    {"FG_SENDSOFTWARETRIGGER", Probe::Minimum, err::SoftwareTriggerNotSelected, kPulseCountsFromSoftware},
-    {"FG_SENDSOFTWARETRIGGER", Probe::Maximum, err::SoftwareTriggerNotSelected, kPulseCountsFromSoftware},
-    {"FG_SENDSOFTWARETRIGGER", Probe::StartValue, err::SoftwareTriggerNotSelected, kPulseCountsFromSoftware},
-    {"FG_TRIGGER_FRAMESPERSECOND", Probe::Maximum, err::TriggerPeriodTooShort,
-     "generator 0's start width of 4 us needs a period of at least 4 us"},
-    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", Probe::Maximum, err::TriggerPeriodTooShort, kPeriodAtStart},
-    {"FG_TRIGGER_PULSEFORMGEN1_DELAY", Probe::Maximum, err::TriggerPeriodTooShort, kPeriodAtStart},
-    {"FG_TRIGGER_PULSEFORMGEN2_DELAY", Probe::Maximum, err::TriggerPeriodTooShort, kPeriodAtStart},
-    {"FG_TRIGGER_PULSEFORMGEN3_DELAY", Probe::Maximum, err::TriggerPeriodTooShort, kPeriodAtStart},
-    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", Probe::Maximum, err::OutOfRange, kTickRegister},
-    {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", Probe::Maximum, err::OutOfRange, kTickRegister},
-    {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", Probe::Maximum, err::OutOfRange, kTickRegister},
-    {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", Probe::Maximum, err::OutOfRange, kTickRegister},
-};
-
 // --- Configuration -----------------------------------------------------------------------------
 
-constexpr const char* kConfigKeys[] = {
-    "FG_TIMEOUT", "FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGFILE", "FG_DEBUGOUTENABLE", "FG_PIXELFORMAT",
-    "FG_CXP_TRIGGER_PACKET_MODE", "FG_VANTAGEPOINT", "FG_SENSORWIDTH", "FG_SENSORHEIGHT", "FG_WIDTH", "FG_HEIGHT",
-    "FG_XOFFSET", "FG_YOFFSET", "FG_FORMAT", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT",
-    "FG_CAMERASIMULATOR_ENABLE", "FG_CAMERASIMULATOR_WIDTH", "FG_CAMERASIMULATOR_LINE_GAP",
-    "FG_CAMERASIMULATOR_HEIGHT", "FG_CAMERASIMULATOR_FRAME_GAP", "FG_CAMERASIMULATOR_PATTERN",
-    "FG_CAMERASIMULATOR_PATTERN_OFFSET", "FG_CAMERASIMULATOR_ROLL", "FG_CAMERASIMULATOR_SELECT_MODE",
-    "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_FRAMERATE",
-    "FG_CAMERASIMULATOR_TRIGGER_MODE", "FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE",
-    "FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT", "FG_LUT_ENABLE", "FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE",
-    "FG_PROCESSING_OFFSET", "FG_PROCESSING_GAIN", "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT",
-    "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN", "FG_AREATRIGGERMODE", "FG_TRIGGERSTATE",
-    "FG_TRIGGER_FRAMESPERSECOND", "FG_TRIGGERIN_DEBOUNCE", "FG_TRIGGERIN_SRC", "FG_TRIGGERIN_POLARITY",
-    "FG_TRIGGERIN_DOWNSCALE", "FG_TRIGGERIN_DOWNSCALE_PHASE", "FG_TRIGGERIN_STATS_SOURCE",
-    "FG_TRIGGERIN_STATS_POLARITY", "FG_TRIGGER_MULTIPLY_PULSES", "FG_TRIGGERQUEUE_MODE",
-    "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD",
-    "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE",
-    "FG_TRIGGER_PULSEFORMGEN0_DELAY", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE",
-    "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", "FG_TRIGGER_PULSEFORMGEN1_DELAY", "FG_TRIGGER_PULSEFORMGEN1_WIDTH",
-    "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE",
-    "FG_TRIGGER_PULSEFORMGEN2_DELAY", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE",
-    "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", "FG_TRIGGER_PULSEFORMGEN3_DELAY", "FG_TRIGGER_PULSEFORMGEN3_WIDTH",
-    "FG_TRIGGERCAMERA_OUT_SELECT", "FG_TRIGGERCAMERA_GPO0", "FG_TRIGGERCAMERA_GPO1", "FG_TRIGGERCAMERA_GPO2",
-    "FG_TRIGGERCAMERA_GPO3", "FG_TRIGGERCAMERA_GPO4", "FG_TRIGGERCAMERA_GPO5", "FG_TRIGGERCAMERA_GPO6",
-    "FG_TRIGGERCAMERA_GPO7", "FG_TRIGGEROUT_SELECT_GPO_0", "FG_TRIGGEROUT_SELECT_GPO_1",
-    "FG_TRIGGEROUT_SELECT_GPO_2", "FG_TRIGGEROUT_SELECT_GPO_3", "FG_TRIGGEROUT_SELECT_GPO_4",
-    "FG_TRIGGEROUT_SELECT_GPO_5", "FG_TRIGGEROUT_SELECT_GPO_6", "FG_TRIGGEROUT_SELECT_GPO_7",
-    "FG_TRIGGEROUT_SELECT_FRONT_GPO_0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1", "FG_TRIGGEROUT_STATS_SOURCE",
-    "FG_TRIGGER_OUTPUT_EVENT_SELECT",
+// Between the keys every applet writes first and the trigger's.
+constexpr const char* kOwnConfigKeys[] = {
+    "FG_LUT_ENABLE", "FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET", "FG_PROCESSING_GAIN",
+    "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+    "FG_SCALINGFACTOR_GREEN",
 };
+constexpr auto kConfigKeys = joinRows(portConfigKeys, kOwnConfigKeys, areaTriggerConfigKeys);
 
 // Start-up values in the file's number forms.
 constexpr const char* kStartLines[] = {
@@ -355,21 +144,11 @@ constexpr const char* kStartLines[] = {
     "FG_TRIGGEROUT_SELECT_GPO_0=60;", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1=61;",
 };
 
-constexpr StartValue kStartValues[] = {
-    {"FG_TIMEOUT", 1000000, false},
-    {"FG_WIDTH", 1024, false},
-    {"FG_FORMAT", 2, false},
-    {"FG_AREATRIGGERMODE", 1, false},
-    {"FG_LUT_TYPE", 3, false},
-    {"FG_CAMERASIMULATOR_SELECT_MODE", 2, false},
-    {"FG_TRIGGER_FRAMESPERSECOND", 8.0, true},
-    {"FG_TRIGGERIN_DEBOUNCE", 1.008, true},
-    {"FG_TRIGGER_PULSEFORMGEN0_DELAY", 0.008, true},
-    {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 4.0, true},
-    {"FG_PROCESSING_GAMMA", 1.0, true},
+constexpr StartValue kOwnStartValues[] = {
     {"FG_LUT_ENABLE", 0, false},
     {"FG_PIXELFORMAT", 1025, false},
 };
+constexpr auto kStartValues = joinRows(areaStartValues, kOwnStartValues);
 
 constexpr Setting kEdits[] = {
     {"FG_WIDTH", 0, 40960, false},  // beyond the 16384 pixels of the two-camera applets
@@ -418,21 +197,8 @@ const AppletFacts avocetFacts{
                  .widthIndex = 49,
                  .readOnly = "FG_CAMSTATUS"},
     .descriptions = kDescriptions,
-    .events = {.masks = kEventMasks,
-               .unknown = kUnknownEvents,
-               .names = kEventNames,
-               .count = 32,
-               .droppedLine = "InputEvents_Pin3 ",
-               .droppedDesignName = "Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin3",
-               .droppedReports = 1,
-               .droppedName = "FG_TRIGGER_INPUT3_RISING",
-               .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 8},
-               .afterGap = "FG_TRIGGER_INPUT3_FALLING"},
-    .unresolved = {.design = "Device1_Process1_Trigger_TriggerCam0_OutputEvent_Select_Select",
-                   .parameter = "FG_TRIGGER_OUTPUT_EVENT_SELECT",
-                   .value = 0,
-                   .dma = 0,
-                   .otherDma = -1},
+    .events = oneCameraAreaEvents,
+    .unresolved = oneCameraAreaUnresolved,
     .info = {.numbers = kInfoNumbers,
              .texts = kInfoTexts,
              .descriptionStart = "GrabSuite with support of RapidDMA technology, 16 bit image processing",
@@ -441,14 +207,14 @@ const AppletFacts avocetFacts{
     .tree = {.topLevel = kTopLevel, .nodes = 155, .published = 147},
     .geometry = &kGeometry,
     .outputFormat = &kOutputFormat,
-    .lookupTable = &kLookupTable,
-    .whiteBalance = &kWhiteBalance,
-    .board = &kBoard,
+    .lookupTable = &rgbLookupTable,
+    .whiteBalance = &rgbWhiteBalance,
+    .board = &cxpBoard,
     .debug = &kDebug,
     .config = &kConfig,
-    .simulator = &kSimulator,
-    .areaTrigger = &kAreaTrigger,
-    .sweepExceptions = kSweepExceptions,
+    .simulator = &rgbSimulator,
+    .areaTrigger = &oneCameraAreaTrigger,
+    .sweepExceptions = areaSweepExceptions,
 };
 
 }  // namespace korv::test

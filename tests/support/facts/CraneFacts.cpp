@@ -1,6 +1,7 @@
 // crane: two line-scan gray cameras, one CoaXPress link each, the line-scan trigger system
 // in the trigger block of process 2.
 #include "AppletFacts.h"
+#include "SharedFacts.h"
 #include "ErrorCodes.h"
 #include "ValueTypes.h"
 
@@ -98,38 +99,6 @@ constexpr PixelFormatFact kPixelFormats[] = {
 };
 constexpr int32_t kRefusedPixelFormats[] = {785, 1025, 262, 256, 0};
 
-constexpr const char* kFillLevels[] = {"Buffer_0_DRAM_DRAM_A_0_FillLevel", "Buffer_0_DRAM_DRAM_A_1_FillLevel"};
-
-// 2^17 words of 512 bits, link parallelism 8. For a sensor height of 1024 and Mono8 a
-// line holds floor(2^26 / 8 / 1535) = 5464 pixels; at Mono16 floor(2^22 / 1535) = 2732,
-// 2728 in whole link groups; at height 2048 floor(2^23 / 2559) = 3278. 2^20 words at
-// Mono12 and 4096: floor(floor(2^29 / 12) / 4607) = 9711, 9704 in groups. A data width of
-// 2^32 - 1: floor(2^17 * (2^32 - 1) / 8 / (1024 + 2^32 - 2)) = 16383, 16376 in groups.
-constexpr FrameBufferFacts kFrameBuffer{
-    .parallelism = "Buffer_0_LinkPixelSpace_Parallelism",
-    .dataWidth = "Buffer_0_DRAM_DRAM_A_0_RamDataWidth",
-    .addressWidth = "Buffer_0_DRAM_DRAM_A_0_RamAddressWidth",
-    .fillLevels = kFillLevels,
-    .overflow = "Overflow_OverflowOccurred",
-    .line = 5464,
-    .lineSensorWidth = 5464,
-    .wideFormat = 261,
-    .wideLine = 2732,
-    .wideSensorWidth = 2728,
-    .doubleHeightLine = 3278,
-    .largeAddressWidth = "20",
-    .largeFormat = 259,
-    .largeSize = 4096,
-    .largeSensorWidthMax = 9704,
-    .largeSensorHeightMax = 9711,
-    .hugeSensorWidthMax = 16376,
-    .hugeSensorHeightMax = 16383,
-};
-
-// The image trigger cuts the frames: the buffer has no offset of its own.
-constexpr FrameWindowDesign kFrameWindow{.offset = "Trigger_Trigger_YOffset",
-                                         .length = "Trigger_Trigger_YLength",
-                                         .imageHeight = "ImageHeight_ImageHeight"};
 
 constexpr GeometryFacts kGeometry{
     .horizontalLimit = 65536,
@@ -144,20 +113,12 @@ constexpr GeometryFacts kGeometry{
     .sensorHeightMax = 8388607,
     .start = 1024,
     .startPixelFormat = 257,
-    .design = {.sensorWidth = "Buffer_0_SensorWidth",
-               .sensorHeight = "Buffer_0_SensorHeight",
-               .xMirror = "Buffer_0_XMirror",
-               .yMirror = "Buffer_0_YMirror",
-               .pixelFormat = "Buffer_0_PixelFormat",
-               .xLength = "Buffer_0_XLength",
-               .xOffset = "Buffer_0_XOffset",
-               .yLength = "Buffer_0_YLength",
-               .yOffset = nullptr},
+    .design = lineScanBufferDesign,
     .pixelFormats = kPixelFormats,
     .refusedPixelFormats = kRefusedPixelFormats,
-    .frameBuffer = &kFrameBuffer,
+    .frameBuffer = &twoCameraGrayFrameBuffer,
     .bayer = nullptr,
-    .frameWindow = &kFrameWindow,
+    .frameWindow = &imageTriggerFrameWindow,
 };
 
 // --- Output format ------------------------------------------------------------------------
@@ -177,119 +138,18 @@ constexpr int32_t kRefusedFormats[] = {2, 5, 6, 0, 50, 408};
 constexpr OutputFormatFacts kOutputFormat{
     .formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_RGB8", .inputDma = 0};
 
-// --- Lookup table -----------------------------------------------------------------------------
-
-constexpr LutChannelFact kLutChannels[] = {
-    {"FG_LUT_VALUE", "LookupTable_LookupTable_LUTcontent", "[gray]", 3},
-};
-
-constexpr LookupTableFacts kLookupTable{
-    .channels = kLutChannels,
-    .size = 16384,
-    .inBits = 14,
-    .outBits = 16,
-    .implementationType = 0,
-    .processingType = 3,
-    .customType = 0,
-    .refusedType = 1,
-    .enableSwitch = "FG_LUT_ENABLE",
-    .enableDesign = "LookupTable_EnableLUT_Value",
-};
-
 // --- Board status and identity --------------------------------------------------------------
-
-constexpr MonitorFact kMonitor[] = {
-    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", "BoardStatus_FpgaTemperature", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", "BoardStatus_FpgaVccInt", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", "BoardStatus_FpgaVccAux", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", "BoardStatus_FpgaVccBram", TypeDouble},
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", "BoardStatus_PcieCurrentLinkSpeed", TypeDouble},
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", "BoardStatus_PcieCurrentLinkWidth", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", "BoardStatus_PcieLinkGen2Capable", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", "BoardStatus_PcieLinkPartnerGen2Capable", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", "BoardStatus_PcieTrainedPayloadSize", TypeUInt32},
-    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", "BoardStatus_ExtensionConnectorPresent", TypeUInt32},
-    {"FG_SYSTEMMONITOR_FPGA_DNA", "BoardStatus_FpgaDNA", TypeUInt64},
-};
-
-constexpr BoardFacts kBoard{
-    .statusProcess = 0,
-    .monitor = kMonitor,
-    .dna = "BoardStatus_FpgaDNA",
-    .alternativeDetection = "BoardStatus_AlternativeBoardDetection",
-    .channels = 2,
-    .channelDma = 0,
-    .currentDivisor = 1000.0,
-    .channelCurrent = "BoardStatus_PoCXPCurrentPort_",
-    .channelVoltage = "BoardStatus_PoCXPVoltagePort_",
-    .channelState = "BoardStatus_PoCXPStatePort_",
-    .appletUid = "AppletProperties_AppletUid",
-    .buildTime = "AppletProperties_BuildTime",
-    .version = 2,
-    .revision = 1,
-    .triggerPacketMode = "Camera_Camera_TxTriggerPacketMode",
-    .imageSelectPeriod = "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    .imageSelectPhase = "ImageSelector_FG_IMG_SELECT_PHASE_Number",
-    .alternativeDetectionAsIs = true,
-};
-
-// 1000 MHz, published as the largest double below it; gray lines of 131088 pixels.
-constexpr SimulatorFacts kSimulator{
-    .pixelRate = 999999999.9999999,
-    .tick = 8e-9,
-    .pixelsPerWord = 8,
-    .maxLine = 131088,
-    .maxFrame = 65536,
-    .pixelFrequencyMax = 999.9999999999999,
-};
 
 constexpr DebugFacts kDebug{.maxEntries = 16};
 
-// --- Line-scan trigger ------------------------------------------------------------------------
-
-constexpr int32_t kOutputSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 2010, 2011, 2012, 2017, 2018,
-                                      1001, 1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
-constexpr int32_t kAnalyzerSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 2100, 2101, 2102, 2103,
-                                        2010, 2011, 2012, 2017, 2018, 2110, 2111, 2112, 2113, 1001, 1011,
-                                        1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
-
-constexpr LineTriggerFacts kLineTrigger{.outputSources = kOutputSources, .analyzerSources = kAnalyzerSources};
-
 // --- Configuration -----------------------------------------------------------------------------
 
-constexpr const char* kConfigKeys[] = {
-    "FG_TIMEOUT", "FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGFILE", "FG_DEBUGOUTENABLE", "FG_PIXELFORMAT",
-    "FG_CXP_TRIGGER_PACKET_MODE", "FG_VANTAGEPOINT", "FG_SENSORWIDTH", "FG_SENSORHEIGHT", "FG_WIDTH",
-    "FG_HEIGHT", "FG_XOFFSET", "FG_YOFFSET", "FG_FORMAT", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT",
-    "FG_CAMERASIMULATOR_ENABLE", "FG_CAMERASIMULATOR_WIDTH", "FG_CAMERASIMULATOR_LINE_GAP",
-    "FG_CAMERASIMULATOR_HEIGHT", "FG_CAMERASIMULATOR_FRAME_GAP", "FG_CAMERASIMULATOR_PATTERN",
-    "FG_CAMERASIMULATOR_PATTERN_OFFSET", "FG_CAMERASIMULATOR_ROLL", "FG_CAMERASIMULATOR_SELECT_MODE",
-    "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_FRAMERATE",
-    "FG_CAMERASIMULATOR_TRIGGER_MODE", "FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE",
-    "FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT", "FG_LUT_ENABLE", "FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET",
-    "FG_PROCESSING_GAIN", "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT", "FG_LINETRIGGERMODE", "FG_EXSYNCON",
-    "FG_LINETRIGGERINSRC", "FG_LINETRIGGERINPOLARITY", "FG_LINETRIGGERDEBOUNCING", "FG_LINE_DOWNSCALE",
-    "FG_LINE_DOWNSCALEINIT", "FG_SHAFTENCODERON", "FG_SHAFTENCODERMODE", "FG_SHAFTENCODERINSRC",
-    "FG_SHAFTENCODERLEADING", "FG_SHAFTENCODER_COMPENSATION_ENABLE", "FG_SHAFTENCODER_COMPENSATION_COUNT",
-    "FG_LINEPERIODE", "FG_LINEEXPOSURE", "FG_EXSYNCPOLARITY", "FG_LINETRIGGERDELAY", "FG_IMGTRIGGERMODE",
-    "FG_IMGTRIGGERON", "FG_FLASHON", "FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGERINSRC",
-    "FG_IMGTRIGGERINPOLARITY", "FG_IMGTRIGGERGATEDELAY", "FG_IMGTRIGGERDEBOUNCING", "FG_FLASH_POLARITY",
-    "FG_STROBEPULSEDELAY", "FG_SETSOFTWARETRIGGER", "FG_TRIGGERCAMERA_SOURCE", "FG_TRIGGERCAMERA_POLARITY",
-    "FG_TRIGGEROUT_GPO_0_SOURCE", "FG_TRIGGEROUT_GPO_0_POLARITY", "FG_TRIGGEROUT_GPO_1_SOURCE",
-    "FG_TRIGGEROUT_GPO_1_POLARITY", "FG_TRIGGEROUT_GPO_2_SOURCE", "FG_TRIGGEROUT_GPO_2_POLARITY",
-    "FG_TRIGGEROUT_GPO_3_SOURCE", "FG_TRIGGEROUT_GPO_3_POLARITY", "FG_TRIGGEROUT_GPO_4_SOURCE",
-    "FG_TRIGGEROUT_GPO_4_POLARITY", "FG_TRIGGEROUT_GPO_5_SOURCE", "FG_TRIGGEROUT_GPO_5_POLARITY",
-    "FG_TRIGGEROUT_GPO_6_SOURCE", "FG_TRIGGEROUT_GPO_6_POLARITY", "FG_TRIGGEROUT_GPO_7_SOURCE",
-    "FG_TRIGGEROUT_GPO_7_POLARITY", "FG_TRIGGEROUT_FRONT_GPO_0_SOURCE", "FG_TRIGGEROUT_FRONT_GPO_0_POLARITY",
-    "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", "FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", "FG_DIGIO_OUTPUT",
-    "FG_DIGIO_INPUT", "FG_SIGNAL_ANALYZER_0_SOURCE", "FG_SIGNAL_ANALYZER_0_POLARITY",
-    "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_0_PERIOD_MAX", "FG_SIGNAL_ANALYZER_0_PERIOD_MIN",
-    "FG_SIGNAL_ANALYZER_0_PULSE_COUNT", "FG_SIGNAL_ANALYZER_1_SOURCE", "FG_SIGNAL_ANALYZER_1_POLARITY",
-    "FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", "FG_SIGNAL_ANALYZER_1_PERIOD_MIN",
-    "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", "FG_SIGNAL_ANALYZER_CLEAR",
-    "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE",
-    "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
+// Between the keys every applet writes first and the trigger's.
+constexpr const char* kOwnConfigKeys[] = {
+    "FG_LUT_ENABLE", "FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET", "FG_PROCESSING_GAIN",
+    "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT",
 };
+constexpr auto kConfigKeys = joinRows(portConfigKeys, kOwnConfigKeys, lineTriggerConfigKeys);
 
 // Start-up values in the file's number forms.
 constexpr const char* kStartLines[] = {
@@ -349,15 +209,6 @@ constexpr ConfigFacts kConfig{
     .defaults = 85,
 };
 
-// --- Behavioural sweep ---------------------------------------------------------------------------
-
-constexpr SweepException kSweepExceptions[] = {
-    {"FG_DEBUGSOURCE", Probe::Maximum, err::OutOfRange,
-     "the node shows 10; a source must be below the design's debug-point count (2)"},
-    {"FG_IMG_SELECT", Probe::Maximum, err::OutOfRange,
-     "the node shows 255; the phase stays below FG_IMG_SELECT_PERIOD (1 at start-up)"},
-};
-
 }  // namespace
 
 extern const AppletFacts craneFacts;
@@ -385,11 +236,7 @@ const AppletFacts craneFacts{
                .droppedName = "FG_TRIGGER_INPUT3_RISING",
                .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 6},
                .afterGap = "FG_TRIGGER_INPUT3_FALLING"},
-    .unresolved = {.design = "Device1_Process2_Trigger_OutputMapping_CamTrigger1_SelectTrigger_SelectSignal_Select",
-                   .parameter = "FG_TRIGGERCAMERA_SOURCE",
-                   .value = 2000,
-                   .dma = 1,
-                   .otherDma = 0},
+    .unresolved = twoCameraLineUnresolved,
     .info = {.numbers = kInfoNumbers,
              .texts = kInfoTexts,
              .descriptionStart = "GrabSuite with support of RapidDMA technology, 16 bit image processing",
@@ -398,15 +245,15 @@ const AppletFacts craneFacts{
     .tree = {.topLevel = kTopLevel, .nodes = 153, .published = 146},
     .geometry = &kGeometry,
     .outputFormat = &kOutputFormat,
-    .lookupTable = &kLookupTable,
+    .lookupTable = &grayLookupTable,
     .whiteBalance = nullptr,
-    .board = &kBoard,
+    .board = &detectionAsIsCxpBoard,
     .debug = &kDebug,
     .config = &kConfig,
-    .simulator = &kSimulator,
+    .simulator = &oneComponentSimulator,
     .areaTrigger = nullptr,
-    .lineTrigger = &kLineTrigger,
-    .sweepExceptions = kSweepExceptions,
+    .lineTrigger = &twoCameraLineTrigger,
+    .sweepExceptions = debugAndImageSelectSweepExceptions,
 };
 
 }  // namespace korv::test

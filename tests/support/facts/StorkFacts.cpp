@@ -1,6 +1,7 @@
 // stork: two line-scan RGB cameras, one CoaXPress link each, the line-scan trigger system
 // in the trigger block of process 2.
 #include "AppletFacts.h"
+#include "SharedFacts.h"
 #include "ErrorCodes.h"
 #include "ValueTypes.h"
 
@@ -119,11 +120,6 @@ constexpr FrameBufferFacts kFrameBuffer{
     .hugeSensorHeightMax = 43690,
 };
 
-// The image trigger cuts the frames: the buffer has no offset of its own.
-constexpr FrameWindowDesign kFrameWindow{.offset = "Trigger_Trigger_YOffset",
-                                         .length = "Trigger_Trigger_YLength",
-                                         .imageHeight = "ImageHeight_ImageHeight"};
-
 constexpr GeometryFacts kGeometry{
     .horizontalLimit = 65536,
     .verticalLimit = 8388607,
@@ -137,189 +133,42 @@ constexpr GeometryFacts kGeometry{
     .sensorHeightMax = 8388607,
     .start = 1024,
     .startPixelFormat = 1025,
-    .design = {.sensorWidth = "Buffer_0_SensorWidth",
-               .sensorHeight = "Buffer_0_SensorHeight",
-               .xMirror = "Buffer_0_XMirror",
-               .yMirror = "Buffer_0_YMirror",
-               .pixelFormat = "Buffer_0_PixelFormat",
-               .xLength = "Buffer_0_XLength",
-               .xOffset = "Buffer_0_XOffset",
-               .yLength = "Buffer_0_YLength",
-               .yOffset = nullptr},
+    .design = lineScanBufferDesign,
     .pixelFormats = kPixelFormats,
     .refusedPixelFormats = kRefusedPixelFormats,
     .frameBuffer = &kFrameBuffer,
     .bayer = nullptr,
-    .frameWindow = &kFrameWindow,
+    .frameWindow = &imageTriggerFrameWindow,
 };
 
 // --- Output format ------------------------------------------------------------------------
 
-// The stage has 16 bits (the design's MaxBits), and so has the processing: right
-// alignment shifts as left alignment does. Inputs 0 to 3 have converters, input 4 none.
-constexpr FormatInputFact kFormats[] = {
-    {2, "0111", 0, 8, 8, 7},    // FG_COL24
-    {5, "1011", 1, 6, 6, 9},    // FG_COL30
-    {7, "1101", 2, 4, 4, 11},   // FG_COL36
-    {9, "1110", 3, 2, 2, 13},   // FG_COL42
-    {6, "1111", 4, 0, 0, 15},   // FG_COL48
-};
 constexpr int32_t kRefusedFormats[] = {3, 1, 0, 50};
 
+// The stage has 16 bits (the design's MaxBits), and so has the processing: right
+// alignment shifts as left alignment does. Inputs 0 to 3 have converters, input 4 none.
 // The inputs' flags and trash switches of both processes go through DMA index 0.
 constexpr OutputFormatFacts kOutputFormat{
-    .formats = kFormats, .refused = kRefusedFormats, .pixelDepth = 16, .foreignFormat = "FG_GRAY8", .inputDma = 0};
-
-// --- Lookup tables and white balance ---------------------------------------------------------
-
-constexpr LutChannelFact kLutChannels[] = {
-    {"FG_LUT_VALUE_RED", "LookupTable_R_LUTcontent", "[red]", 0},
-    {"FG_LUT_VALUE_GREEN", "LookupTable_G_LUTcontent", "[green]", 1},
-    {"FG_LUT_VALUE_BLUE", "LookupTable_B_LUTcontent", "[blue]", 2},
+    .formats = rgbFormatInputs,
+    .refused = kRefusedFormats,
+    .pixelDepth = 16,
+    .foreignFormat = "FG_GRAY8",
+    .inputDma = 0,
 };
-
-constexpr LookupTableFacts kLookupTable{
-    .channels = kLutChannels,
-    .size = 16384,
-    .inBits = 14,
-    .outBits = 16,
-    .implementationType = 0,
-    .processingType = 3,
-    .customType = 0,
-    .refusedType = 1,
-    .enableSwitch = "FG_LUT_ENABLE",
-    .enableDesign = "LookupTable_EnableLUT_Value",
-};
-
-constexpr WhiteBalanceFact kCoefficients[] = {
-    {"FG_SCALINGFACTOR_RED", "WhiteBalance_White_RedCoefficient"},
-    {"FG_SCALINGFACTOR_BLUE", "WhiteBalance_White_BlueCoefficient"},
-    {"FG_SCALINGFACTOR_GREEN", "WhiteBalance_White_GreenCoefficient"},
-};
-
-// 4095 / 1024.
-constexpr WhiteBalanceFacts kWhiteBalance{.coefficients = kCoefficients, .maximum = 3.9990234375};
 
 // --- Board status and identity --------------------------------------------------------------
 
-constexpr MonitorFact kMonitor[] = {
-    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", "BoardStatus_FpgaTemperature", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", "BoardStatus_FpgaVccInt", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", "BoardStatus_FpgaVccAux", TypeDouble},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", "BoardStatus_FpgaVccBram", TypeDouble},
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", "BoardStatus_PcieCurrentLinkSpeed", TypeDouble},
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", "BoardStatus_PcieCurrentLinkWidth", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", "BoardStatus_PcieLinkGen2Capable", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", "BoardStatus_PcieLinkPartnerGen2Capable", TypeUInt32},
-    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", "BoardStatus_PcieTrainedPayloadSize", TypeUInt32},
-    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", "BoardStatus_ExtensionConnectorPresent", TypeUInt32},
-    {"FG_SYSTEMMONITOR_FPGA_DNA", "BoardStatus_FpgaDNA", TypeUInt64},
-};
-
-constexpr BoardFacts kBoard{
-    .statusProcess = 0,
-    .monitor = kMonitor,
-    .dna = "BoardStatus_FpgaDNA",
-    .alternativeDetection = "BoardStatus_AlternativeBoardDetection",
-    .channels = 2,
-    .channelDma = 0,
-    .currentDivisor = 1000.0,
-    .channelCurrent = "BoardStatus_PoCXPCurrentPort_",
-    .channelVoltage = "BoardStatus_PoCXPVoltagePort_",
-    .channelState = "BoardStatus_PoCXPStatePort_",
-    .appletUid = "AppletProperties_AppletUid",
-    .buildTime = "AppletProperties_BuildTime",
-    .version = 2,
-    .revision = 1,
-    .triggerPacketMode = "Camera_Camera_TxTriggerPacketMode",
-    .imageSelectPeriod = "ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    .imageSelectPhase = "ImageSelector_FG_IMG_SELECT_PHASE_Number",
-    .alternativeDetectionAsIs = true,
-};
-
-// 1000 MHz, published as the largest double below it; RGB lines of three times 131088.
-constexpr SimulatorFacts kSimulator{
-    .pixelRate = 999999999.9999999,
-    .tick = 8e-9,
-    .pixelsPerWord = 8,
-    .maxLine = 393264,
-    .maxFrame = 65536,
-    .pixelFrequencyMax = 999.9999999999999,
-};
-
 constexpr DebugFacts kDebug{.maxEntries = 16};
-
-// --- Line-scan trigger ------------------------------------------------------------------------
-
-constexpr int32_t kOutputSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 2010, 2011, 2012, 2017, 2018,
-                                      1001, 1011, 1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
-constexpr int32_t kAnalyzerSources[] = {4,    5,    2000, 2001, 2002, 2007, 2008, 2100, 2101, 2102, 2103,
-                                        2010, 2011, 2012, 2017, 2018, 2110, 2111, 2112, 2113, 1001, 1011,
-                                        1021, 1031, 1041, 1051, 1061, 1071, 1081, 1091, 1101, 1111};
-
-constexpr LineTriggerFacts kLineTrigger{.outputSources = kOutputSources, .analyzerSources = kAnalyzerSources};
 
 // --- Configuration -----------------------------------------------------------------------------
 
-constexpr const char* kConfigKeys[] = {
-    "FG_TIMEOUT", "FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGFILE", "FG_DEBUGOUTENABLE", "FG_PIXELFORMAT",
-    "FG_CXP_TRIGGER_PACKET_MODE", "FG_VANTAGEPOINT", "FG_SENSORWIDTH", "FG_SENSORHEIGHT", "FG_WIDTH",
-    "FG_HEIGHT", "FG_XOFFSET", "FG_YOFFSET", "FG_FORMAT", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT",
-    "FG_CAMERASIMULATOR_ENABLE", "FG_CAMERASIMULATOR_WIDTH", "FG_CAMERASIMULATOR_LINE_GAP",
-    "FG_CAMERASIMULATOR_HEIGHT", "FG_CAMERASIMULATOR_FRAME_GAP", "FG_CAMERASIMULATOR_PATTERN",
-    "FG_CAMERASIMULATOR_PATTERN_OFFSET", "FG_CAMERASIMULATOR_ROLL", "FG_CAMERASIMULATOR_SELECT_MODE",
-    "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "FG_CAMERASIMULATOR_LINERATE", "FG_CAMERASIMULATOR_FRAMERATE",
-    "FG_CAMERASIMULATOR_TRIGGER_MODE", "FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE",
-    "FG_IMG_SELECT_PERIOD", "FG_IMG_SELECT", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
-    "FG_SCALINGFACTOR_GREEN", "FG_LUT_ENABLE", "FG_LUT_TYPE", "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET",
-    "FG_PROCESSING_GAIN", "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT", "FG_LINETRIGGERMODE", "FG_EXSYNCON",
-    "FG_LINETRIGGERINSRC", "FG_LINETRIGGERINPOLARITY", "FG_LINETRIGGERDEBOUNCING", "FG_LINE_DOWNSCALE",
-    "FG_LINE_DOWNSCALEINIT", "FG_SHAFTENCODERON", "FG_SHAFTENCODERMODE", "FG_SHAFTENCODERINSRC",
-    "FG_SHAFTENCODERLEADING", "FG_SHAFTENCODER_COMPENSATION_ENABLE", "FG_SHAFTENCODER_COMPENSATION_COUNT",
-    "FG_LINEPERIODE", "FG_LINEEXPOSURE", "FG_EXSYNCPOLARITY", "FG_LINETRIGGERDELAY", "FG_IMGTRIGGERMODE",
-    "FG_IMGTRIGGERON", "FG_FLASHON", "FG_IMGTRIGGER_ASYNC_HEIGHT", "FG_IMGTRIGGERINSRC",
-    "FG_IMGTRIGGERINPOLARITY", "FG_IMGTRIGGERGATEDELAY", "FG_IMGTRIGGERDEBOUNCING", "FG_FLASH_POLARITY",
-    "FG_STROBEPULSEDELAY", "FG_SETSOFTWARETRIGGER", "FG_TRIGGERCAMERA_SOURCE", "FG_TRIGGERCAMERA_POLARITY",
-    "FG_TRIGGEROUT_GPO_0_SOURCE", "FG_TRIGGEROUT_GPO_0_POLARITY", "FG_TRIGGEROUT_GPO_1_SOURCE",
-    "FG_TRIGGEROUT_GPO_1_POLARITY", "FG_TRIGGEROUT_GPO_2_SOURCE", "FG_TRIGGEROUT_GPO_2_POLARITY",
-    "FG_TRIGGEROUT_GPO_3_SOURCE", "FG_TRIGGEROUT_GPO_3_POLARITY", "FG_TRIGGEROUT_GPO_4_SOURCE",
-    "FG_TRIGGEROUT_GPO_4_POLARITY", "FG_TRIGGEROUT_GPO_5_SOURCE", "FG_TRIGGEROUT_GPO_5_POLARITY",
-    "FG_TRIGGEROUT_GPO_6_SOURCE", "FG_TRIGGEROUT_GPO_6_POLARITY", "FG_TRIGGEROUT_GPO_7_SOURCE",
-    "FG_TRIGGEROUT_GPO_7_POLARITY", "FG_TRIGGEROUT_FRONT_GPO_0_SOURCE", "FG_TRIGGEROUT_FRONT_GPO_0_POLARITY",
-    "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", "FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", "FG_DIGIO_OUTPUT",
-    "FG_DIGIO_INPUT", "FG_SIGNAL_ANALYZER_0_SOURCE", "FG_SIGNAL_ANALYZER_0_POLARITY",
-    "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_0_PERIOD_MAX", "FG_SIGNAL_ANALYZER_0_PERIOD_MIN",
-    "FG_SIGNAL_ANALYZER_0_PULSE_COUNT", "FG_SIGNAL_ANALYZER_1_SOURCE", "FG_SIGNAL_ANALYZER_1_POLARITY",
-    "FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", "FG_SIGNAL_ANALYZER_1_PERIOD_MIN",
-    "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", "FG_SIGNAL_ANALYZER_CLEAR",
-    "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE",
-    "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY",
+// Between the keys every applet writes first and the trigger's.
+constexpr const char* kOwnConfigKeys[] = {
+    "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN", "FG_LUT_ENABLE", "FG_LUT_TYPE",
+    "FG_LUT_CUSTOM_FILE", "FG_PROCESSING_OFFSET", "FG_PROCESSING_GAIN", "FG_PROCESSING_GAMMA",
+    "FG_PROCESSING_INVERT",
 };
-
-// Start-up values in the file's number forms.
-constexpr const char* kStartLines[] = {
-    "FG_TIMEOUT=1000000;", "FG_PIXELFORMAT=1025;", "FG_LUT_ENABLE=0;", "FG_LINEPERIODE=200;",
-    "FG_LINEEXPOSURE=19;", "FG_LINETRIGGERDEBOUNCING=0.112;", "FG_DEBUGFILE='';",
-    "FG_TRIGGEROUT_GPO_0_SOURCE=2002;", "FG_IMGTRIGGER_ASYNC_HEIGHT=1024;", "FG_DIGIO_OUTPUT=3;",
-};
-
-constexpr StartValue kStartValues[] = {
-    {"FG_TIMEOUT", 1000000, false},
-    {"FG_WIDTH", 1024, false},
-    {"FG_HEIGHT", 1024, false},
-    {"FG_FORMAT", 2, false},
-    {"FG_LUT_TYPE", 3, false},
-    {"FG_LUT_ENABLE", 0, false},
-    {"FG_PIXELFORMAT", 1025, false},
-    {"FG_CAMERASIMULATOR_SELECT_MODE", 1, false},
-    {"FG_LINETRIGGERMODE", 1, false},
-    {"FG_IMGTRIGGERMODE", 0, false},
-    {"FG_TRIGGEROUT_GPO_0_SOURCE", 2002, false},
-    {"FG_LINEPERIODE", 200.0, true},
-    {"FG_LINEEXPOSURE", 19.0, true},
-    {"FG_LINETRIGGERDEBOUNCING", 0.112, true},
-    {"FG_PROCESSING_GAMMA", 1.0, true},
-};
+constexpr auto kConfigKeys = joinRows(portConfigKeys, kOwnConfigKeys, lineTriggerConfigKeys);
 
 constexpr Setting kEdits[] = {
     {"FG_WIDTH", 0, 512, false},
@@ -348,20 +197,11 @@ constexpr ConfigFacts kConfig{
     .version = "2.6",
     .loadAppletId = 0,
     .keys = kConfigKeys,
-    .startLines = kStartLines,
-    .startValues = kStartValues,
+    .startLines = rgbLineScanStartLines,
+    .startValues = rgbLineScanStartValues,
     .edits = kEdits,
     .unreadableKey = "Device1_Process2_Trigger_Analyzer_Difference_Status",
     .defaults = 88,
-};
-
-// --- Behavioural sweep ---------------------------------------------------------------------------
-
-constexpr SweepException kSweepExceptions[] = {
-    {"FG_DEBUGSOURCE", Probe::Maximum, err::OutOfRange,
-     "the node shows 10; a source must be below the design's debug-point count (2)"},
-    {"FG_IMG_SELECT", Probe::Maximum, err::OutOfRange,
-     "the node shows 255; the phase stays below FG_IMG_SELECT_PERIOD (1 at start-up)"},
 };
 
 }  // namespace
@@ -391,11 +231,7 @@ const AppletFacts storkFacts{
                .droppedName = "FG_TRIGGER_INPUT3_RISING",
                .beforeGap = {"FG_TRIGGER_INPUT2_FALLING", 1u << 7},
                .afterGap = "FG_TRIGGER_INPUT3_FALLING"},
-    .unresolved = {.design = "Device1_Process2_Trigger_OutputMapping_CamTrigger1_SelectTrigger_SelectSignal_Select",
-                   .parameter = "FG_TRIGGERCAMERA_SOURCE",
-                   .value = 2000,
-                   .dma = 1,
-                   .otherDma = 0},
+    .unresolved = twoCameraLineUnresolved,
     .info = {.numbers = kInfoNumbers,
              .texts = kInfoTexts,
              .descriptionStart = "GrabSuite with support of RapidDMA technology, 16 bit image processing",
@@ -404,15 +240,15 @@ const AppletFacts storkFacts{
     .tree = {.topLevel = kTopLevel, .nodes = 158, .published = 149},
     .geometry = &kGeometry,
     .outputFormat = &kOutputFormat,
-    .lookupTable = &kLookupTable,
-    .whiteBalance = &kWhiteBalance,
-    .board = &kBoard,
+    .lookupTable = &rgbLookupTable,
+    .whiteBalance = &rgbWhiteBalance,
+    .board = &detectionAsIsCxpBoard,
     .debug = &kDebug,
     .config = &kConfig,
-    .simulator = &kSimulator,
+    .simulator = &rgbSimulator,
     .areaTrigger = nullptr,
-    .lineTrigger = &kLineTrigger,
-    .sweepExceptions = kSweepExceptions,
+    .lineTrigger = &twoCameraLineTrigger,
+    .sweepExceptions = debugAndImageSelectSweepExceptions,
 };
 
 }  // namespace korv::test

@@ -1,0 +1,40 @@
+// dunlin's sensor geometry, region of interest, pixel format and output format: gray
+// pixel formats, widths of 16 to 65536 in steps of 16 (sensors of up to 49152 pixels at
+// the right vantage points), line-scan frames of up to 8388607 lines whose length the
+// image trigger programs, a frame buffer of four banks, no Bayer stage, 16-bit output.
+#include "DunlinEntryLists.h"
+#include "DunlinTables.h"
+#include "GeometryBindings.h"
+#include "LineTrigger.h"
+
+namespace korv::dunlin {
+
+namespace {
+constexpr GeometryRowConstants kRows{.vantagePoint = &vantagePointList,
+                                     .pixelFormat = &pixelFormatList,
+                                     .outputFormat = &formatList,
+                                     .bitAlignment = &bitAlignmentList,
+                                     .pixelDepth = 16,
+                                     .verticalRegion = applyLineScanVerticalGeometry};
+}  // namespace
+
+const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<kRows>;
+const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
+
+const GeometryTraits geometryTraits{
+    .horizontalLimit = 65536,
+    .rightSensorWidthLimit = 49152,
+    .verticalLimit = 8388607,
+    .minSensorWidth = 16,
+    .minSensorHeight = 1,
+    .minWidth = 16,
+    .minHeight = 1,
+    .widthStep = 16,
+    .bayerStage = false,
+    .dramBankCount = 4,
+    .verticalRule = VerticalRule::LineScan,
+};
+
+const FormatTraits formatTraits{.processingBits = 16};
+
+}  // namespace korv::dunlin
