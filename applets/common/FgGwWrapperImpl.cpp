@@ -23,8 +23,6 @@ using wrapper::ParameterInfoTree;
 namespace {
 
 constexpr size_t kStringResultBufferSize = 655361;
-constexpr int32_t kDirectRegisterBase = 1000000;
-constexpr int32_t kDirectDesignBase = 2000000;
 constexpr int32_t kNrOfProcesses = 3070;
 
 // "yes", "true", "on" or "1" in any case, the whole text.
@@ -341,11 +339,7 @@ FamilyState& FgGwWrapperImpl::addFamilyState(size_t key, std::unique_ptr<FamilyS
     return *familyStates[key];
 }
 
-int32_t FgGwWrapperImpl::processOfDma(int32_t dma) const {
-    if (dma >= 0 && static_cast<size_t>(dma) < processOfDmaIndex.size()) {
-        const int32_t process = processOfDmaIndex[static_cast<size_t>(dma)];
-        if (process >= 0) return process;
-    }
+int32_t FgGwWrapperImpl::processOfOtherDma(int32_t dma) const {
     auto it = dmaToProcess.find(dma);
     if (it == dmaToProcess.end()) throw err::InvalidParameter;
     return it->second;
@@ -411,58 +405,37 @@ const char* FgGwWrapperImpl::getEventName(uint64_t mask) {
 bool FgGwWrapperImpl::directRegisterId(int32_t id) const { return directRegisterIds.count(id) != 0; }
 bool FgGwWrapperImpl::directDesignId(int32_t id) const { return directDesignIds.count(id) != 0; }
 
-// Set and get hold the object's lock for their whole route; a code raised on the route
-// becomes the result and the last error.
-template <typename Route>
-int32_t FgGwWrapperImpl::lockedRoute(Route route) {
+// The routes of ids past the SDK parameters, under the object's lock: design parameters
+// opened for direct access and, when enabled, registers. Codes are returned.
+int32_t FgGwWrapperImpl::setDirectParameter(int32_t id, const void* value, uint32_t dma, int32_t type) {
     int32_t result = 0;
-    try {
-        CriticalSectionGuard guard(&wrapperLock);
-        try {
-            result = route();
-        } catch (int32_t code) {
-            result = code;
-        }
-    } catch (...) {
-        result = err::NotAvailable;
-    }
-    return setLastError(result);
-}
-
-int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uint32_t dma, int32_t type) {
-    if (!value) return setLastError(err::InvalidParameter);
-    return lockedRoute([&] {
-        int32_t result = 0;
-        if (id > kDirectDesignBase) {
-            // Only design parameters opened for direct access are reachable.
-            if (!directDesignId(id)) result = err::InvalidParameter;
-            else if (!hostReady(HostFunctionTable::Fg_setParameterWithType))
-                result = err::HostFunctionMissing;
-            else result = hostSetParameterWithType(id - kDirectDesignBase, value, dma, type);
-        } else if (directRegisterAccess && id > kDirectRegisterBase) {
-            const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
-            if (!directRegisterId(id) || !bitrun_registerWritable(getHapHandle(), reg)) {
-                result = err::InvalidParameter;
-            } else {
-                const int32_t width = bitrun_registerWidth(getHapHandle(), reg);
-                const size_t bytes = registerValueBytes(type, width);
-                uint64_t v = 0;
-                if (bytes == 8) {
-                    std::memcpy(&v, value, 8);
-                } else if (bytes == 4) {
-                    uint32_t low;
-                    std::memcpy(&low, value, 4);
-                    v = low;
-                }
-                if (bytes == 0) result = err::UnsupportedType;
-                else if (width <= 32 && v > UINT32_MAX) result = err::OutOfRange;
-                else result = korv_hw_writeRegister(getBoardHandle(), reg, v);
-            }
+    if (id > kDirectDesignBase) {
+        // Only design parameters opened for direct access are reachable.
+        if (!directDesignId(id)) result = err::InvalidParameter;
+        else if (!hostReady(HostFunctionTable::Fg_setParameterWithType))
+            result = err::HostFunctionMissing;
+        else result = hostSetParameterWithType(id - kDirectDesignBase, value, dma, type);
+    } else {
+        const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
+        if (!directRegisterId(id) || !bitrun_registerWritable(getHapHandle(), reg)) {
+            result = err::InvalidParameter;
         } else {
-            setStandardParameter(id, value, dma, type);
+            const int32_t width = bitrun_registerWidth(getHapHandle(), reg);
+            const size_t bytes = registerValueBytes(type, width);
+            uint64_t v = 0;
+            if (bytes == 8) {
+                std::memcpy(&v, value, 8);
+            } else if (bytes == 4) {
+                uint32_t low;
+                std::memcpy(&low, value, 4);
+                v = low;
+            }
+            if (bytes == 0) result = err::UnsupportedType;
+            else if (width <= 32 && v > UINT32_MAX) result = err::OutOfRange;
+            else result = korv_hw_writeRegister(getBoardHandle(), reg, v);
         }
-        return result;
-    });
+    }
+    return result;
 }
 
 int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type) {

@@ -73,7 +73,13 @@ public:
     void applyDefaults();
 
     // The process of a DMA index; raises -2070 for an index without one.
-    int32_t processOfDma(int32_t dma) const;
+    int32_t processOfDma(int32_t dma) const {
+        if (dma >= 0 && static_cast<size_t>(dma) < processOfDmaIndex.size()) {
+            const int32_t process = processOfDmaIndex[static_cast<size_t>(dma)];
+            if (process >= 0) return process;
+        }
+        return processOfOtherDma(dma);
+    }
 
     // SDK parameter dispatch, under the object's lock.
     void setStandardParameter(int32_t id, const void* value, uint32_t dma, int32_t type);
@@ -203,8 +209,41 @@ private:
     struct ParameterSnapshot;
     ParameterSnapshot takeSnapshot();
     void restoreSnapshot(const ParameterSnapshot& snapshot);
+    // Ids above these reach registers (with direct register access on) and design
+    // parameters opened for direct access.
+    static constexpr int32_t kDirectRegisterBase = 1000000;
+    static constexpr int32_t kDirectDesignBase = 2000000;
+    bool directRoute(int32_t id) const {
+        return id > kDirectDesignBase || (directRegisterAccess && id > kDirectRegisterBase);
+    }
+    int32_t setDirectParameter(int32_t id, const void* value, uint32_t dma, int32_t type);
+    // Set and get hold the object's lock for their whole route; a code raised on the route
+    // becomes the result and the last error.
     template <typename Route>
-    int32_t lockedRoute(Route route);
+    int32_t lockedRoute(Route route) {
+        int32_t result = 0;
+        try {
+            templates::platform::CriticalSectionGuard guard(&wrapperLock);
+            try {
+                result = route();
+            } catch (int32_t code) {
+                result = code;
+            }
+        } catch (...) {
+            result = err::NotAvailable;
+        }
+        return setLastError(result);
+    }
+    int32_t processOfOtherDma(int32_t dma) const;
+    void setStandard(int32_t id, const void* value, uint32_t dma, int32_t type);
+    // The frame of runSetter; `entry` is the parameter's index entry when the caller has it,
+    // `processChecked` that the process is one of the applet's and `entry` given.
+    void setterFrame(ParameterEntry* entry, const SdkParameter& row, const ParameterBinding& binding, int32_t process,
+                     const SetValue& value, bool throwOnError, bool processChecked);
+    [[noreturn]] void refuseSet(int32_t id, int32_t process, const SdkParameter* row, int32_t code);
+    void setIntegerFrame(ParameterEntry& entry, const SdkParameter& row, const ParameterBinding& binding,
+                         int32_t process, int64_t value);
+    void applyDesignValueOf(ParameterEntry& entry, const ParameterBinding& binding, int32_t process, int64_t value);
     bool directRegisterId(int32_t id) const;
     bool directDesignId(int32_t id) const;
     void buildEventRegistry();

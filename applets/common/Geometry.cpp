@@ -79,6 +79,13 @@ struct GeometryState : FamilyState {
     uint64_t limitRun = UINT64_MAX;
     int32_t limitProcess = -1;
     RoiGeometry limitGeometry;
+    // The design numbers they share (see readU32): whether an updater is running, the run
+    // and process of the numbers held, and which are held.
+    bool updating = false;
+    uint64_t readRun = UINT64_MAX;
+    int32_t readProcess = -1;
+    uint32_t readMask = 0;
+    std::array<uint32_t, kGeometryNameCount> readValues{};
 };
 
 // Banks of the applet's frame buffer; a count the family cannot read is no frame buffer
@@ -107,8 +114,23 @@ const GeometryParameters& parametersOf(FgGwWrapperImpl& applet, int32_t process)
     return state.parameters[p];
 }
 
+// The limit updaters of one run read the frame buffer's and the link's numbers once: the
+// design's read-only numbers do not change while they run. A failed read is not kept, so
+// the next updater asks again.
 uint32_t readU32(FgGwWrapperImpl& applet, int32_t process, GeometryName name) {
-    return applet.designGetU32(parametersOf(applet, process)[name], static_cast<uint32_t>(process));
+    GeometryState& state = applet.familyState<GeometryState>();
+    if (!state.updating) return applet.designGetU32(parametersOf(applet, process)[name], static_cast<uint32_t>(process));
+    if (state.readRun != applet.limitRun() || state.readProcess != process) {
+        state.readRun = applet.limitRun();
+        state.readProcess = process;
+        state.readMask = 0;
+    }
+    const uint32_t bit = uint32_t{1} << name;
+    if ((state.readMask & bit) == 0) {
+        state.readValues[name] = applet.designGetU32(parametersOf(applet, process)[name], static_cast<uint32_t>(process));
+        state.readMask |= bit;
+    }
+    return state.readValues[name];
 }
 
 void writeU32(FgGwWrapperImpl& applet, int32_t process, DesignParameter parameter, uint32_t value) {
@@ -193,7 +215,12 @@ RoiGeometry limitGeometry(FgGwWrapperImpl& applet, int32_t process) {
 
 // Limits follow the values as well as they can: a failed read leaves the node as it was.
 template <typename Update>
-void updateQuietly(Update update) {
+void updateQuietly(FgGwWrapperImpl& applet, Update update) {
+    struct Updating {
+        bool& flag;
+        explicit Updating(bool& f) : flag(f) { flag = true; }
+        ~Updating() { flag = false; }
+    } updating(applet.familyState<GeometryState>().updating);
     try {
         update();
     } catch (int32_t) {
@@ -505,14 +532,14 @@ void getFillLevel(const ParameterAccess& a, void* out, bool) {
 // Dependent limits
 
 void updateLimits_FG_SENSORWIDTH(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly([&] {
+    updateQuietly(applet, [&] {
         setNodeMaximum(applet, process, kIdSensorWidth,
                        sensorWidthLimit(applet, process, limitGeometry(applet, process)));
     });
 }
 
 void updateLimits_FG_SENSORHEIGHT(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly([&] {
+    updateQuietly(applet, [&] {
         setNodeMaximum(applet, process, kIdSensorHeight,
                        sensorHeightLimit(applet, process, limitGeometry(applet, process)));
     });
@@ -520,14 +547,14 @@ void updateLimits_FG_SENSORHEIGHT(FgGwWrapperImpl& applet, int32_t process) {
 
 // The differences stop at 0: a region that no longer fits leaves no room, not 4 billion.
 void updateLimits_FG_WIDTH(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly([&] {
+    updateQuietly(applet, [&] {
         const RoiGeometry g = limitGeometry(applet, process);
         setNodeMaximum(applet, process, kIdWidth, clampedDifference(widthLimit(applet, process, g), g.xOffset));
     });
 }
 
 void updateLimits_FG_HEIGHT(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly([&] {
+    updateQuietly(applet, [&] {
         const RoiGeometry g = limitGeometry(applet, process);
         const bool free = lineScan(traitsOf(applet)) && !bottomVantagePoint(g.vantagePoint);
         setNodeMaximum(applet, process, kIdHeight,
@@ -536,14 +563,14 @@ void updateLimits_FG_HEIGHT(FgGwWrapperImpl& applet, int32_t process) {
 }
 
 void updateLimits_FG_XOFFSET(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly([&] {
+    updateQuietly(applet, [&] {
         const RoiGeometry g = limitGeometry(applet, process);
         setNodeMaximum(applet, process, kIdXOffset, clampedDifference(widthLimit(applet, process, g), g.width));
     });
 }
 
 void updateLimits_FG_YOFFSET(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly([&] {
+    updateQuietly(applet, [&] {
         const RoiGeometry g = limitGeometry(applet, process);
         const bool free = lineScan(traitsOf(applet)) && !bottomVantagePoint(g.vantagePoint);
         setNodeMaximum(applet, process, kIdYOffset,

@@ -7,6 +7,9 @@
 #include "FgGwWrapperImpl.h"
 #include "FieldParameter.h"
 #include "ValueTypes.h"
+#include "platform/FastPath.h"
+
+// The small routines of the set path are inlined into its entries rather than called.
 
 namespace korv::applet {
 
@@ -44,38 +47,36 @@ bool typeFits(ValueForm form, int32_t type) {
 // The caller's value in the parameter's form. The type code must name a value of the
 // parameter's kind: 4 and 8 bytes for integers, 8 for doubles; anything else is refused
 // rather than read with the wrong width.
-SetValue readValue(const SdkParameter& row, const void* value, int32_t type) {
+// The caller's value of an integer parameter (forms Int32, UInt32, Int64).
+KORV_ALWAYS_INLINE int64_t readInteger(ValueForm form, const void* value, int32_t type) {
+    if (type == TypeInt32 || type == TypeUInt32) {
+        if (form == ValueForm::UInt32) {
+            // A signed code for an unsigned parameter: the same 32 bits.
+            uint32_t x;
+            std::memcpy(&x, value, 4);
+            return x;
+        }
+        int32_t x;
+        std::memcpy(&x, value, 4);
+        // Both arms 64 bits wide: a negative 32-bit value stays negative.
+        return type == TypeUInt32 && form == ValueForm::Int64 ? int64_t{static_cast<uint32_t>(x)} : int64_t{x};
+    }
+    if (type == TypeInt64 || type == TypeUInt64) {
+        int64_t x;
+        std::memcpy(&x, value, 8);
+        if (form == ValueForm::Int32 && (x < INT32_MIN || x > INT32_MAX)) throw err::OutOfRange;
+        if (form == ValueForm::UInt32 && (x < 0 || x > UINT32_MAX)) throw err::OutOfRange;
+        return x;
+    }
+    throw err::UnsupportedType;
+}
+
+KORV_ALWAYS_INLINE SetValue readValue(const SdkParameter& row, const void* value, int32_t type) {
     SetValue v;
     switch (row.form) {
-    case ValueForm::Int32: case ValueForm::UInt32: case ValueForm::Int64: {
-        if (type == TypeInt32 || type == TypeUInt32) {
-            if (row.form == ValueForm::UInt32 && type == TypeUInt32) {
-                uint32_t x;
-                std::memcpy(&x, value, 4);
-                v.integer = x;
-            } else if (row.form == ValueForm::UInt32) {
-                // A signed code for an unsigned parameter: the same 32 bits.
-                uint32_t x;
-                std::memcpy(&x, value, 4);
-                v.integer = x;
-            } else {
-                int32_t x;
-                std::memcpy(&x, value, 4);
-                // Both arms 64 bits wide: a negative 32-bit value stays negative.
-                v.integer = type == TypeUInt32 && row.form == ValueForm::Int64 ? int64_t{static_cast<uint32_t>(x)}
-                                                                              : int64_t{x};
-            }
-        } else if (type == TypeInt64 || type == TypeUInt64) {
-            int64_t x;
-            std::memcpy(&x, value, 8);
-            if (row.form == ValueForm::Int32 && (x < INT32_MIN || x > INT32_MAX)) throw err::OutOfRange;
-            if (row.form == ValueForm::UInt32 && (x < 0 || x > UINT32_MAX)) throw err::OutOfRange;
-            v.integer = x;
-        } else {
-            throw err::UnsupportedType;
-        }
+    case ValueForm::Int32: case ValueForm::UInt32: case ValueForm::Int64:
+        v.integer = readInteger(row.form, value, type);
         return v;
-    }
     case ValueForm::Double:
         if (type != TypeDouble) throw err::UnsupportedType;
         std::memcpy(&v.real, value, 8);
@@ -124,7 +125,7 @@ void writeValue(const SdkParameter& row, const unsigned char* cell, void* out, i
     }
 }
 
-void storeValue(CachedValue& slot, ValueForm form, const SetValue& v) {
+KORV_ALWAYS_INLINE void storeValue(CachedValue& slot, ValueForm form, const SetValue& v) {
     switch (form) {
     case ValueForm::Int32: slot.integer = static_cast<int32_t>(v.integer); break;
     case ValueForm::UInt32: slot.integer = static_cast<uint32_t>(v.integer); break;
@@ -135,37 +136,192 @@ void storeValue(CachedValue& slot, ValueForm form, const SetValue& v) {
     }
 }
 
+// checkLimits, inline in the setter frame.
+// checkLimits for a value of an integer form.
+KORV_ALWAYS_INLINE void checkIntegerLimits(const EntryList* list, const ParameterBinding& b, int64_t v) {
+    if (list) {
+        for (const EnumEntry& e : list->entries)
+            if (e.value == v) return;
+        throw err::OutOfRange;
+    }
+    if (b.min != 0 || b.max != 0) {
+        if (v < b.min || v > b.max) throw err::OutOfRange;
+    }
+    if (b.step > 1 && v % b.step != 0) throw b.stepError;
+}
+
+KORV_ALWAYS_INLINE void checkLimitsOf(const ParameterAccess& a, const SetValue& v) {
+    const ParameterBinding& b = a.binding;
+    const EntryList* list = a.applet.entriesOf(b, a.process);
+    if (list || isInteger(a.row.form)) {
+        checkIntegerLimits(list, b, v.integer);
+    } else if (a.row.form == ValueForm::Double) {
+        if (!(v.real >= b.dmin && v.real <= b.dmax)) throw err::OutOfRange;
+    } else if (a.row.form == ValueForm::Text) {
+        if (!v.text || strnlen(v.text, kTextBufferSize) >= kTextBufferSize) throw err::OutOfRange;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------
 // Dispatch
 
-void FgGwWrapperImpl::setStandardParameter(int32_t id, const void* value, uint32_t dma, int32_t type) {
+// applyDesignValue with the design parameter's id kept in the entry.
+KORV_ALWAYS_INLINE void FgGwWrapperImpl::applyDesignValueOf(ParameterEntry& entry, const ParameterBinding& binding,
+                                                              int32_t process, int64_t value) {
+    const size_t p = static_cast<size_t>(process);
+    DesignParameter parameter;
+    if (p < entry.designIds.size() && entry.designIds[p] > 0) {
+        parameter.id = entry.designIds[p];
+    } else {
+        parameter = processParameter(process, binding.design);
+        if (p < entry.designIds.size()) entry.designIds[p] = parameter.id;
+    }
+    designSetU32(parameter, static_cast<uint32_t>(value), static_cast<uint32_t>(process));
+}
+
+// Inline in each entry: a set is mostly this frame. The engine's own check and its
+// design write are called directly.
+KORV_ALWAYS_INLINE void FgGwWrapperImpl::setterFrame(ParameterEntry* entry, const SdkParameter& row,
+                                                       const ParameterBinding& binding, int32_t process,
+                                                       const SetValue& value, bool throwOnError,
+                                                       bool processChecked) {
+    if (row.form == ValueForm::Text && savedKeys.count(row.id) && !storableText(value.text)) {
+        if (throwOnError) throw err::OutOfRange;
+        return;
+    }
+    ParameterAccess access{*this, process, binding, row};
+    // The set entry has checked the process, and an entry's row is a row of the table.
+    CachedValue& slot = processChecked ? processValues[static_cast<size_t>(process)].values[entry->row]
+                                       : cache(process).values.at(rowIndex(row));
+    // Only a text parameter's text is worth remembering; the others leave it empty.
+    const bool text = row.form == ValueForm::Text;
+    CachedValue remembered;
+    bool cachedNew = false;
+    try {
+        if (binding.check == checkLimits) checkLimitsOf(access, value);
+        else if (binding.check) binding.check(access, value);
+        remembered.integer = slot.integer;
+        remembered.real = slot.real;
+        if (text) remembered.text = slot.text;
+        storeValue(slot, row.form, value);
+        cachedNew = true;
+        access.previous = &remembered;
+        if (entry && binding.apply == applyDesignValue) applyDesignValueOf(*entry, binding, process, value.integer);
+        else binding.apply(access, value);
+    } catch (int32_t code) {
+        if (cachedNew) {
+            slot.integer = remembered.integer;
+            slot.real = remembered.real;
+            if (text) slot.text = std::move(remembered.text);
+        }
+        if (throwOnError) throw;
+        return;
+    }
+    if (binding.updates.empty()) return;
+    if (entry) {
+        // The updaters of a binding's `updates` were found when the object was built.
+        ++limitRunNumber;
+        for (UpdateFn update : entry->dependents) runQuietly(update, process);
+        return;
+    }
+    runLimitUpdaters(binding, process);
+}
+
+// What setterFrame does for an integer parameter with the engine's own check, reached
+// from the caller's set: the value stays a number, and the records of the general frame
+// are made only for an apply that takes them.
+KORV_ALWAYS_INLINE void FgGwWrapperImpl::setIntegerFrame(ParameterEntry& entry, const SdkParameter& row,
+                                                           const ParameterBinding& binding, int32_t process,
+                                                           int64_t value) {
+    checkIntegerLimits(entriesOf(binding, process), binding, value);
+    CachedValue& slot = processValues[static_cast<size_t>(process)].values[entry.row];
+    const int64_t previousInteger = slot.integer;
+    const double previousReal = slot.real;
+    slot.integer = row.form == ValueForm::Int32    ? static_cast<int32_t>(value)
+                   : row.form == ValueForm::UInt32 ? static_cast<uint32_t>(value)
+                                                   : value;
+    try {
+        if (binding.apply == applyDesignValue) [[likely]] {
+            applyDesignValueOf(entry, binding, process, value);
+        } else {
+            CachedValue remembered;
+            remembered.integer = previousInteger;
+            remembered.real = previousReal;
+            SetValue v;
+            v.integer = value;
+            binding.apply(ParameterAccess{*this, process, binding, row, &remembered}, v);
+        }
+    } catch (int32_t) {
+        slot.integer = previousInteger;
+        slot.real = previousReal;
+        throw;
+    }
+    if (binding.updates.empty()) return;
+    ++limitRunNumber;
+    for (UpdateFn update : entry.dependents) runQuietly(update, process);
+}
+
+KORV_ALWAYS_INLINE void FgGwWrapperImpl::setStandard(int32_t id, const void* value, uint32_t dma, int32_t type) {
     const int32_t process = processOfDma(static_cast<int32_t>(dma));
-    if (process < 0 || process >= definition.portCount) {
-        log(4, [&] {
-            return "trying to set SDK parameter '" + std::to_string(id) + "' on unknown process " +
-                   std::to_string(process) + "!";
-        });
-        throw err::InvalidParameter;
+    if (process < 0 || process >= definition.portCount) [[unlikely]]
+        refuseSet(id, process, nullptr, err::InvalidParameter);
+    ParameterEntry* entry = parameterIndex.findMutable(id);
+    if (!entry || entry->row == ParameterEntry::kNoRow) [[unlikely]]
+        refuseSet(id, process, nullptr, err::InvalidParameter);
+    const SdkParameter& row = definition.parameters[entry->row];
+    const ParameterBinding* binding = entry->binding;
+    if (row.access != Access::ReadWrite || !binding || !binding->apply) [[unlikely]]
+        refuseSet(id, process, &row, err::HostFunctionMissing);
+    if (isInteger(row.form) && binding->check == checkLimits) [[likely]]
+        setIntegerFrame(*entry, row, *binding, process, readInteger(row.form, value, type));
+    else
+        setterFrame(entry, row, *binding, process, readValue(row, value, type), true, true);
+}
+
+// The set entry sits beside the dispatch so that the whole route of an SDK parameter is
+// one call from the export. It is lockedRoute written out, so that nothing on the route
+// is a call of its own.
+int32_t FgGwWrapperImpl::setParameterWithType(int32_t id, const void* value, uint32_t dma, int32_t type) {
+    if (!value) return setLastError(err::InvalidParameter);
+    int32_t result = 0;
+    try {
+        templates::platform::CriticalSectionGuard guard(&wrapperLock);
+        try {
+            if (directRoute(id)) [[unlikely]] result = setDirectParameter(id, value, dma, type);
+            else setStandard(id, value, dma, type);
+        } catch (int32_t code) {
+            result = code;
+        }
+    } catch (...) {
+        result = err::NotAvailable;
     }
-    const SdkParameter* row = parameterRow(id);
-    const ParameterBinding* binding = bindingOf(id);
-    if (!row) {
-        log(4, [&] {
-            return "trying to set unknown SDK parameter '" + std::to_string(id) + "' on process " +
-                   std::to_string(process) + "!";
-        });
-        throw err::InvalidParameter;
-    }
-    if (row->access != Access::ReadWrite || !binding || !binding->apply) {
+    return setLastError(result);
+}
+
+void FgGwWrapperImpl::setStandardParameter(int32_t id, const void* value, uint32_t dma, int32_t type) {
+    setStandard(id, value, dma, type);
+}
+
+void FgGwWrapperImpl::refuseSet(int32_t id, int32_t process, const SdkParameter* row, int32_t code) {
+    if (code == err::HostFunctionMissing) {
         log(4, [&] {
             return std::string("trying to set read-only SDK parameter '") + row->name + "' on process " +
                    std::to_string(process) + "!";
         });
-        throw err::HostFunctionMissing;
+    } else if (process < 0 || process >= definition.portCount) {
+        log(4, [&] {
+            return "trying to set SDK parameter '" + std::to_string(id) + "' on unknown process " +
+                   std::to_string(process) + "!";
+        });
+    } else {
+        log(4, [&] {
+            return "trying to set unknown SDK parameter '" + std::to_string(id) + "' on process " +
+                   std::to_string(process) + "!";
+        });
     }
-    runSetter(*row, *binding, process, readValue(*row, value, type), true);
+    throw code;
 }
 
 void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma, int32_t type) {
@@ -257,45 +413,21 @@ bool storableText(const char* text) {
 }
 
 void FgGwWrapperImpl::callSetter(int32_t id, int32_t process, const SetValue& value, bool throwOnError) {
-    const SdkParameter* row = parameterRow(id);
-    const ParameterBinding* binding = bindingOf(id);
+    ParameterEntry* entry = parameterIndex.findMutable(id);
+    const SdkParameter* row = entry && entry->row != ParameterEntry::kNoRow ? &definition.parameters[entry->row] : nullptr;
+    const ParameterBinding* binding = entry ? entry->binding : nullptr;
     if (!row || !binding || !binding->apply) {
         if (throwOnError) throw err::InvalidParameter;
         return;
     }
-    runSetter(*row, *binding, process, value, throwOnError);
+    setterFrame(entry, *row, *binding, process, value, throwOnError, false);
 }
 
 void FgGwWrapperImpl::runSetter(const SdkParameter& row, const ParameterBinding& binding, int32_t process,
                                 const SetValue& value, bool throwOnError) {
-    if (row.form == ValueForm::Text && savedKeys.count(row.id) && !storableText(value.text)) {
-        if (throwOnError) throw err::OutOfRange;
-        return;
-    }
-    const ParameterAccess check{*this, process, binding, row};
-    CachedValue& slot = cache(process).values.at(rowIndex(row));
-    // Only a text parameter's text is worth remembering; the others leave it empty.
-    const bool text = row.form == ValueForm::Text;
-    CachedValue remembered;
-    bool cachedNew = false;
-    try {
-        if (binding.check) binding.check(check, value);
-        remembered.integer = slot.integer;
-        remembered.real = slot.real;
-        if (text) remembered.text = slot.text;
-        storeValue(slot, row.form, value);
-        cachedNew = true;
-        binding.apply(ParameterAccess{*this, process, binding, row, &remembered}, value);
-    } catch (int32_t code) {
-        if (cachedNew) {
-            slot.integer = remembered.integer;
-            slot.real = remembered.real;
-            if (text) slot.text = std::move(remembered.text);
-        }
-        if (throwOnError) throw;
-        return;
-    }
-    runLimitUpdaters(binding, process);
+    ParameterEntry* entry = parameterIndex.findMutable(row.id);
+    setterFrame(entry && entry->binding == &binding ? entry : nullptr, row, binding, process, value, throwOnError,
+                false);
 }
 
 void FgGwWrapperImpl::callGetter(int32_t id, int32_t process, void* out, bool range) {
@@ -402,24 +534,7 @@ std::string FgGwWrapperImpl::designGetText(DesignParameter parameter, uint32_t d
 // ---------------------------------------------------------------------------------
 // Standard routines
 
-void checkLimits(const ParameterAccess& a, const SetValue& v) {
-    const ParameterBinding& b = a.binding;
-    if (const EntryList* list = a.applet.entriesOf(b, a.process)) {
-        for (const EnumEntry& e : list->entries)
-            if (e.value == v.integer) return;
-        throw err::OutOfRange;
-    }
-    if (isInteger(a.row.form)) {
-        if (b.min != 0 || b.max != 0) {
-            if (v.integer < b.min || v.integer > b.max) throw err::OutOfRange;
-        }
-        if (b.step > 1 && v.integer % b.step != 0) throw b.stepError;
-    } else if (a.row.form == ValueForm::Double) {
-        if (!(v.real >= b.dmin && v.real <= b.dmax)) throw err::OutOfRange;
-    } else if (a.row.form == ValueForm::Text) {
-        if (!v.text || strnlen(v.text, kTextBufferSize) >= kTextBufferSize) throw err::OutOfRange;
-    }
-}
+void checkLimits(const ParameterAccess& a, const SetValue& v) { checkLimitsOf(a, v); }
 
 void applyNothing(const ParameterAccess&, const SetValue&) {}
 

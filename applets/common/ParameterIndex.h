@@ -23,6 +23,9 @@ struct ParameterEntry {
     // The parameter's node on the first ports, once the tree stands (null: none there).
     static constexpr size_t kNodePorts = 4;
     std::array<wrapper::ParameterInfoNode*, kNodePorts> nodes{};
+    // For a binding that writes its `design` parameter: that parameter's id on the first
+    // processes, once a set has resolved it (0: not yet).
+    std::array<int32_t, kNodePorts> designIds{};
 };
 
 // The entries in open addressing with a multiplicative hash: the ids of a definition are
@@ -35,7 +38,6 @@ public:
     ParameterEntry* findMutable(int32_t id) { return const_cast<ParameterEntry*>(find(id)); }
 
     const ParameterEntry* find(int32_t id) const {
-        const size_t mask = slots.size() - 1;
         for (size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots[i];
             if (!slot.used) return nullptr;
@@ -54,12 +56,12 @@ private:
 
     // At most half full, so that a miss ends soon too.
     std::vector<Slot> slots = std::vector<Slot>(256);
+    size_t mask = 255;  // slots.size() - 1
     size_t count = 0;
 };
 
 inline ParameterEntry& ParameterIndex::add(int32_t id) {
     if (2 * (count + 1) > slots.size()) grow();
-    const size_t mask = slots.size() - 1;
     for (size_t i = hashOf(id) & mask;; i = (i + 1) & mask) {
         Slot& slot = slots[i];
         if (slot.used && slot.entry.id != id) continue;
@@ -75,6 +77,7 @@ inline ParameterEntry& ParameterIndex::add(int32_t id) {
 inline void ParameterIndex::grow() {
     std::vector<Slot> old(slots.size() * 2);
     old.swap(slots);
+    mask = slots.size() - 1;
     count = 0;
     for (const Slot& slot : old)
         if (slot.used) add(slot.entry.id) = slot.entry;

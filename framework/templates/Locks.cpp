@@ -20,42 +20,34 @@ GenericLock::~GenericLock() {
     }
 }
 
-void GenericLock::enter() {
-    lock();
-    if (held_.load(std::memory_order_relaxed)) {
-        // The primitive let its owner in again: give back this entry before refusing.
-        unlock();
-        throw std::logic_error("GenericLock object got lock but is already marked as locked");
-    }
-    held_.store(true, std::memory_order_relaxed);
+void GenericLock::enter() { enterWith(*this); }
+
+void GenericLock::leave() { leaveWith(*this); }
+
+void GenericLock::refuseSecondEntry() {
+    throw std::logic_error("GenericLock object got lock but is already marked as locked");
 }
 
-void GenericLock::leave() {
-    if (!held_.load(std::memory_order_relaxed)) {
-        throw std::logic_error("GenericLock::leave() called with lock not held");
-    }
-    // Cleared before the release so that the next owner finds it false.
-    held_.store(false, std::memory_order_relaxed);
-    unlock();
-}
+const char* const GenericLock::kNotHeldText = "GenericLock::leave() called with lock not held";
+
+void GenericLock::refuseLeave() { throw std::logic_error(kNotHeldText); }
 
 GenericLockGuard::GenericLockGuard(GenericLock* lock, bool deleteLock)
     : Guard<GenericLock*>(lock), deleteLock_(deleteLock) {
     lock_->enter();
 }
 
-GenericLockGuard::~GenericLockGuard() {
-    if (active_ && lock_ != nullptr) {
-        try {
-            lock_->leave();
-        } catch (const std::logic_error& error) {
-            // Someone left the lock behind the guard's back; a destructor must not throw.
-            std::fprintf(stderr, "%s\n", error.what());
-        }
+void GenericLockGuard::leaveQuietly() noexcept {
+    try {
+        lock_->leave();
+    } catch (const std::logic_error& error) {
+        reportLeaveFailure(error.what());
     }
-    if (deleteLock_ && lock_ != nullptr) {
-        delete lock_;
-    }
+}
+
+void GenericLockGuard::reportLeaveFailure(const char* text) noexcept {
+    // Someone left the lock behind the guard's back; a destructor must not throw.
+    std::fprintf(stderr, "%s\n", text);
 }
 
 }  // namespace korv::templates::patterns
@@ -91,37 +83,36 @@ CriticalSection::CriticalSection() : sectionInUse_(&section_) {}
 CriticalSection::~CriticalSection() {
     // A primitive must not be destroyed while held: give back every entry of the
     // destroying thread; GenericLock then reports the misuse.
-    if (!borrowed_ && owner_.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
-        while (depth_ > 0) {
-            unlock();
+    if (!borrowed_ && section_.owner.load(std::memory_order_relaxed) == currentThread()) {
+        while (section_.depth > 0) {
+            section_.unlock();
         }
     }
 }
 
-void CriticalSection::noteTaken() {
-    if (depth_++ == 0) {
-        owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+void CriticalSection::Section::takeWordContended() {
+    // A set or get is short: wait a little before going to sleep.
+    for (int spin = 0; spin < 64; ++spin) {
+        cpuRelax();
+        uint32_t expected = 0;
+        if (word.load(std::memory_order_relaxed) == 0 &&
+            word.compare_exchange_weak(expected, 1, std::memory_order_acquire, std::memory_order_relaxed)) {
+            return;
+        }
+    }
+    // Marked 2 from here on, so that the holder wakes a sleeper when it lets go. The mark
+    // is made under the sleepers' mutex, which the holder passes through before it wakes
+    // one: no wake-up falls between a mark and the sleep after it. (A mutex and condition
+    // rather than a wait on the word itself, which some C++ libraries for Windows lose.)
+    std::unique_lock<std::mutex> sleep(sleepers);
+    while (word.exchange(2, std::memory_order_acquire) != 0) {
+        wakeUp.wait(sleep);
     }
 }
 
-void CriticalSection::lock() {
-    sectionInUse_->lock();
-    noteTaken();
-}
-
-bool CriticalSection::tryLock() {
-    if (!sectionInUse_->try_lock()) {
-        return false;
-    }
-    noteTaken();
-    return true;
-}
-
-void CriticalSection::unlock() {
-    if (--depth_ == 0) {
-        owner_.store(std::thread::id(), std::memory_order_relaxed);
-    }
-    sectionInUse_->unlock();
+void CriticalSection::Section::wakeOne() {
+    { std::lock_guard<std::mutex> pass(sleepers); }
+    wakeUp.notify_one();
 }
 
 void ReadWriteLock::lockRead() {
@@ -174,8 +165,6 @@ RecursiveMutexGuard::~RecursiveMutexGuard() {
         lock_->unlock();
     }
 }
-
-CriticalSectionGuard::CriticalSectionGuard(CriticalSection* section) : GenericLockGuard(section, false) {}
 
 ReadWriteLockGuard::ReadWriteLockGuard(ReadWriteLock* lock, int32_t mode)
     : Guard<ReadWriteLock*>(lock), mode_(mode) {

@@ -364,6 +364,34 @@ TEST_P(Geometry, FailedFrameBufferReadRefusesBeforeCaching) {
 
 // --- Dependent limits ------------------------------------------------------------------
 
+// The limit updaters of a set read the frame buffer's numbers anew: a read that fails
+// leaves only its own node as it was, and the next updater asks again and follows the
+// design as it is now.
+TEST_P(Geometry, UpdatersOfASetReadTheFrameBufferAnew) {
+    const FrameBufferFacts& fb = *g().frameBuffer;
+    const uint32_t s = g().start;
+    const std::string addressWidth = designFile().value(processPrefix(0) + fb.addressWidth);
+    reset();
+    ASSERT_EQ(set(kVantagePoint, 2), 0);
+    const uint32_t widthBefore = maximumOf(kWidth), xOffsetBefore = maximumOf(kXOffset);
+    // Half the buffer from now on; the first read of the next set fails.
+    setDesign(fb.addressWidth, std::to_string(std::stoul(addressWidth) - 1));
+    host().simhost_failAccess((processPrefix(0) + fb.addressWidth).c_str(), SimAccessGet, -77, 1);
+    // FG_HEIGHT's check reads no number at the bottom-left point; its updaters do.
+    EXPECT_EQ(set(kHeight, s), 0);
+    EXPECT_EQ(maximumOf(kWidth), widthBefore);
+    const uint32_t xOffsetAfter = maximumOf(kXOffset);
+    EXPECT_LT(xOffsetAfter, xOffsetBefore);
+    // Every updater reads again on the next set.
+    EXPECT_EQ(set(kHeight, s), 0);
+    EXPECT_EQ(maximumOf(kXOffset), xOffsetAfter);
+    EXPECT_EQ(maximumOf(kWidth), xOffsetAfter + s);
+    setDesign(fb.addressWidth, addressWidth);
+    EXPECT_EQ(set(kHeight, s), 0);
+    EXPECT_EQ(maximumOf(kWidth), widthBefore);
+    EXPECT_EQ(maximumOf(kXOffset), xOffsetBefore);
+}
+
 TEST_P(Geometry, LimitsFollowTheGeometry) {
     const FrameBufferFacts& fb = *g().frameBuffer;
     const uint32_t s = g().start, step = g().widthStep, hl = g().horizontalLimit, vl = g().verticalLimit;

@@ -112,6 +112,48 @@ TEST(GenericLockTest, DestroyingAnEnteredSectionReportsInsteadOfThrowing) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST(GenericLockTest, CriticalSectionLetsOneThreadInAtATime) {
+    CriticalSection section;
+    int64_t counter = 0;  // plain: only ever touched inside the section
+    std::atomic<int> inside{0};
+    std::atomic<bool> overlapped{false};
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kRounds; ++i) {
+                CriticalSectionGuard guard(&section);
+                if (inside.fetch_add(1) != 0) overlapped = true;
+                ++counter;
+                inside.fetch_sub(1);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_FALSE(overlapped.load());
+    EXPECT_EQ(counter, int64_t{kThreads} * kRounds);
+    EXPECT_FALSE(section.isHeld());
+    EXPECT_TRUE(otherThreadCanTake(section));
+}
+
+TEST(GenericLockTest, ThreadWaitingForAnEnteredSectionGetsInWhenItIsLeft) {
+    CriticalSection section;
+    section.enter();
+    std::atomic<bool> entered{false};
+    std::thread waiter([&] {
+        CriticalSectionGuard guard(&section);
+        entered = true;
+    });
+    letOthersRun();  // long enough for the waiter to give up spinning and sleep
+    EXPECT_FALSE(entered.load());
+    section.leave();
+    waiter.join();
+    EXPECT_TRUE(entered.load());
+    EXPECT_FALSE(section.isHeld());
+    EXPECT_TRUE(otherThreadCanTake(section));
+}
+
 // A lock that records what is done to it.
 class RecordingLock : public GenericLock {
 public:
