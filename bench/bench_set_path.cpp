@@ -65,6 +65,7 @@ struct Write {
     uint32_t dma;
     int32_t type;
     uint64_t bits;  // the value's bytes (4 or 8 of them)
+    bool read = false;  // a design read of the set (limit updaters ask the design)
 };
 
 // The applet on one board, and a slave handle on the same design on another.
@@ -105,10 +106,13 @@ struct SetPath {
         api.simhost_clearLog();
         if (set(t, value) != 0) error = std::string("set of ") + t.name + " failed";
         std::vector<Write> writes;
-        for (const SimLogEntry& e : api.log(SimAccessSet)) {
-            Write w{api.Fg_getParameterIdByName(slave, e.name), e.dma, e.type, 0};
+        for (const SimLogEntry& e : api.log(0)) {
+            if (e.kind != SimAccessSet && e.kind != SimAccessGet) continue;
+            Write w{api.Fg_getParameterIdByName(slave, e.name), e.dma, e.type, 0, e.kind == SimAccessGet};
             if (w.id <= 0) error = std::string("slave does not know ") + e.name;
-            if (e.type == korv::TypeDouble) {
+            if (w.read) {
+                // repeated as a read into a scratch cell
+            } else if (e.type == korv::TypeDouble) {
                 const double d = std::strtod(e.value, nullptr);
                 std::memcpy(&w.bits, &d, 8);
             } else if (e.type == korv::TypeInt32 || e.type == korv::TypeUInt32) {
@@ -124,9 +128,16 @@ struct SetPath {
         return writes;
     }
 
-    void bare(const std::vector<Write>& writes) const {
-        for (const Write& w : writes)
-            benchmark::DoNotOptimize(host().Fg_setParameterWithType(slave, w.id, &w.bits, w.dma, w.type));
+    // The set's design writes alone, or with its design reads (withReads), in the set's order.
+    void bare(const std::vector<Write>& accesses, bool withReads = false) const {
+        for (const Write& w : accesses) {
+            if (!w.read) {
+                benchmark::DoNotOptimize(host().Fg_setParameterWithType(slave, w.id, &w.bits, w.dma, w.type));
+            } else if (withReads) {
+                uint64_t cell = 0;
+                benchmark::DoNotOptimize(host().Fg_getParameterWithType(slave, w.id, &cell, w.dma, w.type));
+            }
+        }
     }
 };
 
@@ -154,7 +165,8 @@ void BM_SetPath(benchmark::State& state, const AppletRow* row, const Toggle* tog
     // pairs of blocks, and the medians pass over them.
     constexpr int kBlock = 50;
     const uint32_t values[2] = {toggle->first, toggle->second};
-    std::vector<double> setNs, bareNs, ratios;
+    const auto reads = std::count_if(writes[0].begin(), writes[0].end(), [](const Write& w) { return w.read; });
+    std::vector<double> setNs, bareNs, ratios, allNs, allRatios;
     int failures = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -165,12 +177,25 @@ void BM_SetPath(benchmark::State& state, const AppletRow* row, const Toggle* tog
         setNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count() / kBlock);
         bareNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count() / kBlock);
         ratios.push_back(setNs.back() / bareNs.back());
+        if (reads) {
+            const auto t3 = Clock::now();
+            for (int i = 0; i < kBlock; ++i) path.bare(writes[i & 1], true);
+            const auto t4 = Clock::now();
+            allNs.push_back(std::chrono::duration<double, std::nano>(t4 - t3).count() / kBlock);
+            allRatios.push_back(setNs.back() / allNs.back());
+        }
     }
     if (failures) state.SkipWithError("a set failed");
     state.counters["set_ns"] = median(setNs);
     state.counters["bare_ns"] = median(bareNs);
     state.counters["ratio"] = median(ratios);
-    state.counters["writes"] = static_cast<double>(writes[0].size());
+    state.counters["writes"] = static_cast<double>(writes[0].size() - static_cast<size_t>(reads));
+    // Sets whose limit updaters read the design: the same against its writes and reads.
+    if (reads) {
+        state.counters["reads"] = static_cast<double>(reads);
+        state.counters["bare_all_ns"] = median(allNs);
+        state.counters["ratio_all"] = median(allRatios);
+    }
     state.SetItemsProcessed(static_cast<int64_t>(setNs.size()) * kBlock);
 }
 
