@@ -108,27 +108,14 @@ void getSignalSelection(const ParameterAccess& a, void* out, bool) {
 
 void applyDigitalOutput(const ParameterAccess& a, const SetValue& v) {
     if (v.integer == -1) return;  // the outputs stay as they are
-    FgGwWrapperImpl& applet = a.applet;
-    const int32_t gpo3 = gpoSource(3);
-    const int32_t gpo7 = gpoSource(7);
-    const int32_t* board3 = applet.boardSelect(gpo3);
-    if (!board3) throw err::InvalidParameter;
-    // What GPO 3 was, so that a refused GPO 7 leaves both outputs as they were.
-    const int32_t boardBefore = *board3;
-    const int64_t cacheBefore = cachedInt(applet, a.process, gpo3);
     SetValue level;
     level.integer = (v.integer & 1) ? Vcc : Gnd;
-    applet.callSetter(gpo3, a.process, level, true);
-    try {
-        level.integer = (v.integer & 2) ? Vcc : Gnd;
-        applet.callSetter(gpo7, a.process, level, true);
-    } catch (int32_t) {
-        SetValue back;
-        back.integer = boardBefore;
-        applet.callSetter(gpo3, a.process, back, false);
-        applet.cached(a.process, gpo3).integer = cacheBefore;
-        throw;
-    }
+    a.applet.callSetter(gpoSource(3), a.process, level, true);
+    // Two outputs set one after the other, not one value: a refused GPO 7 leaves GPO 3 at
+    // its new level (design and board record) and the failure is reported. Nothing is
+    // written back; the read-back shows the levels in force.
+    level.integer = (v.integer & 2) ? Vcc : Gnd;
+    a.applet.callSetter(gpoSource(7), a.process, level, true);
 }
 
 void getDigitalOutputState(const ParameterAccess& a, void* out, bool) {

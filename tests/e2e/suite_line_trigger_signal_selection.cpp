@@ -182,16 +182,29 @@ TEST_P(LineScanSignalSelection, DigitalOutputDrivesGpo3AndGpo7) {
         EXPECT_EQ(getSigned("FG_DIGIO_OUTPUT", process), -1);
 }
 
-TEST_P(LineScanSignalSelection, DigitalOutputTakesEffectAsAWhole) {
+TEST_P(LineScanSignalSelection, DigitalOutputKeepsGpo3WhenGpo7IsRefused) {
     const Selector& gpo3 = kSelectors[4];
     const Selector& gpo7 = kSelectors[8];
-    ASSERT_EQ(setInt("FG_DIGIO_OUTPUT", 3, 0), 0);
-    host().simhost_failAccess(selectName(gpo7, 0).c_str(), SimAccessSet, -2031, 1);
-    EXPECT_EQ(setInt("FG_DIGIO_OUTPUT", 0, 0), -2031);
-    EXPECT_EQ(getSigned(gpo3.source, 0), kVcc);
-    EXPECT_EQ(design(invertName(gpo3, 0)), "1");
-    EXPECT_EQ(design(invertName(gpo7, 0)), "1");
-    EXPECT_EQ(getSigned("FG_DIGIO_OUTPUT", 0), 3);
+    for (uint32_t process = 0; process <= lastProcess(); ++process) {
+        SCOPED_TRACE(process);
+        ASSERT_EQ(setInt("FG_DIGIO_OUTPUT", 3, process), 0);
+        host().simhost_failAccess(selectName(gpo7, process).c_str(), SimAccessSet, -2031, 1);
+        clearLog();
+        EXPECT_EQ(setInt("FG_DIGIO_OUTPUT", 0, process), -2031);
+        // GPO 3 went to ground and stays there, in the design and for both processes:
+        // nothing is written after the refused GPO 7. GPO 7 keeps its supply level.
+        EXPECT_EQ(writes(process),
+                  (std::vector<std::string>{w(selectName(gpo3, process), 0), w(invertName(gpo3, process), 0),
+                                            selectName(gpo7, process) + "=!"}));
+        EXPECT_EQ(design(invertName(gpo3, process)), "0");
+        EXPECT_EQ(design(invertName(gpo7, process)), "1");
+        for (uint32_t other = 0; other <= lastProcess(); ++other) {
+            EXPECT_EQ(getSigned(gpo3.source, other), kGnd);
+            EXPECT_EQ(getSigned(gpo7.source, other), kVcc);
+            // The read-back is the levels in force, not the value refused.
+            EXPECT_EQ(getSigned("FG_DIGIO_OUTPUT", other), 2);
+        }
+    }
 }
 
 TEST_P(LineScanSignalSelection, DigitalInputReadsThePins) {
