@@ -14,8 +14,10 @@ namespace {
 
 // Longest ExSync pulse the generator makes.
 constexpr double kExposureLimit = 1048.568;
-// The board's input debouncer counts 24 ns periods: 125 / 3 per microsecond.
-constexpr double kPrescalePerMicrosecond = 125.0 / 3.0;
+// The board's input debouncer counts 24 ns periods: 125 / 3 per microsecond. Multiplied
+// first and divided after, so that exact half periods (0.036 us) round up; a factor of
+// 125 / 3 taken as one double comes out one period short there.
+double prescalerTicks(double microseconds) { return microseconds * 125.0 / 3.0 + 0.5; }
 
 struct LineTriggerModeRow {
     int32_t mode;
@@ -122,7 +124,7 @@ void checkLineTriggerDelay(const ParameterAccess& a, const SetValue& v) {
 void applyLineTriggerDebouncing(const ParameterAccess& a, const SetValue& v) {
     FgGwWrapperImpl& applet = a.applet;
     // Within the row's range the prescaler fits its register.
-    const double ticks = v.real * kPrescalePerMicrosecond + 0.5;
+    const double ticks = prescalerTicks(v.real);
     if (!(ticks >= 0.0 && ticks < 4294967296.0)) throw err::OutOfRange;
     const DesignParameter time = processDesign(applet, a.process, "Trigger_Trigger_LineTrgDebouncingTime");
     writeDouble(applet, a.process, time, v.real);

@@ -123,8 +123,14 @@ TEST_P(LineScanLineTrigger, DebouncingSetsTheBoardPrescaler) {
         double microseconds;
         int32_t prescale;  // 24 ns periods, rounded half up
     };
+    const Case cases[] = {
+        {0.112, 5}, {30.0, 1250}, {0.008, 0}, {1.0, 42},
+        // Exact half periods round up: 0.036 us is 1.5 periods.
+        {0.012, 1}, {0.036, 2}, {0.06, 3}, {0.084, 4}, {0.18, 8}, {0.3, 13}, {0.612, 26}, {1.188, 50},
+        {29.964, 1249}, {29.988, 1250},
+    };
     for (uint32_t process = 0; process <= lastProcess(); ++process) {
-        for (const Case& c : {Case{0.112, 5}, Case{30.0, 1250}, Case{0.008, 0}, Case{1.0, 42}}) {
+        for (const Case& c : cases) {
             SCOPED_TRACE(c.microseconds);
             clearLog();
             ASSERT_EQ(setDouble("FG_LINETRIGGERDEBOUNCING", c.microseconds, process), 0);
