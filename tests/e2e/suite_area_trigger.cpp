@@ -34,6 +34,10 @@ TEST_P(AreaTrigger, FrameRateBecomesThePeriodInTicks) {
         {t().startFrameRate, 0, t().startPeriod},
         {t().maxFrameRate, 0, t().maxRatePeriod},
         {t().minFrameRate, 0, t().minRatePeriod},
+        // The quotient in the order 1 / ((f x 8) x 1e-9), truncated: one tick below 1e9 / (8 f).
+        {1000.0, 0, "124990"},
+        {125.0, 0, "999990"},
+        {t().minFrameRate, 0, t().minRatePeriod},
         {std::nextafter(t().maxFrameRate, INFINITY), err::OutOfRange, t().minRatePeriod},
         {std::nextafter(t().minFrameRate, 0.0), err::OutOfRange, t().minRatePeriod},
         {std::numeric_limits<double>::quiet_NaN(), err::OutOfRange, t().minRatePeriod},
@@ -110,6 +114,16 @@ TEST_P(AreaTrigger, TimesRoundTripThroughTicks) {
         {kDebounce, "TriggerInput_Debounce8_Prescale_Period", 0.048, 0, "2", 0.048},
         {kDebounce, "TriggerInput_Debounce8_Prescale_Period", 1.512, 0, "63", 1.512},
         {kDebounce, "TriggerInput_Debounce8_Prescale_Period", 0.047, err::OutOfRange, "63", 1.512},
+        // Exact half ticks round up (the microseconds times 1000 first, then the division).
+        {pfgDelay(1), pfgRegister(1, "Delay_Delay_Width"), 0.004, 0, "1", 0.008},
+        {pfgDelay(1), pfgRegister(1, "Delay_Delay_Width"), 0.172, 0, "22", 0.176},
+        {pfgDelay(1), pfgRegister(1, "Delay_Delay_Width"), 0.204, 0, "26", 0.208},
+        {pfgWidth(1), pfgRegister(1, "Width_Width"), 1.132, 0, "142", 1.136},
+        {pfgWidth(1), pfgRegister(1, "Width_Width"), 1.628, 0, "204", 1.632},
+        {kDebounce, "TriggerInput_Debounce8_Prescale_Period", 0.06, 0, "3", 0.072},
+        {kDebounce, "TriggerInput_Debounce8_Prescale_Period", 0.348, 0, "15", 0.36},
+        {kDebounce, "TriggerInput_Debounce8_Prescale_Period", 0.564, 0, "24", 0.576},
+        {kDebounce, "TriggerInput_Debounce8_Prescale_Period", 1.14, 0, "48", 1.152},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.design + " " + std::to_string(c.us));
