@@ -170,14 +170,16 @@ void getBoardValue(const ParameterAccess& a, void* out, bool) {
 }
 
 void getAlternativeBoardDetection(const ParameterAccess& a, void* out, bool) {
+    // A failed read leaves the caller's value alone; a value that is no flag answers 0.
     const uint32_t design = a.applet.designGetU32(boardParameter(a), static_cast<uint32_t>(a.process));
-    const bool inverted = traits(a).alternativeBoardDetectionInverted;
-    const int32_t value = (design == 0) == inverted ? 1 : 0;
     if (design > 1) {
         const int32_t none = 0;
         std::memcpy(out, &none, 4);
+        a.failureAnswered = true;
         throw err::NotAvailable;
     }
+    const bool inverted = traits(a).alternativeBoardDetectionInverted;
+    const int32_t value = (design == 0) == inverted ? 1 : 0;
     std::memcpy(out, &value, 4);
 }
 

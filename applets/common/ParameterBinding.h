@@ -37,6 +37,9 @@ struct ParameterAccess {
     // For `check` during a configuration load, before the values the file brings are
     // settled: check only what holds whatever the other parameters are.
     bool settledRulesOnly = false;
+    // For `get`: set by a getter whose failure still has an answer for the caller (what
+    // it left in `out`).
+    mutable bool failureAnswered = false;
 };
 
 // Raise failures as integer codes (throw int32_t).

@@ -382,7 +382,13 @@ void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma
         return;
     default: {
         alignas(8) unsigned char cell[8] = {};
-        binding->get(ParameterAccess{*this, process, *binding, *row}, cell, false);
+        const ParameterAccess access{*this, process, *binding, *row};
+        try {
+            binding->get(access, cell, false);
+        } catch (int32_t) {
+            if (access.failureAnswered) writeValue(*row, cell, value, type);
+            throw;
+        }
         writeValue(*row, cell, value, type);
         return;
     }

@@ -128,19 +128,32 @@ TEST_P(Board, AlternativeBoardDetectionIsTheDesignsFlag) {
         int32_t code;
         int32_t expected;
     };
-    // Inverted (0 on) or as the design has it; other values are no flag.
+    // Inverted (0 on) or as the design has it; any other value is no flag: -2031, and the
+    // caller's value 0.
     const int32_t on = b().alternativeDetectionAsIs ? 1 : 0;
     const Case cases[] = {
-        {"0", 0, 1 - on}, {"1", 0, on}, {"2", err::NotAvailable, -1}, {"4294967295", err::NotAvailable, -1},
+        {"0", 0, 1 - on}, {"1", 0, on}, {"2", err::NotAvailable, 0}, {"7", err::NotAvailable, 0},
+        {"2147483648", err::NotAvailable, 0}, {"4294967295", err::NotAvailable, 0},
     };
+    const std::string flag = boardName(b().alternativeDetection);
     for (const Case& c : cases) {
-        ASSERT_EQ(host().simhost_setDesignValue(0, boardName(b().alternativeDetection).c_str(), c.design), 0);
-        int32_t value = -1;
-        EXPECT_EQ(host().Fg_getParameterWithType(fg, id(kAlternativeBoardDetection), &value, lastPort(), TypeInt32),
-                  c.code)
-            << c.design;
-        EXPECT_EQ(value, c.expected) << c.design;
+        ASSERT_EQ(host().simhost_setDesignValue(0, flag.c_str(), c.design), 0);
+        for (uint32_t dma : ports()) {
+            for (int32_t type : {TypeInt32, TypeUInt32}) {
+                SCOPED_TRACE(testing::Message() << c.design << " dma " << dma << " type " << type);
+                int32_t value = -1;
+                EXPECT_EQ(host().Fg_getParameterWithType(fg, id(kAlternativeBoardDetection), &value, dma, type),
+                          c.code);
+                EXPECT_EQ(value, c.expected);
+            }
+        }
     }
+    // A read that fails answers nothing: the caller's value stays.
+    host().simhost_failAccess(flag.c_str(), SimAccessGet, -4242, 1);
+    int32_t value = -1;
+    EXPECT_EQ(host().Fg_getParameterWithType(fg, id(kAlternativeBoardDetection), &value, lastPort(), TypeInt32),
+              -4242);
+    EXPECT_EQ(value, -1);
 }
 
 // --- Power-over-CoaXPress channels -------------------------------------------------------
