@@ -97,9 +97,12 @@ protected:
         if (!f) return {};
         return {w(f->offset, 0u), w(f->length, height), w(f->offset, yOffset), w(f->imageHeight, height)};
     }
-    // By the line-scan rule the value a setter replaces orders the buffer writes (0 and 1
-    // put the sensor height first), by the area rule the vantage point in force.
-    bool sensorHeightFirst(uint32_t replaced) const { return !lineScan() || replaced <= 1; }
+    // Whether a setter other than the vantage point's writes the sensor height before the
+    // mirror flags: its key is the value it replaced or the vantage point in force, and 0
+    // and 1 put the sensor height first.
+    bool sensorHeightFirst(uint32_t replaced, uint32_t vantagePoint = 0) const {
+        return (g().replacedValueOrders ? replaced : vantagePoint) <= 1;
+    }
     // Its Bayer phase writes, none without a Bayer phase.
     std::vector<std::string> phaseWrites(int32_t phase) const {
         std::vector<std::string> out;
@@ -369,27 +372,26 @@ TEST_P(Geometry, FailedFrameBufferReadRefusesBeforeCaching) {
 // design as it is now.
 TEST_P(Geometry, UpdatersOfASetReadTheFrameBufferAnew) {
     const FrameBufferFacts& fb = *g().frameBuffer;
-    const uint32_t s = g().start;
     const std::string addressWidth = designFile().value(processPrefix(0) + fb.addressWidth);
     reset();
     ASSERT_EQ(set(kVantagePoint, 2), 0);
-    const uint32_t widthBefore = maximumOf(kWidth), xOffsetBefore = maximumOf(kXOffset);
+    const uint32_t sensorWidthBefore = maximumOf(kSensorWidth), widthBefore = maximumOf(kWidth);
     // Half the buffer from now on; the first read of the next set fails.
     setDesign(fb.addressWidth, std::to_string(std::stoul(addressWidth) - 1));
     host().simhost_failAccess((processPrefix(0) + fb.addressWidth).c_str(), SimAccessGet, -77, 1);
-    // FG_HEIGHT's check reads no number at the bottom-left point; its updaters do.
-    EXPECT_EQ(set(kHeight, s), 0);
-    EXPECT_EQ(maximumOf(kWidth), widthBefore);
-    const uint32_t xOffsetAfter = maximumOf(kXOffset);
-    EXPECT_LT(xOffsetAfter, xOffsetBefore);
+    // The vantage point's setter reads nothing itself; the sensor width's updater asks first.
+    EXPECT_EQ(set(kVantagePoint, 2), 0);
+    EXPECT_EQ(maximumOf(kSensorWidth), sensorWidthBefore);
+    const uint32_t widthAfter = maximumOf(kWidth);
+    EXPECT_LT(widthAfter, widthBefore);
     // Every updater reads again on the next set.
-    EXPECT_EQ(set(kHeight, s), 0);
-    EXPECT_EQ(maximumOf(kXOffset), xOffsetAfter);
-    EXPECT_EQ(maximumOf(kWidth), xOffsetAfter + s);
+    EXPECT_EQ(set(kVantagePoint, 2), 0);
+    EXPECT_EQ(maximumOf(kWidth), widthAfter);
+    EXPECT_LT(maximumOf(kSensorWidth), sensorWidthBefore);
     setDesign(fb.addressWidth, addressWidth);
-    EXPECT_EQ(set(kHeight, s), 0);
+    EXPECT_EQ(set(kVantagePoint, 2), 0);
+    EXPECT_EQ(maximumOf(kSensorWidth), sensorWidthBefore);
     EXPECT_EQ(maximumOf(kWidth), widthBefore);
-    EXPECT_EQ(maximumOf(kXOffset), xOffsetBefore);
 }
 
 TEST_P(Geometry, LimitsFollowTheGeometry) {
@@ -525,7 +527,8 @@ TEST_P(Geometry, FailedWriteRestoresCacheAndDesign) {
     host().simhost_clearLog();
     EXPECT_EQ(set(kWidth, 512), -99);
     EXPECT_EQ(get(kWidth), g().start);
-    // The restore writes in the order of the vantage point in force.
+    // The set writes in its key's order, the restore in the order of the vantage point in
+    // force.
     std::vector<std::string> expected = bufferWrites(start.bits, 512, 0, sensorHeightFirst(g().start));
     expected.resize(6);
     expected.push_back(std::string(d.xOffset) + "!-99");
