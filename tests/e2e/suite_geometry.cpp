@@ -103,6 +103,23 @@ protected:
     bool sensorHeightFirst(uint32_t replaced, uint32_t vantagePoint = 0) const {
         return (g().replacedValueOrders ? replaced : vantagePoint) <= 1;
     }
+    // Whether the setter of `name`, or the updater of its limit, asks for the design number
+    // `leaf` at the vantage point.
+    bool asks(const std::string& name, const std::string& leaf, uint32_t vantagePoint, bool updater) const {
+        const GeometryReadFacts& r = g().reads;
+        uint8_t points = 0;
+        if (name == kSensorWidth) points = r.sensorWidth;
+        else if (leaf == g().frameBuffer->parallelism) points = 0;
+        else if (name == kSensorHeight) points = r.sensorHeight;
+        else if (name == kWidth || name == kXOffset) points = r.width;
+        else if (!updater && name == kHeight) points = r.height;
+        else if (!updater && name == kYOffset) points = r.yOffset;
+        return (points >> vantagePoint) & 1;
+    }
+    // Every read of a design number of process 0 fails with -77 until cleared.
+    void failReads(const char* leaf, bool fail) {
+        host().simhost_failAccess((processPrefix(0) + leaf).c_str(), SimAccessGet, fail ? -77 : 0, fail ? -1 : 0);
+    }
     // Its Bayer phase writes, none without a Bayer phase.
     std::vector<std::string> phaseWrites(int32_t phase) const {
         std::vector<std::string> out;
@@ -273,6 +290,60 @@ TEST_P(Geometry, VantagePointRefusedWhenTheRegionLeavesTheSensor) {
     EXPECT_EQ(set(kVantagePoint, 1), 0);
 }
 
+// The other setters key the order of the sensor height and the mirror flags by the
+// value they replaced or by the vantage point in force, as the applet has it.
+TEST_P(Geometry, SettersOrderTheMirrorFlagsByTheirKey) {
+    const BufferDesign& d = names();
+    const uint32_t s = g().start, step = g().widthStep;
+    struct Case {
+        Sets setup;
+        const char* name;
+        uint32_t value;
+    };
+    const Case cases[] = {
+        {{}, kWidth, s / 2},
+        {{}, kXOffset, step},
+        {{{kXOffset, step}, {kWidth, s / 2}}, kXOffset, 0},
+        {{}, kSensorWidth, 2 * s},
+        {{}, kSensorHeight, 2 * s},
+        {{}, kHeight, g().heightMin},
+        {{{kHeight, g().heightMin}}, kHeight, s},
+        {{}, kYOffset, 1},
+        {{{kYOffset, 1}}, kYOffset, 2},
+        {{{kYOffset, 2}}, kYOffset, 0},
+        {{}, kPixelFormat, static_cast<uint32_t>(g().pixelFormats.back().code)},
+        {{{kVantagePoint, 1}}, kWidth, s - step},
+        {{{kVantagePoint, 3}, {kWidth, s - step}}, kXOffset, step},
+        {{{kVantagePoint, 3}, {kWidth, s - step}, {kXOffset, step}}, kXOffset, 0},
+        {{{kHeight, s - 8}, {kVantagePoint, 2}}, kYOffset, 1},
+        {{{kHeight, s - 8}, {kVantagePoint, 2}, {kYOffset, 1}}, kYOffset, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " = " << c.value << " after " << c.setup.size() << " sets");
+        reset();
+        setAll(c.setup);
+        const uint32_t replaced = get(c.name);
+        host().simhost_clearLog();
+        ASSERT_EQ(set(c.name, c.value), 0);
+        const uint32_t vp = get(kVantagePoint);
+        const bool right = vp == 1 || vp == 3, bottom = vp >= 2;
+        const std::string sensorHeight = w(d.sensorHeight, bottom ? get(kSensorHeight) : 1u);
+        std::vector<std::string> expected = {
+            w(d.sensorWidth, right ? get(kSensorWidth) : get(kXOffset) + get(kWidth))};
+        if (sensorHeightFirst(replaced, vp)) expected.push_back(sensorHeight);
+        expected.push_back(w(d.xMirror, right ? 1u : 0u));
+        expected.push_back(w(d.yMirror, bottom ? 1u : 0u));
+        if (!sensorHeightFirst(replaced, vp)) expected.push_back(sensorHeight);
+        // The pixel format's setter writes its depth (and phase) before the writer.
+        const auto all = writes();
+        const auto first = std::find_if(all.begin(), all.end(), [&](const std::string& e) {
+            return e.rfind(std::string(d.sensorWidth) + "=", 0) == 0;
+        });
+        ASSERT_GE(all.end() - first, 4);
+        EXPECT_EQ(std::vector<std::string>(first, first + 4), expected) << "replaced " << replaced;
+    }
+}
+
 // --- Frame buffer ----------------------------------------------------------------------
 
 TEST_P(Geometry, BottomVantagePointsAreBoundByTheFrameBuffer) {
@@ -392,6 +463,67 @@ TEST_P(Geometry, UpdatersOfASetReadTheFrameBufferAnew) {
     EXPECT_EQ(set(kVantagePoint, 2), 0);
     EXPECT_EQ(maximumOf(kSensorWidth), sensorWidthBefore);
     EXPECT_EQ(maximumOf(kWidth), widthBefore);
+}
+
+// Each setter asks for the link and the frame buffer at the vantage points its applet
+// names, also where they bound nothing: a read that fails there refuses the set with the
+// host's code before anything changes; elsewhere the set goes through.
+TEST_P(Geometry, SettersAskTheDesignAtTheirVantagePoints) {
+    const FrameBufferFacts& fb = *g().frameBuffer;
+    const uint32_t s = g().start, step = g().widthStep;
+    // Values each setter accepts at every vantage point from the start geometry.
+    const std::pair<const char*, uint32_t> sets[] = {{kSensorWidth, s + step}, {kSensorHeight, s + 1},
+                                                     {kWidth, s - step},       {kXOffset, 0},
+                                                     {kHeight, s - 1},         {kYOffset, 0}};
+    for (uint32_t vantagePoint = 0; vantagePoint < 4; ++vantagePoint) {
+        for (const char* leaf : {fb.parallelism, fb.addressWidth, fb.dataWidth}) {
+            for (auto [name, value] : sets) {
+                SCOPED_TRACE(testing::Message() << name << " at vantage point " << vantagePoint << ", " << leaf
+                                                << " unreadable");
+                reset();
+                ASSERT_EQ(set(kVantagePoint, vantagePoint), 0);
+                const uint32_t before = get(name);
+                failReads(leaf, true);
+                host().simhost_clearLog();
+                const bool asked = asks(name, leaf, vantagePoint, false);
+                EXPECT_EQ(set(name, value), asked ? -77 : 0);
+                failReads(leaf, false);
+                EXPECT_EQ(get(name), asked ? before : value);
+                EXPECT_EQ(writes().empty(), asked);
+            }
+        }
+    }
+}
+
+// An updater that asks for a number it cannot read keeps the maximum it published; the
+// others follow the new vantage point. The vantage point's own setter asks for nothing.
+TEST_P(Geometry, UpdaterKeepsItsMaximumWhenAReadFails) {
+    const FrameBufferFacts& fb = *g().frameBuffer;
+    const char* nodes[] = {kSensorWidth, kSensorHeight, kWidth, kXOffset, kHeight, kYOffset};
+    auto maxima = [&] {
+        std::vector<uint32_t> out;
+        for (const char* n : nodes) out.push_back(maximumOf(n));
+        return out;
+    };
+    for (uint32_t to : {0u, 1u, 3u}) {
+        for (const char* leaf : {fb.parallelism, fb.addressWidth, fb.dataWidth}) {
+            SCOPED_TRACE(testing::Message() << "from 2 to " << to << ", " << leaf << " unreadable");
+            reset();
+            ASSERT_EQ(set(kVantagePoint, 2), 0);
+            const std::vector<uint32_t> bottomLeft = maxima();
+            ASSERT_EQ(set(kVantagePoint, to), 0);
+            const std::vector<uint32_t> there = maxima();
+            ASSERT_EQ(set(kVantagePoint, 2), 0);
+            ASSERT_EQ(maxima(), bottomLeft);
+            failReads(leaf, true);
+            EXPECT_EQ(set(kVantagePoint, to), 0);
+            failReads(leaf, false);
+            EXPECT_EQ(get(kVantagePoint), to);
+            for (size_t i = 0; i < std::size(nodes); ++i)
+                EXPECT_EQ(maximumOf(nodes[i]), asks(nodes[i], leaf, to, true) ? bottomLeft[i] : there[i])
+                    << nodes[i];
+        }
+    }
 }
 
 TEST_P(Geometry, LimitsFollowTheGeometry) {
