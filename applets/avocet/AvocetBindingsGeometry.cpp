@@ -18,6 +18,8 @@ constexpr GeometryRowConstants kRows{.vantagePoint = &vantagePointList,
 const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<kRows>;
 const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
 
+// The value a setter replaced orders the buffer writes. The sensor width asks the link and
+// the frame buffer at every vantage point.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 65536,
     .rightSensorWidthLimit = 49152,
@@ -29,6 +31,8 @@ const GeometryTraits geometryTraits{
     .widthStep = 4,
     .bayerStage = false,
     .dramBankCount = 4,
+    .orderKey = OrderKey::ReplacedValue,
+    .reads = {.sensorWidth = kEveryPoint},
 };
 
 const FormatTraits formatTraits{.processingBits = 16};

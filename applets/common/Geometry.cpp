@@ -156,13 +156,15 @@ uint32_t toU32(uint64_t value) {
 
 bool lineScan(const GeometryTraits& traits) { return traits.verticalRule == VerticalRule::LineScan; }
 
-// The order key of the buffer writes for the setter in progress.
-uint32_t orderKeyOf(const ParameterAccess& a, uint32_t areaKey) {
-    if (!lineScan(traitsOf(a.applet))) return areaKey;
+// The order key of the buffer writes for the setter in progress: the given vantage point,
+// or the value the setter replaced.
+uint32_t orderKeyOf(const ParameterAccess& a, uint32_t vantagePointKey) {
+    if (traitsOf(a.applet).orderKey == OrderKey::VantagePoint) return vantagePointKey;
     const int64_t replaced = a.previous->integer;
     return replaced < 0 ? std::numeric_limits<uint32_t>::max() : toU32(static_cast<uint64_t>(replaced));
 }
 
+bool readsAt(uint8_t points, uint32_t vantagePoint) { return vantagePoint < 4 && (points >> vantagePoint) & 1; }
 
 // Puts the design back to the geometry the cache held before the failed setter,
 // as far as the host lets it; the setter's own code is what the caller gets.
@@ -305,12 +307,16 @@ uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeo
     const GeometryTraits& traits = traitsOf(applet);
     const uint32_t limit =
         rightVantagePoint(g.vantagePoint) ? traits.rightSensorWidthLimit : traits.horizontalLimit;
-    // A line-scan design asks its link and frame buffer at every vantage point, as for the
-    // sensor height: numbers that cannot be read refuse every sensor width.
-    if (!bottomVantagePoint(g.vantagePoint) && !lineScan(traits)) return limit;
+    if (!bottomVantagePoint(g.vantagePoint)) {
+        // Asked where they bound nothing: a read that fails refuses all the same.
+        if (readsAt(traits.reads.sensorWidth, g.vantagePoint)) {
+            readU32(applet, process, Parallelism);
+            maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat));
+        }
+        return limit;
+    }
     const uint32_t parallelism = readU32(applet, process, Parallelism);
     const uint32_t extent = maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat));
-    if (!bottomVantagePoint(g.vantagePoint)) return limit;
     // Lines of the frame buffer hold whole groups of pixels of the link.
     if (parallelism == 0) throw err::OutOfRange;
     return std::min(limit, extent - extent % parallelism);
@@ -318,22 +324,24 @@ uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeo
 
 uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
     const GeometryTraits& traits = traitsOf(applet);
-    // A line-scan design asks its frame buffer at every vantage point: a buffer that
-    // cannot be read refuses every sensor height.
-    if (!bottomVantagePoint(g.vantagePoint) && !lineScan(traits)) return traits.verticalLimit;
+    if (!bottomVantagePoint(g.vantagePoint)) {
+        if (readsAt(traits.reads.sensorHeight, g.vantagePoint))
+            maxExtentForDram(applet, process, g.sensorWidth, bitsPerPixel(g.pixelFormat));
+        return traits.verticalLimit;
+    }
     const uint32_t buffer = maxExtentForDram(applet, process, g.sensorWidth, bitsPerPixel(g.pixelFormat));
-    if (!bottomVantagePoint(g.vantagePoint)) return traits.verticalLimit;
     return std::min(traits.verticalLimit, buffer);
 }
 
 uint32_t widthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
     const GeometryTraits& traits = traitsOf(applet);
-    if (rightVantagePoint(g.vantagePoint)) return g.sensorWidth;
     // Bottom-left: the image is read back from the frame buffer, which bounds it too.
-    if (bottomVantagePoint(g.vantagePoint))
+    if (g.vantagePoint == 2)
         return std::min(traits.horizontalLimit,
                         maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat)));
-    return traits.horizontalLimit;
+    if (readsAt(traits.reads.width, g.vantagePoint))
+        maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat));
+    return rightVantagePoint(g.vantagePoint) ? g.sensorWidth : traits.horizontalLimit;
 }
 
 uint32_t heightLimit(FgGwWrapperImpl& applet, int32_t, const RoiGeometry& g) {
@@ -441,6 +449,8 @@ void checkHeightBounds(const ParameterAccess& a, const SetValue& v) {
     const GeometryTraits& traits = traitsOf(a.applet);
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < traits.minHeight) throw err::OutOfRange;
+    if (readsAt(traits.reads.height, g.vantagePoint))
+        maxExtentForDram(a.applet, a.process, g.sensorWidth, bitsPerPixel(g.pixelFormat));
     // The offset takes no part at the top vantage points of a line-scan design.
     const int64_t offset = lineScan(traits) && !bottomVantagePoint(g.vantagePoint) ? 0 : g.yOffset;
     if (offset + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
@@ -450,6 +460,8 @@ void checkYOffsetBounds(const ParameterAccess& a, const SetValue& v) {
     const GeometryTraits& traits = traitsOf(a.applet);
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < 0) throw err::OutOfRange;
+    if (readsAt(traits.reads.yOffset, g.vantagePoint))
+        maxExtentForDram(a.applet, a.process, g.sensorWidth, bitsPerPixel(g.pixelFormat));
     const int64_t height = lineScan(traits) && !bottomVantagePoint(g.vantagePoint) ? 0 : g.height;
     if (height + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
 }

@@ -20,9 +20,35 @@ enum class VerticalRule : uint8_t {
     Area,
     // Line scan: only the bottom vantage points tie offset + height to the sensor height
     // (the frame-buffer bound); at the top ones height and offset each reach the vertical
-    // limit. The buffer has no offset (the image trigger cuts the frame), and the order of
-    // the buffer writes follows the value the setter replaced.
+    // limit. The buffer has no offset (the image trigger cuts the frame).
     LineScan,
+};
+
+// What orders the buffer writes of a setter (see writeRoiGeometry).
+enum class OrderKey : uint8_t {
+    // The vantage point: the one replaced in its own setter, the one in force in the others.
+    VantagePoint,
+    // The value the setter replaced, whichever parameter it sets.
+    ReplacedValue,
+};
+
+// Sets of vantage points, bit n for point n.
+inline constexpr uint8_t kNoPoint = 0;
+inline constexpr uint8_t kBottomLeftPoint = 1u << 2;
+inline constexpr uint8_t kBottomPoints = (1u << 2) | (1u << 3);
+inline constexpr uint8_t kEveryPoint = 0xf;
+
+// The vantage points at which a setter asks the design for the link parallelism and the
+// frame buffer's capacity; wherever its bound needs them it asks in any case. Where they
+// bound nothing they are still asked: a failed read refuses the set with the host's code,
+// and the limit updater of the same parameter, which asks at the same points, keeps the
+// maximum it published.
+struct DesignReads {
+    uint8_t sensorWidth = kBottomPoints;   // the link and the frame buffer
+    uint8_t sensorHeight = kBottomPoints;  // the frame buffer
+    uint8_t width = kBottomLeftPoint;      // FG_WIDTH and FG_XOFFSET: the frame buffer
+    uint8_t height = kNoPoint;             // FG_HEIGHT (the setter only): the frame buffer
+    uint8_t yOffset = kNoPoint;            // FG_YOFFSET (the setter only): the frame buffer
 };
 
 struct GeometryTraits {
@@ -41,6 +67,8 @@ struct GeometryTraits {
     // RamDataWidth), and FG_FILLLEVEL reports the fullest of them.
     uint32_t dramBankCount;
     VerticalRule verticalRule = VerticalRule::Area;
+    OrderKey orderKey = OrderKey::VantagePoint;
+    DesignReads reads{};
 };
 
 // SDK ids of the family.
@@ -98,10 +126,8 @@ uint32_t heightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry
 
 // Writes the buffer parameters of the process (nine; eight without the y offset of a
 // line-scan design); the first refused write ends it with the host's code. The mirror
-// flags go before the sensor height unless the order key is 0 or 1: the previous vantage
-// point (callers other than the vantage point's setter pass the one in force: the
-// mirror flags do not change there), or in a line-scan design the value the setter
-// replaced.
+// flags go before the sensor height unless the order key is 0 or 1: what the applet's
+// OrderKey names.
 void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry, uint32_t orderKey,
                       uint32_t bitsPerComponent);
 

@@ -22,6 +22,8 @@ constexpr GeometryRowConstants kRows{.vantagePoint = &vantagePointList,
 const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<kRows>;
 const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
 
+// The value a setter replaced orders the buffer writes; the sensor asks the link and the
+// frame buffer at every vantage point.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 65536,
     .rightSensorWidthLimit = 32768,
@@ -34,6 +36,8 @@ const GeometryTraits geometryTraits{
     .bayerStage = false,
     .dramBankCount = 2,
     .verticalRule = VerticalRule::LineScan,
+    .orderKey = OrderKey::ReplacedValue,
+    .reads = {.sensorWidth = kEveryPoint, .sensorHeight = kEveryPoint},
 };
 
 const FormatTraits formatTraits{.processingBits = 16, .inputDma = 0};

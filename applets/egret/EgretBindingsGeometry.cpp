@@ -17,6 +17,8 @@ constexpr GeometryRowConstants kRows{.vantagePoint = &vantagePointList,
 const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<kRows>;
 const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
 
+// The value a setter replaced orders the buffer writes. The sensor asks the link and the
+// frame buffer at every vantage point, the region asks the frame buffer at both bottom ones.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 65536,
     .rightSensorWidthLimit = 32768,
@@ -28,6 +30,12 @@ const GeometryTraits geometryTraits{
     .widthStep = 4,
     .bayerStage = false,
     .dramBankCount = 2,
+    .orderKey = OrderKey::ReplacedValue,
+    .reads = {.sensorWidth = kEveryPoint,
+              .sensorHeight = kEveryPoint,
+              .width = kBottomPoints,
+              .height = kBottomPoints,
+              .yOffset = kBottomPoints},
 };
 
 const FormatTraits formatTraits{.processingBits = 16};

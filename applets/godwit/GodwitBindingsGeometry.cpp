@@ -21,6 +21,8 @@ constexpr GeometryRowConstants kRows{.vantagePoint = &vantagePointList,
 const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<kRows>;
 const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
 
+// The value a setter replaced orders the buffer writes; the sensor asks the link and the
+// frame buffer at every vantage point.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 65536,
     .rightSensorWidthLimit = 49152,
@@ -33,6 +35,8 @@ const GeometryTraits geometryTraits{
     .bayerStage = false,
     .dramBankCount = 4,
     .verticalRule = VerticalRule::LineScan,
+    .orderKey = OrderKey::ReplacedValue,
+    .reads = {.sensorWidth = kEveryPoint, .sensorHeight = kEveryPoint},
 };
 
 const FormatTraits formatTraits{.processingBits = 16};

@@ -17,6 +17,8 @@ constexpr GeometryRowConstants kRows{.vantagePoint = &vantagePointList,
 const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<kRows>;
 const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
 
+// The value a setter replaced orders the buffer writes. The sensor width asks the link and
+// the frame buffer at every vantage point, width, x offset and height at both bottom ones.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 49152,
     .rightSensorWidthLimit = 49152,
@@ -28,6 +30,8 @@ const GeometryTraits geometryTraits{
     .widthStep = 8,
     .bayerStage = true,
     .dramBankCount = 4,
+    .orderKey = OrderKey::ReplacedValue,
+    .reads = {.sensorWidth = kEveryPoint, .width = kBottomPoints, .height = kBottomPoints},
 };
 
 const FormatTraits formatTraits{.processingBits = 14};

@@ -20,6 +20,8 @@ constexpr GeometryRowConstants kRows{.vantagePoint = &vantagePointList,
 const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<kRows>;
 const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
 
+// The value a setter replaced orders the buffer writes; the sensor asks the link and the
+// frame buffer at every vantage point.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 65536,
     .rightSensorWidthLimit = 32768,
@@ -32,6 +34,8 @@ const GeometryTraits geometryTraits{
     .bayerStage = false,
     .dramBankCount = 2,
     .verticalRule = VerticalRule::LineScan,
+    .orderKey = OrderKey::ReplacedValue,
+    .reads = {.sensorWidth = kEveryPoint, .sensorHeight = kEveryPoint},
 };
 
 // The inputs' flags and trash switches of both processes go through DMA index 0.

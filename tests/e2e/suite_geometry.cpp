@@ -97,9 +97,29 @@ protected:
         if (!f) return {};
         return {w(f->offset, 0u), w(f->length, height), w(f->offset, yOffset), w(f->imageHeight, height)};
     }
-    // By the line-scan rule the value a setter replaces orders the buffer writes (0 and 1
-    // put the sensor height first), by the area rule the vantage point in force.
-    bool sensorHeightFirst(uint32_t replaced) const { return !lineScan() || replaced <= 1; }
+    // Whether a setter other than the vantage point's writes the sensor height before the
+    // mirror flags: its key is the value it replaced or the vantage point in force, and 0
+    // and 1 put the sensor height first.
+    bool sensorHeightFirst(uint32_t replaced, uint32_t vantagePoint = 0) const {
+        return (g().replacedValueOrders ? replaced : vantagePoint) <= 1;
+    }
+    // Whether the setter of `name`, or the updater of its limit, asks for the design number
+    // `leaf` at the vantage point.
+    bool asks(const std::string& name, const std::string& leaf, uint32_t vantagePoint, bool updater) const {
+        const GeometryReadFacts& r = g().reads;
+        uint8_t points = 0;
+        if (name == kSensorWidth) points = r.sensorWidth;
+        else if (leaf == g().frameBuffer->parallelism) points = 0;
+        else if (name == kSensorHeight) points = r.sensorHeight;
+        else if (name == kWidth || name == kXOffset) points = r.width;
+        else if (!updater && name == kHeight) points = r.height;
+        else if (!updater && name == kYOffset) points = r.yOffset;
+        return (points >> vantagePoint) & 1;
+    }
+    // Every read of a design number of process 0 fails with -77 until cleared.
+    void failReads(const char* leaf, bool fail) {
+        host().simhost_failAccess((processPrefix(0) + leaf).c_str(), SimAccessGet, fail ? -77 : 0, fail ? -1 : 0);
+    }
     // Its Bayer phase writes, none without a Bayer phase.
     std::vector<std::string> phaseWrites(int32_t phase) const {
         std::vector<std::string> out;
@@ -270,6 +290,60 @@ TEST_P(Geometry, VantagePointRefusedWhenTheRegionLeavesTheSensor) {
     EXPECT_EQ(set(kVantagePoint, 1), 0);
 }
 
+// The other setters key the order of the sensor height and the mirror flags by the
+// value they replaced or by the vantage point in force, as the applet has it.
+TEST_P(Geometry, SettersOrderTheMirrorFlagsByTheirKey) {
+    const BufferDesign& d = names();
+    const uint32_t s = g().start, step = g().widthStep;
+    struct Case {
+        Sets setup;
+        const char* name;
+        uint32_t value;
+    };
+    const Case cases[] = {
+        {{}, kWidth, s / 2},
+        {{}, kXOffset, step},
+        {{{kXOffset, step}, {kWidth, s / 2}}, kXOffset, 0},
+        {{}, kSensorWidth, 2 * s},
+        {{}, kSensorHeight, 2 * s},
+        {{}, kHeight, g().heightMin},
+        {{{kHeight, g().heightMin}}, kHeight, s},
+        {{}, kYOffset, 1},
+        {{{kYOffset, 1}}, kYOffset, 2},
+        {{{kYOffset, 2}}, kYOffset, 0},
+        {{}, kPixelFormat, static_cast<uint32_t>(g().pixelFormats.back().code)},
+        {{{kVantagePoint, 1}}, kWidth, s - step},
+        {{{kVantagePoint, 3}, {kWidth, s - step}}, kXOffset, step},
+        {{{kVantagePoint, 3}, {kWidth, s - step}, {kXOffset, step}}, kXOffset, 0},
+        {{{kHeight, s - 8}, {kVantagePoint, 2}}, kYOffset, 1},
+        {{{kHeight, s - 8}, {kVantagePoint, 2}, {kYOffset, 1}}, kYOffset, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " = " << c.value << " after " << c.setup.size() << " sets");
+        reset();
+        setAll(c.setup);
+        const uint32_t replaced = get(c.name);
+        host().simhost_clearLog();
+        ASSERT_EQ(set(c.name, c.value), 0);
+        const uint32_t vp = get(kVantagePoint);
+        const bool right = vp == 1 || vp == 3, bottom = vp >= 2;
+        const std::string sensorHeight = w(d.sensorHeight, bottom ? get(kSensorHeight) : 1u);
+        std::vector<std::string> expected = {
+            w(d.sensorWidth, right ? get(kSensorWidth) : get(kXOffset) + get(kWidth))};
+        if (sensorHeightFirst(replaced, vp)) expected.push_back(sensorHeight);
+        expected.push_back(w(d.xMirror, right ? 1u : 0u));
+        expected.push_back(w(d.yMirror, bottom ? 1u : 0u));
+        if (!sensorHeightFirst(replaced, vp)) expected.push_back(sensorHeight);
+        // The pixel format's setter writes its depth (and phase) before the writer.
+        const auto all = writes();
+        const auto first = std::find_if(all.begin(), all.end(), [&](const std::string& e) {
+            return e.rfind(std::string(d.sensorWidth) + "=", 0) == 0;
+        });
+        ASSERT_GE(all.end() - first, 4);
+        EXPECT_EQ(std::vector<std::string>(first, first + 4), expected) << "replaced " << replaced;
+    }
+}
+
 // --- Frame buffer ----------------------------------------------------------------------
 
 TEST_P(Geometry, BottomVantagePointsAreBoundByTheFrameBuffer) {
@@ -369,27 +443,87 @@ TEST_P(Geometry, FailedFrameBufferReadRefusesBeforeCaching) {
 // design as it is now.
 TEST_P(Geometry, UpdatersOfASetReadTheFrameBufferAnew) {
     const FrameBufferFacts& fb = *g().frameBuffer;
-    const uint32_t s = g().start;
     const std::string addressWidth = designFile().value(processPrefix(0) + fb.addressWidth);
     reset();
     ASSERT_EQ(set(kVantagePoint, 2), 0);
-    const uint32_t widthBefore = maximumOf(kWidth), xOffsetBefore = maximumOf(kXOffset);
+    const uint32_t sensorWidthBefore = maximumOf(kSensorWidth), widthBefore = maximumOf(kWidth);
     // Half the buffer from now on; the first read of the next set fails.
     setDesign(fb.addressWidth, std::to_string(std::stoul(addressWidth) - 1));
     host().simhost_failAccess((processPrefix(0) + fb.addressWidth).c_str(), SimAccessGet, -77, 1);
-    // FG_HEIGHT's check reads no number at the bottom-left point; its updaters do.
-    EXPECT_EQ(set(kHeight, s), 0);
-    EXPECT_EQ(maximumOf(kWidth), widthBefore);
-    const uint32_t xOffsetAfter = maximumOf(kXOffset);
-    EXPECT_LT(xOffsetAfter, xOffsetBefore);
+    // The vantage point's setter reads nothing itself; the sensor width's updater asks first.
+    EXPECT_EQ(set(kVantagePoint, 2), 0);
+    EXPECT_EQ(maximumOf(kSensorWidth), sensorWidthBefore);
+    const uint32_t widthAfter = maximumOf(kWidth);
+    EXPECT_LT(widthAfter, widthBefore);
     // Every updater reads again on the next set.
-    EXPECT_EQ(set(kHeight, s), 0);
-    EXPECT_EQ(maximumOf(kXOffset), xOffsetAfter);
-    EXPECT_EQ(maximumOf(kWidth), xOffsetAfter + s);
+    EXPECT_EQ(set(kVantagePoint, 2), 0);
+    EXPECT_EQ(maximumOf(kWidth), widthAfter);
+    EXPECT_LT(maximumOf(kSensorWidth), sensorWidthBefore);
     setDesign(fb.addressWidth, addressWidth);
-    EXPECT_EQ(set(kHeight, s), 0);
+    EXPECT_EQ(set(kVantagePoint, 2), 0);
+    EXPECT_EQ(maximumOf(kSensorWidth), sensorWidthBefore);
     EXPECT_EQ(maximumOf(kWidth), widthBefore);
-    EXPECT_EQ(maximumOf(kXOffset), xOffsetBefore);
+}
+
+// Each setter asks for the link and the frame buffer at the vantage points its applet
+// names, also where they bound nothing: a read that fails there refuses the set with the
+// host's code before anything changes; elsewhere the set goes through.
+TEST_P(Geometry, SettersAskTheDesignAtTheirVantagePoints) {
+    const FrameBufferFacts& fb = *g().frameBuffer;
+    const uint32_t s = g().start, step = g().widthStep;
+    // Values each setter accepts at every vantage point from the start geometry.
+    const std::pair<const char*, uint32_t> sets[] = {{kSensorWidth, s + step}, {kSensorHeight, s + 1},
+                                                     {kWidth, s - step},       {kXOffset, 0},
+                                                     {kHeight, s - 1},         {kYOffset, 0}};
+    for (uint32_t vantagePoint = 0; vantagePoint < 4; ++vantagePoint) {
+        for (const char* leaf : {fb.parallelism, fb.addressWidth, fb.dataWidth}) {
+            for (auto [name, value] : sets) {
+                SCOPED_TRACE(testing::Message() << name << " at vantage point " << vantagePoint << ", " << leaf
+                                                << " unreadable");
+                reset();
+                ASSERT_EQ(set(kVantagePoint, vantagePoint), 0);
+                const uint32_t before = get(name);
+                failReads(leaf, true);
+                host().simhost_clearLog();
+                const bool asked = asks(name, leaf, vantagePoint, false);
+                EXPECT_EQ(set(name, value), asked ? -77 : 0);
+                failReads(leaf, false);
+                EXPECT_EQ(get(name), asked ? before : value);
+                EXPECT_EQ(writes().empty(), asked);
+            }
+        }
+    }
+}
+
+// An updater that asks for a number it cannot read keeps the maximum it published; the
+// others follow the new vantage point. The vantage point's own setter asks for nothing.
+TEST_P(Geometry, UpdaterKeepsItsMaximumWhenAReadFails) {
+    const FrameBufferFacts& fb = *g().frameBuffer;
+    const char* nodes[] = {kSensorWidth, kSensorHeight, kWidth, kXOffset, kHeight, kYOffset};
+    auto maxima = [&] {
+        std::vector<uint32_t> out;
+        for (const char* n : nodes) out.push_back(maximumOf(n));
+        return out;
+    };
+    for (uint32_t to : {0u, 1u, 3u}) {
+        for (const char* leaf : {fb.parallelism, fb.addressWidth, fb.dataWidth}) {
+            SCOPED_TRACE(testing::Message() << "from 2 to " << to << ", " << leaf << " unreadable");
+            reset();
+            ASSERT_EQ(set(kVantagePoint, 2), 0);
+            const std::vector<uint32_t> bottomLeft = maxima();
+            ASSERT_EQ(set(kVantagePoint, to), 0);
+            const std::vector<uint32_t> there = maxima();
+            ASSERT_EQ(set(kVantagePoint, 2), 0);
+            ASSERT_EQ(maxima(), bottomLeft);
+            failReads(leaf, true);
+            EXPECT_EQ(set(kVantagePoint, to), 0);
+            failReads(leaf, false);
+            EXPECT_EQ(get(kVantagePoint), to);
+            for (size_t i = 0; i < std::size(nodes); ++i)
+                EXPECT_EQ(maximumOf(nodes[i]), asks(nodes[i], leaf, to, true) ? bottomLeft[i] : there[i])
+                    << nodes[i];
+        }
+    }
 }
 
 TEST_P(Geometry, LimitsFollowTheGeometry) {
@@ -525,7 +659,8 @@ TEST_P(Geometry, FailedWriteRestoresCacheAndDesign) {
     host().simhost_clearLog();
     EXPECT_EQ(set(kWidth, 512), -99);
     EXPECT_EQ(get(kWidth), g().start);
-    // The restore writes in the order of the vantage point in force.
+    // The set writes in its key's order, the restore in the order of the vantage point in
+    // force.
     std::vector<std::string> expected = bufferWrites(start.bits, 512, 0, sensorHeightFirst(g().start));
     expected.resize(6);
     expected.push_back(std::string(d.xOffset) + "!-99");

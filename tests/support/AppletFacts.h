@@ -177,6 +177,18 @@ struct FrameBufferFacts {
     uint32_t hugeSensorHeightMax;
 };
 
+// Where the setters ask the design for the link parallelism and the frame buffer's
+// numbers: vantage points, bit n for point n. A failed read there refuses the set with the
+// host's code; the limit updater of the same parameter asks at the same points and keeps
+// its maximum when a read fails.
+struct GeometryReadFacts {
+    uint8_t sensorWidth;   // FG_SENSORWIDTH: the link and the frame buffer
+    uint8_t sensorHeight;  // FG_SENSORHEIGHT: the frame buffer
+    uint8_t width;         // FG_WIDTH and FG_XOFFSET: the frame buffer
+    uint8_t height;        // FG_HEIGHT (its updater asks nothing)
+    uint8_t yOffset;       // FG_YOFFSET (its updater asks nothing)
+};
+
 struct BayerFacts {
     std::span<const char* const> phaseWrites;  // after the process prefix, in write order
 };
@@ -200,6 +212,11 @@ struct GeometryFacts {
     const FrameBufferFacts* frameBuffer;
     const BayerFacts* bayer;   // null: no Bayer phase
     const FrameWindowDesign* frameWindow = nullptr;  // null: the area rule
+    // The buffer writes put the sensor height before the mirror flags when their key is 0
+    // or 1: the value the setter replaced, or else the vantage point (in its own setter the
+    // one replaced, in the others the one in force).
+    bool replacedValueOrders = false;
+    GeometryReadFacts reads{};
 };
 
 // --- Output format and bit alignment ---------------------------------------------------

@@ -116,6 +116,8 @@ constexpr GeometryFacts kGeometry{
     .frameBuffer = &twoCameraGrayFrameBuffer,
     .bayer = nullptr,
     .frameWindow = &imageTriggerFrameWindow,
+    .replacedValueOrders = true,
+    .reads = {.sensorWidth = 0b1111, .sensorHeight = 0b1111, .width = 0b0100, .height = 0, .yOffset = 0},
 };
 
 // --- Output format ------------------------------------------------------------------------

@@ -108,6 +108,8 @@ constexpr GeometryFacts kGeometry{
     .refusedPixelFormats = kRefusedPixelFormats,
     .frameBuffer = &kFrameBuffer,
     .bayer = nullptr,
+    .replacedValueOrders = true,
+    .reads = {.sensorWidth = 0b1111, .sensorHeight = 0b1100, .width = 0b1100, .height = 0, .yOffset = 0},
 };
 
 // --- Output format ------------------------------------------------------------------------

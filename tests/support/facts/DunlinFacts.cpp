@@ -114,6 +114,8 @@ constexpr GeometryFacts kGeometry{
     .frameBuffer = &kFrameBuffer,
     .bayer = nullptr,
     .frameWindow = &imageTriggerFrameWindow,
+    .replacedValueOrders = true,
+    .reads = {.sensorWidth = 0b1111, .sensorHeight = 0b1111, .width = 0b0100, .height = 0, .yOffset = 0},
 };
 
 // --- Output format ------------------------------------------------------------------------

@@ -143,6 +143,8 @@ constexpr GeometryFacts kGeometry{
     .refusedPixelFormats = kRefusedPixelFormats,
     .frameBuffer = &kFrameBuffer,
     .bayer = nullptr,
+    .replacedValueOrders = true,
+    .reads = {.sensorWidth = 0b1111, .sensorHeight = 0b1111, .width = 0b1100, .height = 0b1100, .yOffset = 0b1100},
 };
 
 // --- Output format ------------------------------------------------------------------------

@@ -107,6 +107,8 @@ constexpr GeometryFacts kGeometry{
     .refusedPixelFormats = kRefusedPixelFormats,
     .frameBuffer = &kFrameBuffer,
     .bayer = &kBayer,
+    .replacedValueOrders = false,
+    .reads = {.sensorWidth = 0b1100, .sensorHeight = 0b1100, .width = 0b0100, .height = 0, .yOffset = 0},
 };
 
 // --- Debug interface --------------------------------------------------------------------------

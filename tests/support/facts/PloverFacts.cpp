@@ -131,6 +131,8 @@ constexpr GeometryFacts kGeometry{
     .refusedPixelFormats = kRefusedPixelFormats,
     .frameBuffer = &kFrameBuffer,
     .bayer = &kBayer,
+    .replacedValueOrders = true,
+    .reads = {.sensorWidth = 0b1111, .sensorHeight = 0b1100, .width = 0b1100, .height = 0b1100, .yOffset = 0},
 };
 
 // --- Debug interface --------------------------------------------------------------------------
