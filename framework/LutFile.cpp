@@ -201,7 +201,8 @@ bool exactInt32(std::string_view text, int32_t& value) {
 struct SectionRead {
     int32_t keys[4] = {0, 0, 0, 0};  // id, nrOfElements, format, number
     bool seen[4] = {false, false, false, false};
-    std::vector<int32_t> rows;
+    int64_t rowCount = 0;
+    std::vector<int32_t> rows;  // the first maxElements of them
 };
 
 constexpr const char* KeyNames[] = {"id", "nrOfElements", "format", "number"};
@@ -248,11 +249,10 @@ int32_t LutFile::readChannelsExactly(const char* path, std::span<LutChannel* con
             const auto key = std::find(std::begin(KeyNames), std::end(KeyNames), first);
             if (key == std::end(KeyNames)) return !(damaged = true);
             const size_t k = static_cast<size_t>(key - std::begin(KeyNames));
-            if (current->seen[k] || !current->rows.empty() || !exactInt32(second, current->keys[k]))
+            if (current->seen[k] || current->rowCount != 0 || !exactInt32(second, current->keys[k]))
                 return !(damaged = true);
             current->seen[k] = true;
-            const int32_t count = current->keys[1];
-            if (k == 1 && (count < 1 || static_cast<uint32_t>(count) > maxElements)) return !(damaged = true);
+            if (k == 1 && current->keys[1] < 1) return !(damaged = true);
             if (k == 3 && (current->keys[3] < 0 || current->keys[3] > 255)) return !(damaged = true);
             return true;
         }
@@ -263,15 +263,16 @@ int32_t LutFile::readChannelsExactly(const char* path, std::span<LutChannel* con
             !exactInt64(first, index) || !exactInt32(second, value))
             return !(damaged = true);
         // Rows come after the count, each index once and in order, none beyond the count.
-        if (!current->seen[1] || index != static_cast<int64_t>(current->rows.size()) ||
-            index >= current->keys[1])
+        if (!current->seen[1] || index != current->rowCount || index >= current->keys[1])
             return !(damaged = true);
-        current->rows.push_back(value);
+        ++current->rowCount;
+        // A longer section is read whole, but only the rows the table holds are kept.
+        if (index < static_cast<int64_t>(maxElements)) current->rows.push_back(value);
         return true;
     });
     if (damaged || !header) return -2;
     for (const auto& [name, section] : read)
-        if (!section.seen[1] || section.rows.size() != static_cast<size_t>(section.keys[1])) return -2;
+        if (!section.seen[1] || section.rowCount != section.keys[1]) return -2;
     for (const char* name : sections)
         if (name == nullptr || read.count(std::string_view(name)) == 0) return -2;
     for (size_t k = 0; k < channels.size(); ++k) {

@@ -68,11 +68,12 @@ public:
     //   section line ("[red]", "[green]", "[blue]" or "[gray]", alone on its line);
     // - each section appears once and holds only empty lines, the keys id, nrOfElements,
     //   format and number ("key=value;", each at most once, before the rows, decimal;
-    //   nrOfElements from 1 to maxElements, number from 0 to 255) and the rows
-    //   "index,value;" with the indexes 0 to nrOfElements - 1 in order, decimal values;
+    //   nrOfElements at least 1, number from 0 to 255) and the rows "index,value;" with
+    //   the indexes 0 to nrOfElements - 1 in order, decimal values;
     // - every section asked for is there; blanks around keys and numbers are allowed.
-    // 0 with the channels filled; -1 when the file cannot be opened; -2 when it is
-    // damaged. On failure the channels are left empty.
+    // 0 with the channels filled: the rows of a section, or its first maxElements rows
+    // when it holds more (nrOfElements is then maxElements); -1 when the file cannot be
+    // opened; -2 when it is damaged. On failure the channels are left empty.
     int32_t readChannelsExactly(const char* path, std::span<LutChannel* const> channels,
                                 std::span<const char* const> sections, uint32_t maxElements);
 

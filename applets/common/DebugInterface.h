@@ -12,6 +12,10 @@ namespace korv::applet {
 struct DebugTraits {
     // Largest number of debug points the design may list per process.
     int32_t maxEntryCount = 16;
+    // A failure while reading the design's description of itself (debug points, output
+    // format inputs) at start-up ends the applet's creation with its code; otherwise it
+    // ends only that start-up step, and the applet works with what was read.
+    bool metadataFailureEndsCreation = false;
 };
 
 // FG_DEBUGSOURCE: the index must be below the design's current entry count; selecting

@@ -11,6 +11,7 @@
 #include "ErrorCodes.h"
 #include "AreaTrigger.h"
 #include "CameraSimulator.h"
+#include "DebugInterface.h"
 #include "FgGwWrapperImpl.h"
 #include "OutputFormat.h"
 
@@ -58,7 +59,7 @@ void copyBounded(char* field, size_t size, const std::string& text) {
 }
 
 // Reads the metadata texts of one process. A text that cannot be read or does not say
-// what it must ends the block it belongs to, with a message naming it.
+// what it must ends the whole start-up step (-2031).
 class MetadataReader {
 public:
     MetadataReader(FgGwWrapperImpl& applet, int32_t process) : applet(applet), process(process) {}
@@ -68,12 +69,11 @@ public:
     }
 
     std::string text(const std::string& suffix, int32_t dma = -1) {
-        const std::string full = name(suffix);
         try {
-            return applet.designGetText(applet.resolveDesignName(full.c_str()),
+            return applet.designGetText(applet.resolveDesignName(name(suffix).c_str()),
                                         static_cast<uint32_t>(dma < 0 ? process : dma), 0);
         } catch (int32_t) {
-            fail(full);
+            fail();
         }
     }
 
@@ -81,19 +81,16 @@ public:
     int32_t number(const std::string& suffix, int32_t limit) {
         const std::string value = text(suffix);
         int64_t n = 0;
-        if (value.empty() || value.size() > 9) fail(name(suffix));
+        if (value.empty() || value.size() > 9) fail();
         for (char c : value) {
-            if (c < '0' || c > '9') fail(name(suffix));
+            if (c < '0' || c > '9') fail();
             n = n * 10 + (c - '0');
         }
-        if (n > limit) fail(name(suffix));
+        if (n > limit) fail();
         return static_cast<int32_t>(n);
     }
 
-    [[noreturn]] void fail(const std::string& full) {
-        applet.log(4, [&] { return "cannot read design metadata: '" + full + "'"; });
-        throw err::NotAvailable;
-    }
+    [[noreturn]] static void fail() { throw err::NotAvailable; }
 
     FgGwWrapperImpl& applet;
     const int32_t process;
@@ -109,10 +106,10 @@ void readDebugEntries(MetadataReader& reader, DesignMetadata& metadata) {
         const std::string type = reader.text("Debug_Type" + digit);
         if (type == "Inject") entry.type = 0;
         else if (type == "InjectMonitor") entry.type = 1;
-        else reader.fail(reader.name("Debug_Type" + digit));
+        else reader.fail();
         // A cut path would name other design parameters.
         const std::string path = reader.text("Debug_Path" + digit);
-        if (path.size() >= kTextField) reader.fail(reader.name("Debug_Path" + digit));
+        if (path.size() >= kTextField) reader.fail();
         copyBounded(entry.path, sizeof entry.path, path);
         metadata.debugEntries[static_cast<size_t>(i)] = entry;
         metadata.debugEntryCount = i + 1;
@@ -123,7 +120,7 @@ void readDebugEntries(MetadataReader& reader, DesignMetadata& metadata) {
 void readOutputFormatInputs(MetadataReader& reader, DesignMetadata& metadata) {
     const int32_t count = reader.number("OutputFormat_FG_FORMAT_NoOfInputs", kSlots);
     const int32_t maxBits = reader.number("OutputFormat_FG_FORMAT_MaxBits", kMaxBitsLimit);
-    if (maxBits == 0) reader.fail(reader.name("OutputFormat_FG_FORMAT_MaxBits"));
+    if (maxBits == 0) reader.fail();
     metadata.outputFormatMaxBits = maxBits;
     for (int32_t i = 0; i < count; ++i) {
         const std::string digit = std::to_string(i);
@@ -132,7 +129,7 @@ void readOutputFormatInputs(MetadataReader& reader, DesignMetadata& metadata) {
         const OutputFormatName* known = nullptr;
         for (const OutputFormatName& candidate : kOutputFormatNames)
             if (format == candidate.text) known = &candidate;
-        if (!known) reader.fail(reader.name("OutputFormat_FG_FORMAT_Input" + digit));
+        if (!known) reader.fail();
         input.format = known->format;
         input.bits = known->bits;
         const FormatTraits* formatTraits = reader.applet.getDefinition().format;
@@ -150,57 +147,50 @@ void readOutputFormatInputs(MetadataReader& reader, DesignMetadata& metadata) {
     }
 }
 
-// Runs one block of the start-up step; its failure ends only this block.
-template <typename Block>
-void runBlock(Block&& block) {
-    try {
-        block();
-    } catch (int32_t) {
-        // Already reported; the applet works with what was read.
+// The process's working state before the defaults run: the simulator's geometry and
+// rates, the top pixel rate and the published pixel-frequency maximum (the setter's
+// range is wider), the Bayer order.
+void startWorkingState(FgGwWrapperImpl& applet, int32_t process) {
+    const AppletDefinition& definition = applet.getDefinition();
+    DesignMetadata& m = applet.metadata(process);
+    m.simulatorWidth = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_WIDTH"));
+    m.simulatorLineGap = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_LINE_GAP"));
+    m.simulatorHeight = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_HEIGHT"));
+    m.simulatorFrameGap = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_FRAME_GAP"));
+    m.simulatorFrameRate = initialOf(definition, "FG_CAMERASIMULATOR_FRAMERATE");
+    m.bayerPhase = kBayerOrderCode;
+    const SimulatorTraits* simulator = definition.simulator;
+    if (!simulator) return;
+    m.simulatorPixelRateLimit = simulator->pixelClock;
+    if (const SdkParameter* row = parameterNamed(definition, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")) {
+        wrapper::ParameterInfoNode* frequency = applet.node(process, row->id);
+        if (frequency && frequency->type == wrapper::NodeTypeDouble)
+            frequency->doubleLimits.max = simulator->maxPixelFrequency;
     }
 }
 
 }  // namespace
 
+// Process by process: debug points, output-format inputs, working state, and the
+// camera's trigger left idle. The first failure ends the whole step: what was stored
+// before it stays, nothing after it is read, set or written, and nothing is reported
+// unless the applet's creation ends with it.
 void FgGwWrapperImpl::readDesignMetadata() {
-    // Values that do not come from the design first, so that they hold whatever the
-    // reads below meet.
-    for (int32_t process = 0; process < definition.portCount; ++process) {
-        DesignMetadata& m = metadata(process);
-        m.simulatorWidth = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_WIDTH"));
-        m.simulatorLineGap = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_LINE_GAP"));
-        m.simulatorHeight = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_HEIGHT"));
-        m.simulatorFrameGap = static_cast<int32_t>(initialOf(definition, "FG_CAMERASIMULATOR_FRAME_GAP"));
-        m.simulatorFrameRate = initialOf(definition, "FG_CAMERASIMULATOR_FRAMERATE");
-        m.bayerPhase = kBayerOrderCode;
-        // The simulator's clock bounds its rates; the pixel-frequency node shows the
-        // published maximum instead of the setter's wider range.
-        const SimulatorTraits* simulator = definition.simulator;
-        if (!simulator) continue;
-        m.simulatorPixelRateLimit = simulator->pixelClock;
-        if (const SdkParameter* row = parameterNamed(definition, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")) {
-            wrapper::ParameterInfoNode* frequency = node(process, row->id);
-            if (frequency && frequency->type == wrapper::NodeTypeDouble)
-                frequency->doubleLimits.max = simulator->maxPixelFrequency;
+    try {
+        for (int32_t process = 0; process < definition.portCount; ++process) {
+            MetadataReader reader(*this, process);
+            readDebugEntries(reader, metadata(process));
+            readOutputFormatInputs(reader, metadata(process));
+            startWorkingState(*this, process);
+            if (!definition.trigger) continue;
+            // Pulse-form generators held in clear, the generator switched off, the clear
+            // released.
+            enablePulseFormGenerators(*this, process, false);
+            switchTriggerGenerator(*this, process, false);
+            enablePulseFormGenerators(*this, process, true);
         }
-    }
-    for (int32_t process = 0; process < definition.portCount; ++process) {
-        MetadataReader reader(*this, process);
-        runBlock([&] { readDebugEntries(reader, metadata(process)); });
-        runBlock([&] { readOutputFormatInputs(reader, metadata(process)); });
-        if (!definition.trigger) continue;
-        // The camera's trigger idle: pulse-form generators held in clear, the generator
-        // switched off, the clear released.
-        runBlock([&] {
-            try {
-                enablePulseFormGenerators(*this, process, false);
-                switchTriggerGenerator(*this, process, false);
-                enablePulseFormGenerators(*this, process, true);
-            } catch (int32_t code) {
-                log(4, [&] { return "cannot leave the trigger of camera " + std::to_string(process) + " idle"; });
-                throw code;
-            }
-        });
+    } catch (int32_t) {
+        if (definition.debug && definition.debug->metadataFailureEndsCreation) throw;
     }
 }
 

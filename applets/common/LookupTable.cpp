@@ -176,7 +176,8 @@ void loadLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName)
 
     // Only a whole, well-formed file is taken: every section of the process's channels,
     // each with its count and every row of it. A file of fewer entries than the table
-    // (its own count) changes those entries; the others keep their values.
+    // (its own count) changes those entries; the others keep their values. Of a longer
+    // one the table takes the first rows.
     std::vector<std::vector<uint32_t>> tables;
     for (size_t channel = 0; channel < count; ++channel)
         tables.push_back(applet.lutChannel(process, static_cast<int32_t>(channel)));

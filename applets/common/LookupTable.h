@@ -145,7 +145,7 @@ void writeLut(FgGwWrapperImpl& applet, int32_t process);
 // name is not empty: -2076 for a missing file, -5001 for one that cannot be read, is
 // not whole and well formed (LutFile::readChannelsExactly) or holds a value outside the
 // entry range. A file of n entries per channel sets entries 0 to n - 1, the others keep
-// their values. Written as writeLut writes; the cache changes only when every channel
+// their values; a file of more entries than the table gives it its first rows. Written as writeLut writes; the cache changes only when every channel
 // reached the design.
 void loadLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName);
 // Writes the process's cached tables to a file (nothing for an empty name); -5001 when

@@ -11,6 +11,8 @@ constexpr DebugEntryLists kLists{.onOff = &onOffList, .apply = &applyList, .writ
 
 const std::span<const ParameterBinding> debugBindings = debugInterfaceBindings<kLists>;
 const std::span<const LimitUpdater> debugLimitUpdaters = debugInterfaceLimitUpdaters;
-const DebugTraits debugTraits = debugInterfaceTraits;
+// A design whose description of itself cannot be read does not make an applet.
+const DebugTraits debugTraits{.maxEntryCount = debugInterfaceTraits.maxEntryCount,
+                              .metadataFailureEndsCreation = true};
 
 }  // namespace korv::ibis

@@ -496,28 +496,6 @@ TEST_P(AreaTrigger, GeneratorsAreLeftIdleAtStartUp) {
     EXPECT_EQ(host().log(SimAccessSet).size(), writes.size());
 }
 
-TEST_P(AreaTrigger, RefusedIdleWriteIsReported) {
-    close();
-    tattler().clear();
-    host().simhost_clearLog();
-    host().simhost_failAccess(triggerName(shortName("ClearQueuePulse"), 0).c_str(), SimAccessSet, -93, 1);
-    ASSERT_NE(open(kBoard, 1), nullptr);
-    const auto reported = tattler().find("|cannot leave the trigger of camera 0 idle");
-    ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0].level, 4u);
-    // Camera 0 stays held in clear; the other cameras and processes are still brought up.
-    EXPECT_EQ(triggerWrites().size(), 3u * static_cast<size_t>(cameras()) - 1);
-    EXPECT_EQ(design(shortName("Clear"), 0), "1");
-    for (int cam = 1; cam < cameras(); ++cam) EXPECT_EQ(design(shortName("Clear"), cam), "0");
-    // The last text of the last process's metadata was read.
-    const std::string lastProcess = processPrefix(static_cast<int32_t>(lastPort()));
-    const int inputs = std::stoi(designFile().value(lastProcess + "OutputFormat_FG_FORMAT_NoOfInputs"));
-    const std::string lastFlag = lastProcess + "OutputFormat_FG_FORMAT_InputFlag" + std::to_string(inputs - 1);
-    bool read = false;
-    for (const SimLogEntry& e : host().log(SimAccessGet)) read |= e.name == lastFlag;
-    EXPECT_TRUE(read) << lastFlag;
-}
-
 KORV_APPLET_SUITE(AreaTrigger, appletsWith(&AppletFacts::areaTrigger));
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The start-up step of every applet that reads the design's description of itself (its
-// debug points and output-format inputs), end to end through the stand-in host.
+// debug points and output-format inputs), gives the working state its first values and
+// leaves the trigger idle, end to end through the stand-in host. The first failure ends
+// the whole step: what came before stays, nothing after it happens.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -11,6 +13,11 @@
 
 namespace korv::test {
 namespace {
+
+// The maximum the tree gives the pixel frequency before the start-up step publishes the
+// simulator's own.
+constexpr double kBuiltPixelFrequencyMax = 4000.0;
+constexpr int32_t kRefusal = -93;
 
 // The design with the text parameter `name` given `value` (null: the parameter left out).
 std::string withText(const std::string& design, const std::string& name, const char* value) {
@@ -33,10 +40,32 @@ bool isMetadataName(const std::string& name) {
     return name.find("_Debug_") != std::string::npos || name.find("_OutputFormat_FG_FORMAT_") != std::string::npos;
 }
 
+bool isTriggerName(const std::string& name) { return name.find("_Trigger_TriggerCam") != std::string::npos; }
+
+// One access of the start-up step: a metadata read or a write that leaves a trigger idle.
+struct Access {
+    int32_t kind;
+    std::string name;
+    std::string value;
+    int32_t result;
+};
+
+bool sameAccess(const Access& a, const Access& b) { return a.kind == b.kind && a.name == b.name; }
+
+std::vector<Access> stepAccesses() {
+    std::vector<Access> out;
+    for (const SimLogEntry& e : host().log()) {
+        const std::string name = e.name;
+        if ((e.kind == SimAccessGet && isMetadataName(name)) || (e.kind == SimAccessSet && isTriggerName(name)))
+            out.push_back({e.kind, name, e.value, e.result});
+    }
+    return out;
+}
+
 std::vector<std::string> metadataReads() {
     std::vector<std::string> names;
-    for (const SimLogEntry& e : host().log(SimAccessGet))
-        if (isMetadataName(e.name)) names.push_back(e.name);
+    for (const Access& a : stepAccesses())
+        if (a.kind == SimAccessGet) names.push_back(a.name);
     return names;
 }
 
@@ -44,11 +73,24 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-size_t triggerWrites() {
-    size_t n = 0;
-    for (const SimLogEntry& e : host().log(SimAccessSet))
-        n += std::string(e.name).find("_Trigger_TriggerCam") != std::string::npos ? 1 : 0;
-    return n;
+// The number after `key` in a name.
+int numberAfter(const std::string& name, const std::string& key) {
+    const size_t at = name.rfind(key);
+    return at == std::string::npos ? -1 : std::atoi(name.c_str() + at + key.size());
+}
+
+// The process an access is made for: the camera of a trigger, else the process of the name.
+uint32_t processOf(const std::string& name) {
+    return static_cast<uint32_t>(isTriggerName(name) ? numberAfter(name, "TriggerCam")
+                                                     : numberAfter(name, "Device1_Process"));
+}
+
+// Messages of the applet objects' loggers.
+std::vector<RelayMessage> appletMessages() {
+    std::vector<RelayMessage> out;
+    for (const RelayMessage& m : tattler().messages())
+        if (m.logger.rfind("korv.wrapper", 0) == 0) out.push_back(m);
+    return out;
 }
 
 class DesignMetadata : public AppletTest {
@@ -56,6 +98,25 @@ protected:
     void SetUp() override {
         AppletTest::SetUp();
         tattler().clear();
+    }
+    // The applet as a complete start-up step leaves it.
+    struct Complete {
+        std::vector<Access> accesses;
+        std::vector<uint32_t> simulatorWidth;  // per port
+    };
+    Complete complete() {
+        close();
+        host().simhost_clearLog();
+        Complete c;
+        if (!open()) {
+            ADD_FAILURE() << "cannot open " << applet();
+            return c;
+        }
+        c.accesses = stepAccesses();
+        for (uint32_t p : ports())
+            c.simulatorWidth.push_back(facts().simulator ? getU32("FG_CAMERASIMULATOR_WIDTH", p) : 0);
+        close();
+        return c;
     }
     // Opens the applet on a design read from the sandbox instead of the built-in one.
     Fg_Struct* openWithDesign(const AppletSandbox& sandbox, const std::string& design) {
@@ -67,6 +128,16 @@ protected:
         tattler().clear();
         return open();
     }
+    // Opens the applet with one access of the start-up step refused by the host.
+    Fg_Struct* openRefusing(const Access& access) {
+        close();
+        host().simhost_clearLog();
+        tattler().clear();
+        host().simhost_failAccess(access.name.c_str(), access.kind, kRefusal, 1);
+        Fg_Struct* opened = open();
+        host().simhost_clearSwitches();
+        return opened;
+    }
     // A metadata name of a process.
     static std::string name(uint32_t process, const std::string& leaf) {
         return processPrefix(static_cast<int32_t>(process)) + leaf;
@@ -74,31 +145,71 @@ protected:
     int count(uint32_t process, const char* leaf) const { return std::stoi(designFile().value(name(process, leaf))); }
     int debugEntries(uint32_t process) const { return count(process, "Debug_Entries"); }
     int inputs(uint32_t process) const { return count(process, "OutputFormat_FG_FORMAT_NoOfInputs"); }
-    // The format an input delivers.
-    int32_t formatOfInput(uint32_t input) const {
-        for (const FormatInputFact& f : facts().outputFormat->formats)
-            if (f.input == input) return f.format;
-        ADD_FAILURE() << "no format of input " << input;
-        return -1;
+
+    // What the step stored for a process before it ended at `failed`.
+    struct Reached {
+        int entries;
+        int inputs;
+        bool workingState;  // simulator start values, published pixel-frequency maximum
+    };
+    Reached reached(uint32_t process, const Access& failed) const {
+        const uint32_t at = processOf(failed.name);
+        const Reached all{debugEntries(process), inputs(process), true};
+        if (process != at) return process < at ? all : Reached{0, 0, false};
+        if (failed.kind == SimAccessSet) return all;
+        const std::string& n = failed.name;
+        if (n.find("_Debug_Entries") != std::string::npos) return {0, 0, false};
+        for (const char* leaf : {"_Debug_Name", "_Debug_Type", "_Debug_Path"})
+            if (n.find(leaf) != std::string::npos) return {numberAfter(n, leaf), 0, false};
+        if (n.find("_InputFlag") != std::string::npos) return {all.entries, numberAfter(n, "_InputFlag"), false};
+        if (n.find("_FG_FORMAT_Input") != std::string::npos) return {all.entries, numberAfter(n, "_Input"), false};
+        return {all.entries, 0, false};  // the input count or the maximum bits
     }
-    // The design's last input of a format the applet offers.
-    uint32_t lastOfferedInput() const {
-        uint32_t last = 0;
-        for (const FormatInputFact& f : facts().outputFormat->formats) last = std::max(last, f.input);
-        return last;
-    }
-    // What the rest of the start-up step leaves whatever a text said.
-    void expectTheRestWentOn() {
-        if (facts().areaTrigger) {
-            EXPECT_EQ(triggerWrites(), 3u * static_cast<size_t>(facts().areaTrigger->cameras));
+
+    // The step ended at access `k` of the complete one with `code`.
+    void expectEndedAt(const Complete& complete, size_t k, int32_t code) {
+        const Access& failed = complete.accesses[k];
+        // Nothing after it was read or written.
+        std::vector<Access> seen = stepAccesses();
+        if (!seen.empty() && sameAccess(seen.back(), failed)) seen.pop_back();
+        ASSERT_EQ(seen.size(), k);
+        for (size_t i = 0; i < k; ++i) EXPECT_TRUE(sameAccess(seen[i], complete.accesses[i])) << seen[i].name;
+        // Nothing is reported but the creation's result where the creation ends with it.
+        EXPECT_TRUE(appletMessages().empty());
+        if (facts().debug->metadataFailureEndsCreation) {
+            EXPECT_EQ(fg, nullptr);
+            EXPECT_EQ(host().Fg_getLastErrorNumber(nullptr), code);
+            return;
         }
-        if (facts().simulator) {
-            const auto* n = node(static_cast<int32_t>(lastPort()), "FG_CAMERASIMULATOR_PIXEL_FREQUENCY");
-            ASSERT_NE(n, nullptr);
-            EXPECT_EQ(n->doubleLimits.max, facts().simulator->pixelFrequencyMax);
+        ASSERT_NE(fg, nullptr);
+        // A trigger block holds what the writes before the failure left in it.
+        for (size_t i = 0; i < k; ++i)
+            if (complete.accesses[i].kind == SimAccessSet) {
+                std::string last;
+                for (size_t j = i; j < k; ++j)
+                    if (complete.accesses[j].name == complete.accesses[i].name) last = complete.accesses[j].value;
+                EXPECT_EQ(designNamed(complete.accesses[i].name), last) << complete.accesses[i].name;
+            }
+        for (uint32_t p : ports()) {
+            SCOPED_TRACE("process " + std::to_string(p));
+            const Reached r = reached(p, failed);
+            // Only debug points and inputs read completely count.
+            if (r.entries > 0) {
+                EXPECT_EQ(setInt("FG_DEBUGSOURCE", r.entries - 1, p), 0);
+            }
+            EXPECT_EQ(setInt("FG_DEBUGSOURCE", r.entries, p), err::OutOfRange);
+            for (const FormatInputFact& f : facts().outputFormat->formats) {
+                bool offered = false;
+                for (const FormatInputFact& g : facts().outputFormat->formats)
+                    offered |= g.format == f.format && static_cast<int>(g.input) < r.inputs;
+                EXPECT_EQ(setInt("FG_FORMAT", f.format, p), offered ? 0 : err::OutOfRange) << f.format;
+            }
+            if (facts().simulator) {
+                EXPECT_EQ(getU32("FG_CAMERASIMULATOR_WIDTH", p), r.workingState ? complete.simulatorWidth[p] : 0u);
+                EXPECT_EQ(doubleMaximumOf("FG_CAMERASIMULATOR_PIXEL_FREQUENCY", static_cast<int32_t>(p)),
+                          r.workingState ? facts().simulator->pixelFrequencyMax : kBuiltPixelFrequencyMax);
+            }
         }
-        // The applet works.
-        EXPECT_EQ(setU32("FG_TIMEOUT", 1000, lastPort()), 0);
     }
 };
 
@@ -129,70 +240,79 @@ TEST_P(DesignMetadata, DesignTextsAreReadInOrder) {
         EXPECT_EQ(e.dma, flag && inputDma >= 0 ? static_cast<uint32_t>(inputDma) : process) << e.name;
         EXPECT_EQ(e.result, 0) << e.name;
     }
-    EXPECT_TRUE(tattler().find("cannot read design metadata").empty());
+    // A process's trigger is left idle after its texts, before the next process's.
+    if (facts().areaTrigger) {
+        const auto accesses = stepAccesses();
+        for (size_t i = 1; i < accesses.size(); ++i)
+            EXPECT_GE(processOf(accesses[i].name), processOf(accesses[i - 1].name)) << accesses[i].name;
+    }
+    EXPECT_TRUE(appletMessages().empty());
 }
 
-// A design text that cannot be read or does not say what it must ends only the block
-// it belongs to, is reported once at level 4, and the applet is created all the same.
-TEST_P(DesignMetadata, MalformedTextsEndTheirBlock) {
+// The host refuses one access of the step, each in turn: a metadata read, or a write that
+// leaves a trigger idle.
+TEST_P(DesignMetadata, RefusedAccessEndsTheStep) {
+    const Complete whole = complete();
+    ASSERT_FALSE(whole.accesses.empty());
+    for (size_t k = 0; k < whole.accesses.size(); ++k) {
+        const Access& access = whole.accesses[k];
+        // A parameter written twice can be refused only the first time.
+        bool again = false;
+        for (size_t i = 0; i < k; ++i) again |= sameAccess(whole.accesses[i], access);
+        if (again) continue;
+        SCOPED_TRACE(access.name);
+        openRefusing(access);
+        expectEndedAt(whole, k, access.kind == SimAccessGet ? err::NotAvailable : kRefusal);
+    }
+    // The start-up defaults run on whatever the step left.
+    close();
+    host().simhost_failAccess(whole.accesses[0].name.c_str(), SimAccessGet, kRefusal, 1);
+    openWithDefaults();
+    host().simhost_clearSwitches();
+    if (facts().debug->metadataFailureEndsCreation) {
+        EXPECT_EQ(fg, nullptr);
+    } else {
+        ASSERT_NE(fg, nullptr);
+        EXPECT_EQ(setU32("FG_TIMEOUT", 1000, lastPort()), 0);
+    }
+}
+
+// A text that does not say what it must ends the step as a refused read does.
+TEST_P(DesignMetadata, MalformedTextsEndTheStep) {
+    const Complete whole = complete();
     AppletSandbox sandbox(applet());
     const std::string design = designFile().text;
     const uint32_t last = lastPort();
-    const bool several = facts().ports > 1;
     const std::string longPath = std::string(128, 'P');
     const std::string beyond = std::to_string(facts().debug->maxEntries + 1);
     const std::string blank = "\"" + std::to_string(debugEntries(0)) + " \"";
-    const std::string lastFlag = "OutputFormat_FG_FORMAT_InputFlag" + std::to_string(inputs(last) - 1);
     struct Case {
         const char* what;
         std::string name;
         const char* value;  // null: left out of the design
-        std::vector<std::string> notRead;
-        std::vector<std::string> stillRead;
     };
-    std::vector<Case> cases = {
-        {"count not a number", name(0, "Debug_Entries"), "x", {name(0, "Debug_Name0")},
-         {name(0, "OutputFormat_FG_FORMAT_NoOfInputs")}},
-        {"count beyond the slots", name(0, "Debug_Entries"), beyond.c_str(), {name(0, "Debug_Name0")}, {}},
-        {"count with a blank", name(0, "Debug_Entries"), blank.c_str(), {name(0, "Debug_Name0")}, {}},
-        {"empty count", name(last, "Debug_Entries"), "\"\"", {name(last, "Debug_Name0")}, {name(last, lastFlag)}},
-        {"count missing", name(last, "Debug_Entries"), nullptr, {name(last, "Debug_Name0")},
-         {name(last, "OutputFormat_FG_FORMAT_NoOfInputs")}},
-        {"type in another case", name(0, "Debug_Type1"), "inject", {name(0, "Debug_Path1")},
-         {name(0, "OutputFormat_FG_FORMAT_NoOfInputs")}},
-        {"type missing", name(0, "Debug_Type0"), nullptr, {name(0, "Debug_Path0")}, {}},
-        {"path longer than its field", name(0, "Debug_Path0"), longPath.c_str(), {name(0, "Debug_Name1")},
-         {name(0, "OutputFormat_FG_FORMAT_MaxBits")}},
-        {"input count beyond the slots", name(0, "OutputFormat_FG_FORMAT_NoOfInputs"), "99",
-         {name(0, "OutputFormat_FG_FORMAT_MaxBits")}, {}},
-        {"maximum bits not a number", name(last, "OutputFormat_FG_FORMAT_MaxBits"), "1x",
-         {name(last, "OutputFormat_FG_FORMAT_Input0")}, {}},
-        {"maximum bits zero", name(last, "OutputFormat_FG_FORMAT_MaxBits"), "00",
-         {name(last, "OutputFormat_FG_FORMAT_Input0")}, {}},
-        {"unknown output format", name(0, "OutputFormat_FG_FORMAT_Input2"), facts().outputFormat->foreignFormat,
-         {name(0, "OutputFormat_FG_FORMAT_InputFlag2"), name(0, "OutputFormat_FG_FORMAT_Input3")}, {}},
+    const Case cases[] = {
+        {"count not a number", name(0, "Debug_Entries"), "x"},
+        {"count beyond the slots", name(0, "Debug_Entries"), beyond.c_str()},
+        {"count with a blank", name(0, "Debug_Entries"), blank.c_str()},
+        {"empty count", name(last, "Debug_Entries"), "\"\""},
+        {"count missing", name(last, "Debug_Entries"), nullptr},
+        {"type in another case", name(0, "Debug_Type1"), "inject"},
+        {"type with a trailing blank", name(last, "Debug_Type0"), "\"Inject \""},
+        {"type missing", name(0, "Debug_Type0"), nullptr},
+        {"path longer than its field", name(0, "Debug_Path0"), longPath.c_str()},
+        {"input count beyond the slots", name(0, "OutputFormat_FG_FORMAT_NoOfInputs"), "99"},
+        {"maximum bits not a number", name(last, "OutputFormat_FG_FORMAT_MaxBits"), "1x"},
+        {"maximum bits zero", name(last, "OutputFormat_FG_FORMAT_MaxBits"), "00"},
+        {"unknown output format", name(0, "OutputFormat_FG_FORMAT_Input2"), facts().outputFormat->foreignFormat},
     };
-    // The other processes' blocks are still read.
-    if (several) {
-        cases[0].stillRead.push_back(name(last, "Debug_Path1"));
-        cases[5].stillRead.push_back(name(last, "Debug_Entries"));
-        cases[8].stillRead.push_back(name(last, "Debug_Entries"));
-        cases[11].stillRead.push_back(name(last, "OutputFormat_FG_FORMAT_Input2"));
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_NE(openWithDesign(sandbox, withText(design, c.name, c.value)), nullptr);
-        const auto reported = tattler().find("cannot read design metadata");
-        ASSERT_EQ(reported.size(), 1u);
-        EXPECT_EQ(reported[0].level, 4u);
-        EXPECT_EQ(reported[0].logger, facts().logger);
-        EXPECT_TRUE(reported[0].text.ends_with("|cannot read design metadata: '" + c.name + "'")) << reported[0].text;
-        const auto reads = metadataReads();
-        for (const auto& n : c.notRead) EXPECT_FALSE(contains(reads, n)) << n;
-        for (const auto& n : c.stillRead) EXPECT_TRUE(contains(reads, n)) << n;
-        // The rest of the start-up step went on.
-        expectTheRestWentOn();
-        close();
+        size_t k = 0;
+        while (k < whole.accesses.size() && whole.accesses[k].name != c.name) ++k;
+        ASSERT_LT(k, whole.accesses.size()) << c.name;
+        openWithDesign(sandbox, withText(design, c.name, c.value));
+        expectEndedAt(whole, k, err::NotAvailable);
     }
 }
 
@@ -221,42 +341,31 @@ TEST_P(DesignMetadata, AcceptedTextForms) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NE(openWithDesign(sandbox, withText(design, c.name, c.value.c_str())), nullptr);
-        EXPECT_TRUE(tattler().find("cannot read design metadata").empty());
+        EXPECT_TRUE(appletMessages().empty());
         const auto reads = metadataReads();
         for (const auto& n : c.notRead) EXPECT_FALSE(contains(reads, n)) << n;
+        // The step went to its end.
         EXPECT_TRUE(contains(reads, name(last, "OutputFormat_FG_FORMAT_MaxBits")));
+        if (facts().simulator) {
+            EXPECT_EQ(doubleMaximumOf("FG_CAMERASIMULATOR_PIXEL_FREQUENCY", static_cast<int32_t>(last)),
+                      facts().simulator->pixelFrequencyMax);
+        }
         close();
     }
 }
 
-// What was read, as the debug interface and the output format use it: only entries
-// read completely count, and a name is cut to its field.
-TEST_P(DesignMetadata, TablesHoldWhatWasReadCompletely) {
+// A display name longer than its field is cut to 127 characters.
+TEST_P(DesignMetadata, LongNameIsCutToItsField) {
     const uint32_t last = lastPort();
     AppletSandbox sandbox(applet());
-    std::string design = designFile().text;
-    design = withText(design, name(0, "OutputFormat_FG_FORMAT_Input2"), facts().outputFormat->foreignFormat);
-    design = withText(design, name(0, "Debug_Type1"), "inject");
-    if (last != 0) {
-        design = withText(design, name(last, "Debug_Name0"), ("\"" + std::string(200, 'N') + "\"").c_str());
-    }
+    const std::string design =
+        withText(designFile().text, name(last, "Debug_Name0"), ("\"" + std::string(200, 'N') + "\"").c_str());
     ASSERT_NE(openWithDesign(sandbox, design), nullptr);
-    // Process 0: debug point 1 and the inputs from 2 on were not read completely.
-    EXPECT_EQ(setInt("FG_DEBUGSOURCE", 0, 0), 0);
-    EXPECT_EQ(getText("FG_DEBUGSOURCENAME", 0), designFile().value(name(0, "Debug_Name0")));
-    EXPECT_EQ(setInt("FG_DEBUGSOURCE", 1, 0), err::OutOfRange);
-    EXPECT_EQ(setInt("FG_FORMAT", formatOfInput(1), 0), 0);
-    // Of the formats the applet offers.
-    for (const FormatInputFact& f : facts().outputFormat->formats)
-        if (f.input >= 2) {
-            EXPECT_EQ(setInt("FG_FORMAT", f.format, 0), err::OutOfRange) << f.input;
-        }
-    // The other processes read everything; a long name is cut to 127 characters.
-    if (last != 0) {
+    EXPECT_EQ(setInt("FG_DEBUGSOURCE", 0, last), 0);
+    EXPECT_EQ(getText("FG_DEBUGSOURCENAME", last), std::string(127, 'N'));
+    if (debugEntries(last) > 1) {
         EXPECT_EQ(setInt("FG_DEBUGSOURCE", 1, last), 0);
-        EXPECT_EQ(setInt("FG_DEBUGSOURCE", 0, last), 0);
-        EXPECT_EQ(getText("FG_DEBUGSOURCENAME", last), std::string(127, 'N'));
-        EXPECT_EQ(setInt("FG_FORMAT", formatOfInput(lastOfferedInput()), last), 0);
+        EXPECT_EQ(getText("FG_DEBUGSOURCENAME", last), designFile().value(name(last, "Debug_Name1")));
     }
 }
 

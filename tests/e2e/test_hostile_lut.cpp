@@ -1,8 +1,9 @@
 // Custom lookup-table files as a hostile user meets them: a file that is not whole and
 // well formed is refused with -5001 and leaves the tables, the design and the LUT type
-// as they were; a file the applet wrote loads, and so does a whole shorter table.
+// as they were; a file the applet wrote loads, and so does a whole shorter or longer table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -190,41 +191,59 @@ TEST_P(HostileLut, DamagedFilesAreRefusedAndChangeNothing) {
     EXPECT_EQ(tables(), saved);
 }
 
-TEST_P(HostileLut, WholeShorterTableChangesItsEntriesOnly) {
+// A whole file of fewer rows than the table changes those entries only; one of more rows
+// (a colour file of 20480 rows into 16384-entry tables) gives the table its first rows,
+// whatever the rows beyond it hold.
+TEST_P(HostileLut, WholeFilesOfOtherLengthsLoadTheirFirstRows) {
     const double gain = 0.5;
     ASSERT_EQ(host().Fg_setParameterWithType(fg, id("FG_PROCESSING_GAIN"), &gain, 0, korv::TypeDouble), 0);
     const auto before = tables();
     const std::string own = scratch("own");
     ASSERT_EQ(setText("FG_LUT_SAVE_FILE", own), 0);
-    // Every section cut to its first 100 rows, with its count saying so.
     const std::string full = readFile(own);
-    std::string shorter;
-    size_t at = 0;
-    while (at < full.size()) {
-        size_t end = full.find("\r\n", at);
-        end = end == std::string::npos ? full.size() : end + 2;
-        const std::string line = full.substr(at, end - at);
-        at = end;
-        const size_t comma = line.find(',');
-        if (comma != std::string::npos && std::stoul(line.substr(0, comma)) >= 100) continue;
-        shorter += line.rfind("nrOfElements=", 0) == 0 ? "nrOfElements=100;\r\n" : line;
-    }
-    std::string text = shorter;
-    for (size_t k = 0; k < channels.size(); ++k) {
-        // Entry 50 of each channel, in section order, gets a value of its own.
-        text = replaced(text, "\r\n50," + std::to_string(before[k][50]) + ";", "\r\n50," + std::to_string(1000 + k) + ";");
-        ASSERT_FALSE(text.empty());
-    }
-    const std::string path = scratch("short");
-    writeFile(path, text);
-    ASSERT_EQ(setText("FG_LUT_CUSTOM_FILE", path), 0);
-    ASSERT_EQ(setInt("FG_LUT_TYPE", kLutTypeCustom), 0);
-    const auto after = tables();
-    for (size_t k = 0; k < channels.size(); ++k) {
-        EXPECT_EQ(after[k][50], 1000 + k);
-        EXPECT_EQ(after[k][99], before[k][99]);
-        EXPECT_EQ(std::vector<uint32_t>(after[k].begin() + 100, after[k].end()),
-                  std::vector<uint32_t>(before[k].begin() + 100, before[k].end()));
+    for (const uint32_t rows : {100u, size + size / 4}) {
+        SCOPED_TRACE(rows);
+        const uint32_t taken = std::min(rows, size);
+        // Every section with `rows` rows and its count saying so; entries 50 and the last
+        // one taken get values of their own, rows beyond the table a value no entry holds.
+        std::string text;
+        size_t section = 0;
+        size_t at = 0;
+        auto endSection = [&] {
+            for (uint32_t i = size; i < rows; ++i) text += std::to_string(i) + ",2147483647;\r\n";
+        };
+        while (at < full.size()) {
+            size_t end = full.find("\r\n", at);
+            end = end == std::string::npos ? full.size() : end + 2;
+            std::string line = full.substr(at, end - at);
+            at = end;
+            if (line.rfind("[", 0) == 0 && section++ > 0) endSection();
+            const size_t comma = line.find(',');
+            if (comma != std::string::npos) {
+                const uint32_t index = static_cast<uint32_t>(std::stoul(line.substr(0, comma)));
+                if (index >= rows) continue;
+                if (index == 50) line = "50," + std::to_string(1000 + section) + ";\r\n";
+                if (index == taken - 1) line = std::to_string(index) + "," + std::to_string(2000 + section) + ";\r\n";
+            }
+            text += line.rfind("nrOfElements=", 0) == 0 ? "nrOfElements=" + std::to_string(rows) + ";\r\n" : line;
+        }
+        endSection();
+        ASSERT_EQ(section, channels.size());
+        const std::string path = scratch("length");
+        writeFile(path, text);
+        ASSERT_EQ(setText("FG_LUT_CUSTOM_FILE", path), 0);
+        host().simhost_clearLog();
+        ASSERT_EQ(setInt("FG_LUT_TYPE", kLutTypeCustom), 0);
+        EXPECT_EQ(tableWrites(), channels.size());
+        const auto after = tables();
+        for (size_t k = 0; k < channels.size(); ++k) {
+            std::vector<uint32_t> expected = before[k];
+            expected[50] = static_cast<uint32_t>(1001 + k);
+            expected[taken - 1] = static_cast<uint32_t>(2001 + k);
+            EXPECT_EQ(after[k], expected) << k;
+        }
+        ASSERT_EQ(setInt("FG_LUT_TYPE", kLutTypeProcessing), 0);
+        ASSERT_EQ(tables(), before);
     }
 }
 

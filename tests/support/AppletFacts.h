@@ -351,6 +351,9 @@ struct LineTriggerFacts {
 
 struct DebugFacts {
     int32_t maxEntries;  // debug points a process may list
+    // A failure while the design's description of itself is read at start-up ends the
+    // creation with its code (else only that start-up step).
+    bool metadataFailureEndsCreation = false;
 };
 
 // --- Configuration files and start-up values ------------------------------------------------

@@ -151,7 +151,7 @@ TEST(LutFileDamage, DamagedFilesAreRefusedWhole) {
         {"count too large", replaced(good, "nrOfElements=3;", "nrOfElements=4;")},
         {"count zero", replaced(good, "nrOfElements=3;", "nrOfElements=0;")},
         {"count negative", replaced(good, "nrOfElements=3;", "nrOfElements=-3;")},
-        {"count above the table", replaced(good, "nrOfElements=3;", "nrOfElements=99999;")},
+        {"count far above the rows", replaced(good, "nrOfElements=3;", "nrOfElements=99999;")},
         {"count not a number", replaced(good, "nrOfElements=3;", "nrOfElements=three;")},
         {"count with trailing text", replaced(good, "nrOfElements=3;", "nrOfElements=3x;")},
         {"count twice", replaced(good, "format=0;", "nrOfElements=3;")},
@@ -189,4 +189,34 @@ TEST(LutFileDamage, DamagedFilesAreRefusedWhole) {
     LutChannel* targets[] = {&read[0], &read[1], &read[2]};
     LutFile file;
     EXPECT_EQ(file.readChannelsExactly((scratchPath() + "-none").c_str(), targets, kRgb, 16), -1);
+}
+
+// A whole section with more rows than the table gives the table's first rows; the rows
+// beyond are read as strictly as the others but not kept.
+TEST(LutFileDamage, LongerSectionsGiveTheirFirstRows) {
+    const std::string header = "# Lut data file v1.1\n\n";
+    auto section = [](const std::string& name, const std::string& count, const std::string& rows) {
+        return name + "\n\nid=0;\nnrOfElements=" + count + ";\nformat=0;\nnumber=0;\n" + rows + "\n\n";
+    };
+    const std::string rows = "0,10;\n1,11;\n2,12;\n3,2147483647;\n4,-5;\n";
+    const std::string good = header + section("[red]", "5", rows) + section("[green]", "3", "0,1;\n1,2;\n2,3;\n") +
+                             section("[blue]", "2", "0,7;\n1,8;\n");
+    LutChannel read[3];
+    ASSERT_EQ(readRgb(good, read, 3), 0);
+    EXPECT_EQ(valuesOf(read[0]), (std::vector<int32_t>{10, 11, 12}));
+    EXPECT_EQ(valuesOf(read[1]), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(valuesOf(read[2]), (std::vector<int32_t>{7, 8}));
+    // Damage beyond the table still refuses the file.
+    const std::string cases[] = {
+        replaced(good, "4,-5;\n", ""),                // cut
+        replaced(good, "3,2147483647;\n", ""),        // a row missing
+        replaced(good, "4,-5;", "4,x;"),               // a row that is no number
+        replaced(good, "4,-5;", "4,-5;\n5,0;"),        // a row beyond its own count
+        replaced(good, "4,-5;", "4,2147483648;"),      // a value no entry holds
+    };
+    for (const std::string& content : cases) {
+        LutChannel refused[3];
+        EXPECT_EQ(readRgb(content, refused, 3), -2) << content;
+        EXPECT_EQ(refused[0].values, nullptr);
+    }
 }

@@ -107,7 +107,7 @@ constexpr OutputFormatFacts kOutputFormat{.formats = kFormats,
 
 // --- Debug interface --------------------------------------------------------------------------
 
-constexpr DebugFacts kDebug{.maxEntries = 16};
+constexpr DebugFacts kDebug{.maxEntries = 16, .metadataFailureEndsCreation = true};
 
 // --- Configuration -----------------------------------------------------------------------------
 
