@@ -514,11 +514,11 @@ DesignParameter FgGwWrapperImpl::rememberDesignParameter(const DesignKey& key) {
 }
 
 DesignParameter FgGwWrapperImpl::resolveDesignName(const char* name) {
-    // A name of the id table keeps the id start-up got for it, also when that was none.
+    // A name of the id table keeps the id start-up got for it, also when that was none;
+    // another name the id the host gives now, whatever it is.
     auto slot = slotByName.find(std::string_view(name));
     if (slot != slotByName.end()) return DesignParameter{gwParameterIdTable[static_cast<size_t>(slot->second)]};
-    const int32_t id = hostGetParameterIdByName(name);
-    return DesignParameter{id > 0 ? id : 0};
+    return DesignParameter{hostGetParameterIdByName(name)};
 }
 
 std::string FgGwWrapperImpl::designGetText(DesignParameter parameter, uint32_t dma, size_t size) {
