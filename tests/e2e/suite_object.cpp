@@ -426,6 +426,26 @@ TEST_P(AppletObject, UnresolvedNamesAreLoggedOnceAndStillReachTheHost) {
     EXPECT_EQ(host().Fg_getEventMask(fg, e.afterGap), 0u);
 }
 
+// A read of a design parameter the design lacks also goes to the host: the getter gives
+// the host's code for that read.
+TEST_P(AppletObject, AnUnresolvedReadGivesTheHostsCode) {
+    const std::string missing = processPrefix(0) + "Overflow_OverflowOccurred";
+    AppletSandbox sandbox(applet());
+    sandbox.write(std::string(applet()) + ".hap", designWithout(missing + " "));
+    ScopedEnv external("__KORV_FORCE_EXTERNAL_HAP", "");
+    ScopedCwd cwd(sandbox.dir);
+    ASSERT_NE(open(0, 1), nullptr);
+    host().simhost_clearLog();
+    uint32_t overflow = 7;
+    const int32_t result = host().Fg_getParameterWithType(fg, id("FG_OVERFLOW"), &overflow, 0, TypeUInt32);
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(overflow, 7u);
+    const auto reads = host().log(SimAccessGet);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].name[0], '#') << reads[0].name;
+    EXPECT_EQ(reads[0].result, result);
+}
+
 KORV_APPLET_SUITE(AppletObject, applets());
 
 // Runs only in a process that has not loaded the host library (as ctest runs each test).
