@@ -64,6 +64,9 @@ bool refused(Form form, int32_t code) {
 
 bool isRecord(Form form) { return form == Form::Table || form == Form::Record32 || form == Form::Record64; }
 
+// The value type a range record names for the form's entries.
+uint32_t rangeValueType(Form form) { return form == Form::Record64 ? korv::TypeDouble : korv::TypeUInt32; }
+
 // Bytes of the value the form reads or writes under an accepted code: a number, a text
 // buffer, an element record (a range record is handled apart).
 size_t formWidth(Form form, int32_t code) {
@@ -178,8 +181,7 @@ protected:
         test::GuardedBuffer main(width), values(8);
         const size_t valueBytes = p.form == Form::Record64 ? 8 : 4;
         if (range) {
-            const FieldParameterRange r{p.form == Form::Record64 ? uint32_t{korv::TypeDouble} : uint32_t{korv::TypeUInt32},
-                                        0, 1, values.data()};
+            const FieldParameterRange r{rangeValueType(p.form), 0, 1, values.data()};
             main.fill(&r, sizeof r);
         } else if (refuse ? code == korv::TypeFieldElement : isRecord(p.form)) {
             // The element's index (0) after its value.
@@ -194,7 +196,8 @@ protected:
         const auto* bytes = static_cast<const unsigned char*>(main.data());
         // The export clears 8 bytes under the 64-bit codes before anything else.
         std::vector<unsigned char> expected = before;
-        if (code == korv::TypeInt64 || code == korv::TypeUInt64) std::fill_n(expected.begin(), std::min<size_t>(8, width), 0);
+        if (code == korv::TypeInt64 || code == korv::TypeUInt64)
+            std::fill_n(expected.begin(), std::min<size_t>(8, width), 0);
         r.untouched = r.guardsIntact && values.untouched() && std::equal(expected.begin(), expected.end(), bytes);
         if (r.result != 0 || refuse) return r;
         if (range) {
@@ -235,8 +238,7 @@ protected:
         size_t width = 0;
         std::unique_ptr<unsigned char[]> bytes;
         if (code == korv::TypeFieldRange && (isRecord(p.form) || refuse)) {
-            const FieldParameterRange r{p.form == Form::Record64 ? uint32_t{korv::TypeDouble} : uint32_t{korv::TypeUInt32},
-                                        0, 1, run.data()};
+            const FieldParameterRange r{rangeValueType(p.form), 0, 1, run.data()};
             width = sizeof r;
             bytes.reset(new unsigned char[width]);
             std::memcpy(bytes.get(), &r, width);
@@ -266,8 +268,9 @@ protected:
                 const bool wide = got.raw.size() == 8 && natural.value.size() == 4;
                 const int32_t set = write(p, code, wide ? got.raw : natural.value);
                 // A read-only parameter or register says so before it looks at the code.
-                const bool readOnly = naturalSet == err::HostFunctionMissing ||
-                                      (p.form == Form::Register64 && !p.writable && naturalSet == err::InvalidParameter);
+                const bool readOnly =
+                    naturalSet == err::HostFunctionMissing ||
+                    (p.form == Form::Register64 && !p.writable && naturalSet == err::InvalidParameter);
                 if (refused(p.form, code)) {
                     EXPECT_EQ(got.result, err::UnsupportedType) << "get, code " << code;
                     EXPECT_TRUE(got.untouched) << "get, code " << code;
