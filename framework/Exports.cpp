@@ -58,18 +58,10 @@ KORV_EXPORT int32_t Fg_setParameterWithType(void** slot, int32_t id, const void*
 KORV_EXPORT int32_t Fg_getParameterWithType(void** slot, int32_t id, void* value, uint32_t dma, int32_t type) {
     FgGwWrapper* object = objectOf(slot);
     if (!object) return err::NullSlot;
-    // A 64-bit answer may be filled with only 32 bits: clear the upper half first. A
-    // refused call leaves the caller's cell as it was.
-    const bool wide = (type == korv::TypeInt64 || type == korv::TypeUInt64) && value;
-    unsigned char before[8] = {};
-    if (wide) {
-        std::memcpy(before, value, 8);
-        std::memset(value, 0, 8);
-    }
-    const int32_t result =
-        guarded<int32_t>(err::NotAvailable, [&] { return object->getParameterWithType(id, value, dma, type); });
-    if (wide && result != 0) std::memcpy(value, before, 8);
-    return result;
+    // A 64-bit answer may be filled with only 32 bits: the cell is cleared first, and
+    // stays 0 when the get fails.
+    if ((type == korv::TypeInt64 || type == korv::TypeUInt64) && value) std::memset(value, 0, 8);
+    return guarded<int32_t>(err::NotAvailable, [&] { return object->getParameterWithType(id, value, dma, type); });
 }
 
 KORV_EXPORT int32_t Fg_freeParameterStringWithType(void** slot, int32_t id, void* text, uint32_t dma, int32_t type) {

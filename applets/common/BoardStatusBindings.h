@@ -61,9 +61,10 @@ inline constexpr ParameterBinding boardStatusBindings[] = {
     {.id = 200378, .get = getBoardValue, .design = "BoardStatus_ExtensionConnectorPresent"},
     {.id = 200381, .get = getAlternativeBoardDetection, .design = "BoardStatus_AlternativeBoardDetection"},
     {.id = 200349, .get = getBoardValue, .design = "BoardStatus_FpgaDNA"},
-    {.id = 200350, .get = getChannelCurrent, .design = "BoardStatus_PoCXPCurrentPort_"},
-    {.id = 200351, .get = getChannelVoltage, .design = "BoardStatus_PoCXPVoltagePort_"},
-    {.id = 200353, .get = getChannelState, .design = "BoardStatus_PoCXPStatePort_"},
+    // Element records of a double and of a 32-bit value.
+    {.id = 200350, .get = getChannelCurrent, .design = "BoardStatus_PoCXPCurrentPort_", .elementBytes = 16},
+    {.id = 200351, .get = getChannelVoltage, .design = "BoardStatus_PoCXPVoltagePort_", .elementBytes = 16},
+    {.id = 200353, .get = getChannelState, .design = "BoardStatus_PoCXPStatePort_", .elementBytes = 8},
 };
 
 }  // namespace korv::applet

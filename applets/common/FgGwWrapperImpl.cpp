@@ -38,12 +38,13 @@ bool switchedOn(const char* variable) {
     return value && switchedOn(*value);
 }
 
-// Bytes of a register value in the caller's buffer for a type code: 4-byte codes carry
-// registers of up to 32 bits, 8-byte codes any register; 0 for a code that cannot.
+// Bytes of a register value in the caller's buffer: the register's own width (4 bytes up
+// to 32 bits, 8 above) whatever the code, and 8 under the 64-bit codes; 0 where the code
+// names a 4-byte cell for a wider register.
 size_t registerValueBytes(int32_t type, int32_t registerWidth) {
     if (type == TypeInt64 || type == TypeUInt64) return 8;
-    if ((type == TypeInt32 || type == TypeUInt32) && registerWidth <= 32) return 4;
-    return 0;
+    if (registerWidth > 32) return valueWidth(type) == 4 ? 0 : 8;
+    return 4;
 }
 
 }  // namespace

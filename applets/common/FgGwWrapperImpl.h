@@ -136,17 +136,16 @@ public:
     // A full name resolved now, not remembered (the reads of start-up).
     DesignParameter resolveDesignName(const char* name);
 
-    // Accesses of a design parameter; an unresolved one is refused with -2031 without
-    // reaching the host. Failures raise the host's code.
+    // Accesses of a design parameter. The id goes to the host as it stands, also one the
+    // host did not resolve (0 or below): the host's answer is the result. Failures raise
+    // the host's code.
     void designSet(DesignParameter parameter, const void* value, uint32_t dma, int32_t type) {
         if (!value) throw err::InvalidParameter;
-        if (!parameter.resolved()) throw err::NotAvailable;
         if (!hostDesign.set) throw err::HostFunctionMissing;
         if (const int32_t code = hostDesign.set(hostDesign.handle, parameter.id, value, dma, type)) throw code;
     }
     void designGet(DesignParameter parameter, void* value, uint32_t dma, int32_t type) {
         if (!value) throw err::InvalidParameter;
-        if (!parameter.resolved()) throw err::NotAvailable;
         if (!hostDesign.get) throw err::HostFunctionMissing;
         if (const int32_t code = hostDesign.get(hostDesign.handle, parameter.id, value, dma, type)) throw code;
     }

@@ -26,41 +26,34 @@ bool isInteger(ValueForm form) {
     return form == ValueForm::Int32 || form == ValueForm::UInt32 || form == ValueForm::Int64;
 }
 
-// Whether the caller's type code can carry a value of the parameter's form: integers in
-// 4 or 8 bytes, doubles in 8, texts in the caller's buffer or handed out, tables as
-// records. Checked before the caller's buffer is read or written: a buffer sized for
-// another code must not be overrun.
-bool typeFits(ValueForm form, int32_t type) {
+// The parameter's own form decides how its value is read and written, whatever the
+// caller's type code says: a 32-bit parameter set under code 5 is still 4 bytes. A code
+// is refused only where it names storage narrower than that form reads or writes, so
+// that a buffer sized for the code is never overrun: a 4-byte cell for a double or a
+// 64-bit value, a number cell or a record for a text, and, for a field whose element
+// record is checked, a cell smaller than the record.
+bool namesNarrowerStorage(ValueForm form, const ParameterBinding* binding, int32_t type) {
+    const int cell = valueWidth(type);
     switch (form) {
-    case ValueForm::Int32: case ValueForm::UInt32: case ValueForm::Int64:
-        return type == TypeInt32 || type == TypeUInt32 || type == TypeInt64 || type == TypeUInt64;
-    case ValueForm::Double:
-        return type == TypeDouble;
+    case ValueForm::Int32: case ValueForm::UInt32:
+        return false;
+    case ValueForm::Int64: case ValueForm::Double:
+        return cell == 4;
     case ValueForm::Text:
-        return type == TypeText || type == TypeStringHandout;
-    case ValueForm::Field:
-        return type == TypeFieldRange || type == TypeFieldElement;
+        return cell != 0 || type == TypeFieldRange || type == TypeFieldElement;
+    case ValueForm::Field: {
+        if (type == TypeFieldRange || !binding || binding->elementBytes == 0) return false;
+        // A handed-out text would have taken a pointer-sized cell.
+        const int named = type == TypeStringHandout ? 8 : cell;
+        return named != 0 && named < binding->elementBytes;
     }
-    return false;
+    }
+    return true;
 }
 
-// The caller's value in the parameter's form. The type code must name a value of the
-// parameter's kind: 4 and 8 bytes for integers, 8 for doubles; anything else is refused
-// rather than read with the wrong width.
-// The caller's value of an integer parameter (forms Int32, UInt32, Int64).
+// The caller's value of an integer parameter (forms Int32, UInt32, Int64). Codes 3 and 4
+// carry a 32-bit value in 8 bytes: a value the parameter cannot hold is refused, not cut.
 KORV_ALWAYS_INLINE int64_t readInteger(ValueForm form, const void* value, int32_t type) {
-    if (type == TypeInt32 || type == TypeUInt32) {
-        if (form == ValueForm::UInt32) {
-            // A signed code for an unsigned parameter: the same 32 bits.
-            uint32_t x;
-            std::memcpy(&x, value, 4);
-            return x;
-        }
-        int32_t x;
-        std::memcpy(&x, value, 4);
-        // Both arms 64 bits wide: a negative 32-bit value stays negative.
-        return type == TypeUInt32 && form == ValueForm::Int64 ? int64_t{static_cast<uint32_t>(x)} : int64_t{x};
-    }
     if (type == TypeInt64 || type == TypeUInt64) {
         int64_t x;
         std::memcpy(&x, value, 8);
@@ -68,25 +61,40 @@ KORV_ALWAYS_INLINE int64_t readInteger(ValueForm form, const void* value, int32_
         if (form == ValueForm::UInt32 && (x < 0 || x > UINT32_MAX)) throw err::OutOfRange;
         return x;
     }
-    throw err::UnsupportedType;
+    if (form == ValueForm::Int64) {
+        if (valueWidth(type) == 4) throw err::UnsupportedType;
+        int64_t x;
+        std::memcpy(&x, value, 8);
+        return x;
+    }
+    if (form == ValueForm::UInt32) {
+        uint32_t x;
+        std::memcpy(&x, value, 4);
+        return x;
+    }
+    int32_t x;
+    std::memcpy(&x, value, 4);
+    return x;
 }
 
-KORV_ALWAYS_INLINE SetValue readValue(const SdkParameter& row, const void* value, int32_t type) {
+KORV_ALWAYS_INLINE SetValue readValue(const SdkParameter& row, const ParameterBinding& binding, const void* value,
+                                      int32_t type) {
     SetValue v;
     switch (row.form) {
     case ValueForm::Int32: case ValueForm::UInt32: case ValueForm::Int64:
         v.integer = readInteger(row.form, value, type);
         return v;
     case ValueForm::Double:
-        if (type != TypeDouble) throw err::UnsupportedType;
+        if (namesNarrowerStorage(row.form, &binding, type)) throw err::UnsupportedType;
         std::memcpy(&v.real, value, 8);
         return v;
     case ValueForm::Text:
-        if (type != TypeText && type != TypeStringHandout) throw err::UnsupportedType;
+        if (namesNarrowerStorage(row.form, &binding, type)) throw err::UnsupportedType;
         v.text = static_cast<const char*>(value);
         return v;
     case ValueForm::Field:
-        if (!typeFits(row.form, type)) throw err::UnsupportedType;
+        // The range record under 4096, the element record under every other code.
+        if (namesNarrowerStorage(row.form, &binding, type)) throw err::UnsupportedType;
         v.record = value;
         v.range = type == TypeFieldRange;
         return v;
@@ -94,17 +102,19 @@ KORV_ALWAYS_INLINE SetValue readValue(const SdkParameter& row, const void* value
     throw err::UnsupportedType;
 }
 
-// Writes a value of the parameter's form (in `cell`) as the caller's type code asks.
+// Writes a value of the parameter's form (in `cell`) for the caller: doubles and 64-bit
+// values in 8 bytes, 32-bit values in 4, or extended to 8 under codes 3 and 4.
 void writeValue(const SdkParameter& row, const unsigned char* cell, void* out, int32_t type) {
-    if (row.form == ValueForm::Double) {
-        if (type != TypeDouble) throw err::UnsupportedType;
+    if (row.form == ValueForm::Double || row.form == ValueForm::Int64) {
         std::memcpy(out, cell, 8);
         return;
     }
+    if (type != TypeInt64 && type != TypeUInt64) {
+        std::memcpy(out, cell, 4);
+        return;
+    }
     int64_t integer = 0;
-    if (row.form == ValueForm::Int64) {
-        std::memcpy(&integer, cell, 8);
-    } else if (row.form == ValueForm::UInt32) {
+    if (row.form == ValueForm::UInt32) {
         uint32_t x;
         std::memcpy(&x, cell, 4);
         integer = x;
@@ -113,16 +123,7 @@ void writeValue(const SdkParameter& row, const unsigned char* cell, void* out, i
         std::memcpy(&x, cell, 4);
         integer = x;
     }
-    if (type == TypeInt32 || type == TypeUInt32) {
-        if (row.form == ValueForm::Int64 && (integer < INT32_MIN || integer > static_cast<int64_t>(UINT32_MAX)))
-            throw err::UnsupportedType;
-        const uint32_t x = static_cast<uint32_t>(integer);
-        std::memcpy(out, &x, 4);
-    } else if (type == TypeInt64 || type == TypeUInt64) {
-        std::memcpy(out, &integer, 8);
-    } else {
-        throw err::UnsupportedType;
-    }
+    std::memcpy(out, &integer, 8);
 }
 
 KORV_ALWAYS_INLINE void storeValue(CachedValue& slot, ValueForm form, const SetValue& v) {
@@ -277,7 +278,7 @@ KORV_ALWAYS_INLINE void FgGwWrapperImpl::setStandard(int32_t id, const void* val
     if (isInteger(row.form) && binding->check == checkLimits) [[likely]]
         setIntegerFrame(*entry, row, *binding, process, readInteger(row.form, value, type));
     else
-        setterFrame(entry, row, *binding, process, readValue(row, value, type), true, true);
+        setterFrame(entry, row, *binding, process, readValue(row, *binding, value, type), true, true);
 }
 
 // The set entry sits beside the dispatch so that the whole route of an SDK parameter is
@@ -347,7 +348,8 @@ void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma
         return;
     }
     if (id == kParamDescription) {
-        if (type != TypeText && type != TypeStringHandout) throw err::UnsupportedType;
+        // A name comes in and a text goes out through the same buffer.
+        if (namesNarrowerStorage(ValueForm::Text, nullptr, type)) throw err::UnsupportedType;
         // The caller's buffer holds the name; a name longer than any parameter's is no name.
         const char* name = static_cast<const char*>(value);
         const std::string key(name, strnlen(name, descriptionBufferSize));
@@ -365,7 +367,7 @@ void FgGwWrapperImpl::getStandardParameter(int32_t id, void* value, uint32_t dma
         });
         throw err::InvalidParameter;
     }
-    if (!typeFits(row->form, type)) throw err::UnsupportedType;
+    if (namesNarrowerStorage(row->form, binding, type)) throw err::UnsupportedType;
     switch (row->form) {
     case ValueForm::Text: {
         char* scratch = stringResultBuffer.get();
@@ -520,11 +522,11 @@ DesignParameter FgGwWrapperImpl::rememberDesignParameter(const DesignKey& key) {
 }
 
 DesignParameter FgGwWrapperImpl::resolveDesignName(const char* name) {
-    // A name of the id table keeps the id start-up got for it, also when that was none.
+    // A name of the id table keeps the id start-up got for it, also when that was none;
+    // another name the id the host gives now, whatever it is.
     auto slot = slotByName.find(std::string_view(name));
     if (slot != slotByName.end()) return DesignParameter{gwParameterIdTable[static_cast<size_t>(slot->second)]};
-    const int32_t id = hostGetParameterIdByName(name);
-    return DesignParameter{id > 0 ? id : 0};
+    return DesignParameter{hostGetParameterIdByName(name)};
 }
 
 std::string FgGwWrapperImpl::designGetText(DesignParameter parameter, uint32_t dma, size_t size) {

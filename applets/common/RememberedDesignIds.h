@@ -12,7 +12,7 @@ namespace korv::applet {
 class FgGwWrapperImpl;
 
 // A design parameter as the host knows it. An id of 0 or below is a name the host did
-// not resolve: an access to it is refused with -2031 and never reaches the host.
+// not resolve; an access still goes to the host, whose answer is the result.
 struct DesignParameter {
     int32_t id = 0;
     bool resolved() const { return id > 0; }

@@ -377,7 +377,7 @@ TEST_P(AppletObject, ExternalDesignImage) {
     EXPECT_EQ(host().designValue(0, changed.name), "640");
 }
 
-TEST_P(AppletObject, UnresolvedNamesAreLoggedOnce) {
+TEST_P(AppletObject, UnresolvedNamesAreLoggedOnceAndStillReachTheHost) {
     const UnresolvedFacts& u = facts().unresolved;
     const EventFacts& e = facts().events;
     const std::string image = std::string(applet()) + ".hap";
@@ -398,15 +398,24 @@ TEST_P(AppletObject, UnresolvedNamesAreLoggedOnce) {
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_NE(missing[0].text.find("'" + std::string(u.design) + "'"), std::string::npos);
     EXPECT_EQ(missing[0].level, 4u);
-    // A design parameter the host did not resolve is never sent: the setter reports it.
+    // A design parameter the host did not resolve still goes to the host, with the id the
+    // host gave for its name; the host's answer to that write is the set's result.
     host().simhost_clearLog();
-    EXPECT_EQ(host().Fg_setParameterWithType(fg, parameter, &u.value, u.dma, TypeUInt32), err::NotAvailable);
+    const int32_t result = host().Fg_setParameterWithType(fg, parameter, &u.value, u.dma, TypeUInt32);
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(host().Fg_getLastErrorNumber(fg), result);
+    const auto writes = host().log(SimAccessSet);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.back().name[0], '#') << writes.back().name;
+    EXPECT_EQ(writes.back().dma, u.dma);
+    EXPECT_EQ(writes.back().result, result);
     if (u.otherDma >= 0) {
+        host().simhost_clearLog();
         EXPECT_EQ(host().Fg_setParameterWithType(fg, parameter, &u.value, static_cast<uint32_t>(u.otherDma),
                                                  TypeUInt32),
                   0);
+        for (const SimLogEntry& entry : host().log()) EXPECT_NE(entry.name[0], '#') << entry.name;
     }
-    for (const SimLogEntry& entry : host().log()) EXPECT_NE(entry.name[0], '#') << entry.name;
     // A missing event is reported once per alias block that names it.
     auto events = tattler().find("|cannot retrieve event id for internal event: '" + std::string(e.droppedDesignName) +
                                  "'");
@@ -415,6 +424,26 @@ TEST_P(AppletObject, UnresolvedNamesAreLoggedOnce) {
     // The gap it leaves ends the design's event list: later events are not counted.
     EXPECT_EQ(host().Fg_getEventMask(fg, e.beforeGap.name), e.beforeGap.mask);
     EXPECT_EQ(host().Fg_getEventMask(fg, e.afterGap), 0u);
+}
+
+// A read of a design parameter the design lacks also goes to the host: the getter gives
+// the host's code for that read.
+TEST_P(AppletObject, AnUnresolvedReadGivesTheHostsCode) {
+    const std::string missing = processPrefix(0) + "Overflow_OverflowOccurred";
+    AppletSandbox sandbox(applet());
+    sandbox.write(std::string(applet()) + ".hap", designWithout(missing + " "));
+    ScopedEnv external("__KORV_FORCE_EXTERNAL_HAP", "");
+    ScopedCwd cwd(sandbox.dir);
+    ASSERT_NE(open(0, 1), nullptr);
+    host().simhost_clearLog();
+    uint32_t overflow = 7;
+    const int32_t result = host().Fg_getParameterWithType(fg, id("FG_OVERFLOW"), &overflow, 0, TypeUInt32);
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(overflow, 7u);
+    const auto reads = host().log(SimAccessGet);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].name[0], '#') << reads[0].name;
+    EXPECT_EQ(reads[0].result, result);
 }
 
 KORV_APPLET_SUITE(AppletObject, applets());

@@ -90,7 +90,7 @@ TEST_F(AccessLog, EntriesShowTheValueAsTheAccessLeftIt) {
     struct Case {
         const char* what;
         int32_t kind;
-        const char* name;
+        std::string name;
         std::string value;
         int32_t result;
     };
@@ -129,6 +129,13 @@ TEST_F(AccessLog, EntriesShowTheValueAsTheAccessLeftIt) {
     expected.push_back({"host-owned", SimAccessSet, "600", "4321", 0});
     ASSERT_EQ(host().Fg_setParameterWithType(slave, 99999, &timeout, 0, korv::TypeUInt32), err::InvalidParameter);
     expected.push_back({"unknown id", SimAccessSet, "#99999", "", err::InvalidParameter});
+    // Ids of names it did not resolve (0, or its own negative answer) are no ids either.
+    const int32_t unresolved = id("NoSuchParameter");
+    ASSERT_LT(unresolved, 0);
+    ASSERT_EQ(host().Fg_setParameterWithType(slave, unresolved, &timeout, 0, korv::TypeUInt32), err::InvalidParameter);
+    expected.push_back({"unresolved id", SimAccessSet, "#" + std::to_string(unresolved), "", err::InvalidParameter});
+    ASSERT_EQ(host().Fg_getParameterWithType(slave, 0, &read, 0, korv::TypeUInt32), err::InvalidParameter);
+    expected.push_back({"id 0", SimAccessGet, "#0", "", err::InvalidParameter});
     // Later changes do not reach the entries already made.
     ASSERT_EQ(set("Words", "second", korv::TypeText), 0);
     ASSERT_EQ(set("Real", &third, korv::TypeDouble), 0);
@@ -139,7 +146,7 @@ TEST_F(AccessLog, EntriesShowTheValueAsTheAccessLeftIt) {
         SCOPED_TRACE(expected[i].what);
         EXPECT_EQ(log[i].board, static_cast<int32_t>(kBoard));
         EXPECT_EQ(log[i].kind, expected[i].kind);
-        EXPECT_STREQ(log[i].name, expected[i].name);
+        EXPECT_EQ(std::string(log[i].name), expected[i].name);
         EXPECT_EQ(std::string(log[i].value), expected[i].value);
         EXPECT_EQ(log[i].result, expected[i].result);
     }

@@ -116,6 +116,10 @@ TEST_F(HostFixture, Get64BitClearsUpperHalf) {
     uint64_t value = ~uint64_t{0};
     ASSERT_EQ(host().Fg_getParameterWithType(fg, IdWidth, &value, 0, TypeUInt64), 0);
     EXPECT_EQ(value, 1024u);
+    // A failed get leaves the cleared cell as it is.
+    value = ~uint64_t{0};
+    EXPECT_EQ(host().Fg_getParameterWithType(fg, 4242, &value, 0, TypeUInt64), err::InvalidParameter);
+    EXPECT_EQ(value, 0u);
 }
 
 TEST_F(HostFixture, HandedOutStringIsFreedOnceOnly) {

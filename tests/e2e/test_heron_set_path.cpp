@@ -143,8 +143,9 @@ TEST_F(HeronSetPath, SetsOfWritesAndLimitUpdatesAllocateNothing) {
     }
 }
 
-// A design parameter the host does not know is asked for once: later uses are refused
-// with -2031 at once, and nothing reaches the host under it.
+// A design parameter the host does not know is asked for once: every use still goes to
+// the host with the id it gave, and the debug interface reports the host's refusal as
+// -2031.
 TEST_F(HeronSetPath, AnUnknownNameIsAskedForOnce) {
     host().Fg_FreeGrabber(fg);
     fg = nullptr;
@@ -172,10 +173,14 @@ TEST_F(HeronSetPath, AnUnknownNameIsAskedForOnce) {
     host().simhost_clearLog();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(set(kDebugInsert, 1), err::NotAvailable);
     EXPECT_EQ(host().simhost_nameLookupCount(), 1u);
+    int unknown = 0;
     for (const SimLogEntry& e : host().log(SimAccessSet)) {
         EXPECT_EQ(std::string(e.name).find("Insert"), std::string::npos) << e.name;
-        EXPECT_NE(e.name[0], '#') << e.name;
+        if (e.name[0] != '#') continue;
+        ++unknown;
+        EXPECT_NE(e.result, 0) << e.name;
     }
+    EXPECT_EQ(unknown, 3);
     // The same point's other names are there and are used.
     ASSERT_EQ(set(900011, 1), 0);  // FG_DEBUGWRITEFLAG
     EXPECT_EQ(host().log(SimAccessSet).back().name, std::string("Device1_Process0_DebugInput_Inject_WriteFlag"));
