@@ -223,6 +223,7 @@ const AppletFacts dunlinFacts{
     .areaTrigger = nullptr,
     .lineTrigger = &oneCameraLineTrigger,
     .sweepExceptions = debugAndImageSelectSweepExceptions,
+    .refusedWriteExceptions = lineScanRefusedWrites,
 };
 
 }  // namespace korv::test

@@ -283,6 +283,7 @@ const AppletFacts egretFacts{
     .simulator = &rgbSimulator,
     .areaTrigger = &twoCameraAreaTrigger,
     .sweepExceptions = kSweepExceptions,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test

@@ -206,6 +206,7 @@ const AppletFacts ibisFacts{
     .simulator = &oneComponentSimulator,
     .areaTrigger = &twoCameraAreaTrigger,
     .sweepExceptions = areaSweepExceptions,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test
