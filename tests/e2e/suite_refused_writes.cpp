@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
-#include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "AppletSuite.h"
@@ -48,10 +48,19 @@ bool readable(const ParameterInfoNode& n) {
 std::vector<uint32_t> sampleEntries(uint32_t size) { return {0, 1, size / 2, size - 1}; }
 
 // What the caller can see of an applet object: every readable parameter of every port
-// (its value, or the code that refused the read) and every design value of its board.
+// (its value, or "refused") and every design value of its board, always in the same order.
 struct Picture {
-    std::map<std::string, std::string> values;  // "name@port"
-    std::map<std::string, std::string> design;  // name, or "name[index]" for table entries
+    // "name@port" for parameters; a design name, or "name[index]" for table entries.
+    std::vector<std::pair<std::string, std::string>> entries;
+    // The value of a key, or null (built for the start-up picture only).
+    const std::string* find(const std::string& key) const {
+        auto it = index.find(key);
+        return it == index.end() ? nullptr : &entries[it->second].second;
+    }
+    void buildIndex() {
+        for (size_t i = 0; i < entries.size(); ++i) index[entries[i].first] = i;
+    }
+    std::unordered_map<std::string, size_t> index;
 };
 
 std::string valueKey(const std::string& name, uint32_t port) { return name + "@" + std::to_string(port); }
@@ -97,6 +106,7 @@ protected:
         ASSERT_NE(o.fg, nullptr);
         ++created;
         o.start = picture(o);
+        o.start.buildIndex();
     }
 
     Picture picture(const Object& o) {
@@ -104,16 +114,17 @@ protected:
         for (uint32_t port : ports())
             walkForest(host().Fg_getParameterInfo(o.fg, static_cast<int32_t>(port)),
                        [&](const ParameterInfoNode& n, const ParameterInfoNode*) {
-                           if (readable(n)) p.values[valueKey(n.parameterName, port)] = shownValue(o.fg, n, port);
+                           if (readable(n))
+                               p.entries.emplace_back(valueKey(n.parameterName, port), shownValue(o.fg, n, port));
                        });
         for (const DesignParameter& d : designFile().parameters) {
             if (!d.isTable()) {
-                p.design[d.name] = host().designValue(o.board, d.name);
+                p.entries.emplace_back(d.name, host().designValue(o.board, d.name));
                 continue;
             }
             const uint32_t size = static_cast<uint32_t>(std::stoul(d.type.substr(6)));
             for (uint32_t i : sampleEntries(size))
-                p.design[d.name + "[" + std::to_string(i) + "]"] = host().designValue(o.board, d.name, i);
+                p.entries.emplace_back(d.name + "[" + std::to_string(i) + "]", host().designValue(o.board, d.name, i));
         }
         return p;
     }
@@ -128,18 +139,15 @@ protected:
         return false;
     }
 
-    // Where two pictures differ, one line each.
+    // Where two pictures of one object differ, one line each.
     std::vector<std::string> differences(const Picture& before, const Picture& now) const {
         std::vector<std::string> out;
-        auto compare = [&](const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
-            for (const auto& [key, value] : a) {
-                auto it = b.find(key);
-                const std::string other = it == b.end() ? "(missing)" : it->second;
-                if (other != value && !pulsed(key, other)) out.push_back(key + ": " + value + " -> " + other);
-            }
-        };
-        compare(before.values, now.values);
-        compare(before.design, now.design);
+        if (before.entries.size() != now.entries.size()) return {"the pictures differ in size"};
+        for (size_t i = 0; i < before.entries.size(); ++i) {
+            const auto& [key, value] = before.entries[i];
+            const std::string& other = now.entries[i].second;
+            if (other != value && !pulsed(key, other)) out.push_back(key + ": " + value + " -> " + other);
+        }
         return out;
     }
 
@@ -231,23 +239,24 @@ protected:
         };
         for (uint32_t p : ports()) {
             const ParameterInfoNode* n = findNode(host().Fg_getParameterInfo(o.fg, static_cast<int32_t>(p)), name);
-            auto it = o.start.values.find(valueKey(name, p));
-            if (n && it != o.start.values.end()) check(it->first, shownValue(o.fg, *n, p), it->second);
+            const std::string key = valueKey(name, p);
+            const std::string* before = o.start.find(key);
+            if (n && before) check(key, shownValue(o.fg, *n, p), *before);
         }
         std::set<std::string> keys;
         for (const auto* log : logs)
             for (const SimLogEntry& e : *log)
                 for (const std::string& key : touched(e)) keys.insert(key);
         for (const std::string& key : keys) {
-            auto it = o.start.design.find(key);
-            if (it == o.start.design.end()) continue;
+            const std::string* before = o.start.find(key);
+            if (!before) continue;
             const size_t bracket = key.find('[');
             const std::string now =
                 bracket == std::string::npos
                     ? host().designValue(o.board, key)
                     : host().designValue(o.board, key.substr(0, bracket),
                                          static_cast<uint32_t>(std::stoul(key.substr(bracket + 1))));
-            check(key, now, it->second);
+            check(key, now, *before);
         }
         return out;
     }
@@ -316,18 +325,23 @@ TEST_P(RefusedWrites, ChangeNothingTheCallerSees) {
         // Every value the applet takes from the start-up state, each followed by the start-up
         // value again; then the object must be as it was, or it is made anew.
         std::vector<std::pair<NodeValue, std::vector<SimLogEntry>>> sets;
-        for (const NodeValue& value : candidates(node, start)) {
+        auto record = [&](const NodeValue& value) {
             host().simhost_clearLog();
-            if (setNodeValue(recorder.fg, node, value, port) != 0) continue;
+            if (setNodeValue(recorder.fg, node, value, port) != 0) return;
             sets.push_back({value, writesOn(kRecordBoard)});
             host().simhost_clearLog();
             const bool back = setNodeValue(recorder.fg, node, start, port) == 0;
             const std::vector<SimLogEntry> backWrites = writesOn(kRecordBoard);
-            if (!back || !movedBy(recorder, name, {&sets.back().second, &backWrites}).empty()) {
-                renew(recorder);
-                if (HasFatalFailure()) return;
-            }
+            if (!back || !movedBy(recorder, name, {&sets.back().second, &backWrites}).empty()) renew(recorder);
+        };
+        for (const NodeValue& value : candidates(node, start)) {
+            record(value);
+            if (HasFatalFailure()) return;
         }
+        // A command, or a parameter the start-up state pins to one value: its start-up
+        // value, which writes the design as any set does.
+        if (sets.empty()) record(start);
+        if (HasFatalFailure()) return;
         if (!differences(recorder.start, picture(recorder)).empty()) renew(recorder);
         recorded += static_cast<int>(sets.size());
         for (const auto& [value, writes] : sets) {

@@ -567,6 +567,7 @@ inline constexpr RefusedWriteException outputFormatAndDebugRefusedWrites[] = {
     {"FG_DEBUGWRITEPIXEL", "", err::NotAvailable, false, detail::debugCode},
     {"FG_DEBUGWRITEFLAG", "", err::NotAvailable, false, detail::debugCode},
     {"FG_DEBUGFILE", "", err::NotAvailable, false, detail::debugCode},
+    {"FG_DEBUGINSERT", "", err::NotAvailable, false, detail::debugCode},
 };
 
 // The line-scan trigger's digital output sets GPO 3, then GPO 7.
