@@ -3,11 +3,12 @@
 #include "CameraSimulator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "ErrorCodes.h"
@@ -54,31 +55,23 @@ const SimulatorTraits& traitsOf(FgGwWrapperImpl& applet) {
     return *traits;
 }
 
-// The rate words as this object last wrote them: no cached value tells what the design
-// holds (three setters write them, in any select mode). Unknown until the first write.
-struct RateWords {
-    std::optional<uint32_t> activePixels;
-    std::optional<uint32_t> sequenceLength;
-    std::optional<uint32_t> repeatDivisor;
-};
+// The words the setters with several writes change, each as this object last wrote it:
+// what the design holds, for writing it back.
+constexpr const char* kWords[] = {kImageWidth,   kLineGapWords,   kImageHeight,   kFrameGapLines,
+                                  kActivePixels, kSequenceLength, kRepeatDivisor, kPixelClockMode,
+                                  kEnableX,      kYDivisor,       kFreeRun,       kTriggerValveMode};
 
 struct SimulatorState : FamilyState {
-    std::vector<RateWords> processes;
+    std::vector<std::array<std::optional<uint32_t>, std::size(kWords)>> processes;
 };
 
-RateWords& rateWords(FgGwWrapperImpl& applet, int32_t process) {
+std::optional<uint32_t>* lastWritten(FgGwWrapperImpl& applet, int32_t process, const char* leaf) {
+    const auto word = std::find(std::begin(kWords), std::end(kWords), leaf);
+    if (word == std::end(kWords)) return nullptr;
     auto& processes = applet.familyState<SimulatorState>().processes;
     const auto index = static_cast<size_t>(process);
     if (processes.size() <= index) processes.resize(index + 1);
-    return processes[index];
-}
-
-std::optional<uint32_t>* rateWord(FgGwWrapperImpl& applet, int32_t process, const char* leaf) {
-    RateWords& words = rateWords(applet, process);
-    if (leaf == kActivePixels) return &words.activePixels;
-    if (leaf == kSequenceLength) return &words.sequenceLength;
-    if (leaf == kRepeatDivisor) return &words.repeatDivisor;
-    return nullptr;
+    return &processes[index][static_cast<size_t>(word - std::begin(kWords))];
 }
 
 uint32_t read(FgGwWrapperImpl& applet, int32_t process, const char* leaf) {
@@ -87,26 +80,24 @@ uint32_t read(FgGwWrapperImpl& applet, int32_t process, const char* leaf) {
 
 void write(FgGwWrapperImpl& applet, int32_t process, const char* leaf, uint32_t value) {
     applet.designSetU32(applet.processParameter(process, leaf), value, static_cast<uint32_t>(process));
-    if (std::optional<uint32_t>* word = rateWord(applet, process, leaf)) *word = value;
+    if (std::optional<uint32_t>* last = lastWritten(applet, process, leaf)) *last = value;
 }
 
-// What a rate word holds before a setter replaces it: as last written, else as the design
-// has it (none when the design does not tell).
-std::optional<uint32_t> heldRateWord(FgGwWrapperImpl& applet, int32_t process, const char* leaf) {
-    if (std::optional<uint32_t>* word = rateWord(applet, process, leaf); word && *word) return *word;
-    try {
-        return read(applet, process, leaf);
-    } catch (int32_t) {
-        return std::nullopt;
+// Writes a word of a setter with several writes; should a later step fail, the value the
+// design held goes back. A word this object has not written yet is read first (a word
+// that cannot be read stays as written).
+void write(WriteBack& back, FgGwWrapperImpl& applet, int32_t process, const char* leaf, uint32_t value) {
+    std::optional<uint32_t> held;
+    if (std::optional<uint32_t>* last = lastWritten(applet, process, leaf); last && *last) {
+        held = *last;
+    } else {
+        try {
+            held = read(applet, process, leaf);
+        } catch (int32_t) {
+        }
     }
-}
-
-// Writes a word; should a later step of the setter fail, `old` goes back (a word whose
-// old value is unknown stays).
-void write(WriteBack& back, FgGwWrapperImpl& applet, int32_t process, const char* leaf, uint32_t value,
-           std::optional<uint32_t> old) {
     write(applet, process, leaf, value);
-    if (old) back.add([&applet, process, leaf, before = *old] { write(applet, process, leaf, before); });
+    if (held) back.add([&applet, process, leaf, before = *held] { write(applet, process, leaf, before); });
 }
 
 int64_t selectMode(FgGwWrapperImpl& applet, int32_t process) { return applet.cachedInteger(process, SelectMode); }
@@ -188,7 +179,7 @@ void writeSimulatorWidth(FgGwWrapperImpl& applet, int32_t process, uint32_t widt
     const uint64_t w = (width + word - 1) / word * word;
     const uint64_t g = (lineGap + word - 1) / word * word;
     if (w + g > t.maxLineLength) throw err::OutOfRange;
-    // The geometry in force is what the design holds; it comes back with the words.
+    // The geometry in force comes back with the words.
     const uint32_t oldWidth = timingWidth(applet, process);
     const uint32_t oldGap = timingLineGap(applet, process);
     DesignMetadata& md = applet.metadata(process);
@@ -198,9 +189,8 @@ void writeSimulatorWidth(FgGwWrapperImpl& applet, int32_t process, uint32_t widt
     });
     md.simulatorWidth = static_cast<int32_t>(w);
     md.simulatorLineGap = static_cast<int32_t>(g);
-    write(back, applet, process, kImageWidth, static_cast<uint32_t>((w + g) / word),
-          static_cast<uint32_t>((uint64_t{oldWidth} + oldGap) / word));
-    write(back, applet, process, kLineGapWords, static_cast<uint32_t>(w / word), static_cast<uint32_t>(oldWidth / word));
+    write(back, applet, process, kImageWidth, static_cast<uint32_t>((w + g) / word));
+    write(back, applet, process, kLineGapWords, static_cast<uint32_t>(w / word));
 }
 
 void writeSimulatorHeight(FgGwWrapperImpl& applet, int32_t process, uint32_t height, uint32_t frameGap,
@@ -216,8 +206,8 @@ void writeSimulatorHeight(FgGwWrapperImpl& applet, int32_t process, uint32_t hei
     });
     md.simulatorHeight = static_cast<int32_t>(height);
     md.simulatorFrameGap = static_cast<int32_t>(frameGap);
-    write(back, applet, process, kImageHeight, height + frameGap, oldHeight + oldGap);
-    write(back, applet, process, kFrameGapLines, height, oldHeight);
+    write(back, applet, process, kImageHeight, height + frameGap);
+    write(back, applet, process, kFrameGapLines, height);
 }
 
 double computePixelFrequency(FgGwWrapperImpl& applet, int32_t process, int32_t flag) {
@@ -316,28 +306,12 @@ uint32_t simulatorFrameGapLimit(FgGwWrapperImpl& applet, int32_t process) {
 // ---------------------------------------------------------------------------------
 // Setters
 
-namespace {
-
-// EnableX and Y divisor of a pattern.
-std::pair<uint32_t, uint32_t> patternWords(int64_t pattern) {
-    const bool alongX = pattern == kHorizontal || pattern == kDiagonal;
-    const bool alongY = pattern == kVertical || pattern == kDiagonal;
-    return {alongX ? 1u : 0u, alongY ? kRampDivisor : 1u};
-}
-
-// Free-run select and trigger-valve mode of a trigger mode.
-std::pair<uint32_t, uint32_t> triggerWords(int64_t mode) {
-    return {mode == kFreeRunMode ? 1u : 0u, mode == kTriggersLine ? 1u : 2u};
-}
-
-}  // namespace
-
 void applySimulatorPattern(const ParameterAccess& a, const SetValue& v) {
-    const auto [x, y] = patternWords(v.integer);
-    const auto [oldX, oldY] = patternWords(a.previous->integer);
+    const bool alongX = v.integer == kHorizontal || v.integer == kDiagonal;
+    const bool alongY = v.integer == kVertical || v.integer == kDiagonal;
     withWriteBack([&](WriteBack& back) {
-        write(back, a.applet, a.process, kEnableX, x, oldX);
-        write(back, a.applet, a.process, kYDivisor, y, oldY);
+        write(back, a.applet, a.process, kEnableX, alongX ? 1 : 0);
+        write(back, a.applet, a.process, kYDivisor, alongY ? kRampDivisor : 1);
     });
 }
 
@@ -346,11 +320,9 @@ void applySimulatorRoll(const ParameterAccess& a, const SetValue& v) {
 }
 
 void applySimulatorTriggerMode(const ParameterAccess& a, const SetValue& v) {
-    const auto [freeRun, valve] = triggerWords(v.integer);
-    const auto [oldFreeRun, oldValve] = triggerWords(a.previous->integer);
     withWriteBack([&](WriteBack& back) {
-        write(back, a.applet, a.process, kFreeRun, freeRun, oldFreeRun);
-        write(back, a.applet, a.process, kTriggerValveMode, valve, oldValve);
+        write(back, a.applet, a.process, kFreeRun, v.integer == kFreeRunMode ? 1 : 0);
+        write(back, a.applet, a.process, kTriggerValveMode, v.integer == kTriggersLine ? 1 : 2);
     });
 }
 
@@ -422,9 +394,9 @@ void applySimulatorPixelFrequency(const ParameterAccess& a, const SetValue& v) {
     const int32_t p = a.process;
     double frameRate = 0.0;
     withWriteBack([&](WriteBack& back) {
-        write(back, applet, p, kActivePixels, active, heldRateWord(applet, p, kActivePixels));
-        write(back, applet, p, kRepeatDivisor, t.sequenceLength / active, heldRateWord(applet, p, kRepeatDivisor));
-        write(back, applet, p, kSequenceLength, t.sequenceLength, heldRateWord(applet, p, kSequenceLength));
+        write(back, applet, p, kActivePixels, active);
+        write(back, applet, p, kRepeatDivisor, t.sequenceLength / active);
+        write(back, applet, p, kSequenceLength, t.sequenceLength);
         frameRate = computeFrameRate(a.applet, a.process, selectMode(a.applet, a.process));
     });
     a.applet.metadata(a.process).simulatorFrameRate = frameRate;
@@ -449,8 +421,8 @@ void applySimulatorLineRate(const ParameterAccess& a, const SetValue& v) {
     const int32_t p = a.process;
     double frameRate = 0.0;
     withWriteBack([&](WriteBack& back) {
-        write(back, applet, p, kSequenceLength, lineTicks(t, v.real), heldRateWord(applet, p, kSequenceLength));
-        write(back, applet, p, kActivePixels, 1, heldRateWord(applet, p, kActivePixels));
+        write(back, applet, p, kSequenceLength, lineTicks(t, v.real));
+        write(back, applet, p, kActivePixels, 1);
         // The line period already holds the whole line: no separate gap.
         writeSimulatorWidth(a.applet, a.process, timingWidth(a.applet, a.process), 0, back);
         frameRate = computeFrameRate(a.applet, a.process, selectMode(a.applet, a.process));
@@ -480,9 +452,8 @@ void applySimulatorFrameRate(const ParameterAccess& a, const SetValue& v) {
     const int32_t p = a.process;
     double frameRate = 0.0;
     withWriteBack([&](WriteBack& back) {
-        write(back, applet, p, kSequenceLength, frameLineTicks(t, v.real, height),
-              heldRateWord(applet, p, kSequenceLength));
-        write(back, applet, p, kActivePixels, 1, heldRateWord(applet, p, kActivePixels));
+        write(back, applet, p, kSequenceLength, frameLineTicks(t, v.real, height));
+        write(back, applet, p, kActivePixels, 1);
         // The frame period holds lines and gaps alike: no separate gaps.
         writeSimulatorWidth(a.applet, a.process, timingWidth(a.applet, a.process), 0, back);
         writeSimulatorHeight(a.applet, a.process, height, 0, back);
@@ -503,8 +474,7 @@ void applySimulatorSelectMode(const ParameterAccess& a, const SetValue& v) {
         if (wrapper::ParameterInfoNode* node = applet.node(p, kNodes[i]))
             node->access = kAccess[static_cast<size_t>(mode)][i];
     withWriteBack([&](WriteBack& back) {
-        write(back, applet, p, kPixelClockMode, mode == ModePixelFrequency ? 0 : 1,
-              a.previous->integer == ModePixelFrequency ? 0 : 1);
+        write(back, applet, p, kPixelClockMode, mode == ModePixelFrequency ? 0 : 1);
         writeSimulatorWidth(applet, p, timingWidth(applet, p), cachedU32(applet, p, LineGap), back);
         writeSimulatorHeight(applet, p, cachedU32(applet, p, Height), cachedU32(applet, p, FrameGap), back);
         const DesignMetadata& md = applet.metadata(p);
