@@ -8,6 +8,7 @@
 
 #include "AreaTriggerContext.h"
 #include "ErrorCodes.h"
+#include "WriteBack.h"
 #include "platform/Platform.h"
 
 namespace korv::applet {
@@ -210,15 +211,25 @@ void applyMultiplyPulses(const ParameterAccess& a, const SetValue& v) {
     const TriggerContext ctx = triggerContext(a);
     const int64_t previous = a.previous->integer;
     const uint32_t n = static_cast<uint32_t>(v.integer);
-    // The selected pulse must never lie beyond the downscale in force.
-    if (previous < v.integer) {
-        ctx.write("TriggerCam#_Generators_Sequence_Downscale", n);
-        ctx.write("TriggerCam#_Generators_Sequence_SelectedPulse", n);
-    } else {
-        ctx.write("TriggerCam#_Generators_Sequence_SelectedPulse", n);
-        ctx.write("TriggerCam#_Generators_Sequence_Downscale", n);
-    }
-    ctx.write("TriggerCam#_Generators_ClearDownscale_Mode", kClearPulse);
+    constexpr const char* kDownscale = "TriggerCam#_Generators_Sequence_Downscale";
+    constexpr const char* kSelectedPulse = "TriggerCam#_Generators_Sequence_SelectedPulse";
+    withWriteBack([&](WriteBack& back) {
+        // Both registers hold the replaced value; taken back in reverse order, they keep
+        // the rule below on the way back too.
+        auto step = [&](const char* pattern) {
+            ctx.write(pattern, n);
+            back.add([ctx, pattern, old = static_cast<uint32_t>(previous)] { ctx.write(pattern, old); });
+        };
+        // The selected pulse must never lie beyond the downscale in force.
+        if (previous < v.integer) {
+            step(kDownscale);
+            step(kSelectedPulse);
+        } else {
+            step(kSelectedPulse);
+            step(kDownscale);
+        }
+        ctx.write("TriggerCam#_Generators_ClearDownscale_Mode", kClearPulse);
+    });
 }
 
 // ---------------------------------------------------------------------------------

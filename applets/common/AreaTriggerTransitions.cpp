@@ -3,6 +3,7 @@
 // new mode.
 #include <array>
 #include <span>
+#include <vector>
 
 #include "AreaTrigger.h"
 #include "AreaTriggerContext.h"
@@ -140,6 +141,20 @@ constexpr Transition kTransitions[] = {
     {ATM_SYNCHRONIZED, TS_SYNC_STOP, ATM_SOFTWARE, TS_SYNC_STOP, seq(SlaveOff)},
 };
 
+// Whether each camera's pulse-form generators are held in clear, as last written: a
+// failed transition puts that back where the pair it returns to does not decide it. At
+// start-up they run (the start pair never held them).
+struct PulseFormHold : FamilyState {
+    std::vector<bool> held;
+};
+
+std::vector<bool>::reference heldOf(const TriggerContext& ctx) {
+    auto& held = ctx.applet.familyState<PulseFormHold>().held;
+    const auto camera = static_cast<size_t>(ctx.camera);
+    if (held.size() <= camera) held.resize(camera + 1, false);
+    return held[camera];
+}
+
 // The mode whose access profile shows the software trigger read only.
 constexpr AreaTriggerMode kSoftwareTriggerReadOnlyIn = ATM_EXTERNAL;
 constexpr uint32_t kFullAccess = 7;
@@ -161,6 +176,7 @@ void runStep(const TriggerContext& ctx, TriggerStep step) {
     case Reset:
         ctx.write("Monitoring_CheckForMissingFrame_Cam#_ResetMissing_Mode", 2);
         ctx.write("TriggerCam#_PulseFormGenerators_Clear_Mode", 2);
+        heldOf(ctx) = false;
         return;
     case ExternalOn: ctx.write("TriggerCam#_TriggerMode_SelectExternal_Select", 1); return;
     case ExternalOff: ctx.write("TriggerCam#_TriggerMode_SelectExternal_Select", 0); return;
@@ -184,9 +200,10 @@ void applyAccessProfile(FgGwWrapperImpl& applet, int32_t process, int32_t mode) 
 // After a transition failed half-way the design is in no state of the table. Bring it
 // back to the pair still cached: stop it as that pair stops (pulse-form generators held
 // unless the stop is synchronous, generator and external input off, slave mode as the
-// mode wants it), then start it again if that pair was active. Every command is tried;
-// one that fails is skipped, so at worst the trigger stays stopped.
-void restorePair(const TriggerContext& ctx, int32_t mode, int32_t state) {
+// mode wants it), then start it again if that pair was active. A synchronous stop leaves
+// the pulse-form generators as they were (`heldBefore`). Every command is tried; one that
+// fails is skipped, so at worst the trigger stays stopped.
+void restorePair(const TriggerContext& ctx, int32_t mode, int32_t state, bool heldBefore) {
     auto attempt = [&](TriggerStep step) {
         try {
             runStep(ctx, step);
@@ -203,6 +220,8 @@ void restorePair(const TriggerContext& ctx, int32_t mode, int32_t state) {
     }
     if (state == static_cast<int32_t>(TS_ACTIVE)) {
         for (TriggerStep step : stepsOf(mode, static_cast<int32_t>(TS_ASYNC_STOP), mode, state)) attempt(step);
+    } else if (state == static_cast<int32_t>(TS_SYNC_STOP) && heldOf(ctx) != heldBefore) {
+        attempt(heldBefore ? Hold : Release);
     }
     applyAccessProfile(ctx.applet, ctx.process, mode);
 }
@@ -210,7 +229,9 @@ void restorePair(const TriggerContext& ctx, int32_t mode, int32_t state) {
 }  // namespace
 
 void enablePulseFormGenerators(FgGwWrapperImpl& applet, int32_t process, bool enable) {
-    triggerContext(applet, process).write("TriggerCam#_PulseFormGenerators_Clear_Mode", enable ? 0 : 1);
+    const TriggerContext ctx = triggerContext(applet, process);
+    ctx.write("TriggerCam#_PulseFormGenerators_Clear_Mode", enable ? 0 : 1);
+    heldOf(ctx) = !enable;
 }
 
 void switchTriggerGenerator(FgGwWrapperImpl& applet, int32_t process, bool on) {
@@ -261,10 +282,11 @@ void applyTriggerModeOrState(const ParameterAccess& a, const SetValue&) {
     const bool setsMode = a.row.id == ctx.traits.ids.areaTriggerMode;
     const int32_t oldMode = setsMode ? static_cast<int32_t>(a.previous->integer) : mode;
     const int32_t oldState = setsMode ? state : static_cast<int32_t>(a.previous->integer);
+    const bool heldBefore = heldOf(ctx);
     try {
         applyTriggerTransition(a.applet, a.process, oldMode, oldState, mode, state);
     } catch (int32_t code) {
-        restorePair(ctx, oldMode, oldState);
+        restorePair(ctx, oldMode, oldState, heldBefore);
         throw code;
     }
 }

@@ -3,12 +3,17 @@
 #include "CameraSimulator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "ErrorCodes.h"
 #include "FgGwWrapperImpl.h"
+#include "WriteBack.h"
 
 namespace korv::applet {
 
@@ -50,12 +55,49 @@ const SimulatorTraits& traitsOf(FgGwWrapperImpl& applet) {
     return *traits;
 }
 
-void write(FgGwWrapperImpl& applet, int32_t process, const char* leaf, uint32_t value) {
-    applet.designSetU32(applet.processParameter(process, leaf), value, static_cast<uint32_t>(process));
+// The words the setters with several writes change, each as this object last wrote it:
+// what the design holds, for writing it back.
+constexpr const char* kWords[] = {kImageWidth,   kLineGapWords,   kImageHeight,   kFrameGapLines,
+                                  kActivePixels, kSequenceLength, kRepeatDivisor, kPixelClockMode,
+                                  kEnableX,      kYDivisor,       kFreeRun,       kTriggerValveMode};
+
+struct SimulatorState : FamilyState {
+    std::vector<std::array<std::optional<uint32_t>, std::size(kWords)>> processes;
+};
+
+std::optional<uint32_t>* lastWritten(FgGwWrapperImpl& applet, int32_t process, const char* leaf) {
+    const auto word = std::find(std::begin(kWords), std::end(kWords), leaf);
+    if (word == std::end(kWords)) return nullptr;
+    auto& processes = applet.familyState<SimulatorState>().processes;
+    const auto index = static_cast<size_t>(process);
+    if (processes.size() <= index) processes.resize(index + 1);
+    return &processes[index][static_cast<size_t>(word - std::begin(kWords))];
 }
 
 uint32_t read(FgGwWrapperImpl& applet, int32_t process, const char* leaf) {
     return applet.designGetU32(applet.processParameter(process, leaf), static_cast<uint32_t>(process));
+}
+
+void write(FgGwWrapperImpl& applet, int32_t process, const char* leaf, uint32_t value) {
+    applet.designSetU32(applet.processParameter(process, leaf), value, static_cast<uint32_t>(process));
+    if (std::optional<uint32_t>* last = lastWritten(applet, process, leaf)) *last = value;
+}
+
+// Writes a word of a setter with several writes; should a later step fail, the value the
+// design held goes back. A word this object has not written yet is read first (a word
+// that cannot be read stays as written).
+void write(WriteBack& back, FgGwWrapperImpl& applet, int32_t process, const char* leaf, uint32_t value) {
+    std::optional<uint32_t> held;
+    if (std::optional<uint32_t>* last = lastWritten(applet, process, leaf); last && *last) {
+        held = *last;
+    } else {
+        try {
+            held = read(applet, process, leaf);
+        } catch (int32_t) {
+        }
+    }
+    write(applet, process, leaf, value);
+    if (held) back.add([&applet, process, leaf, before = *held] { write(applet, process, leaf, before); });
 }
 
 int64_t selectMode(FgGwWrapperImpl& applet, int32_t process) { return applet.cachedInteger(process, SelectMode); }
@@ -131,27 +173,41 @@ void setNested(const ParameterAccess& a, int32_t id, double value) {
 // ---------------------------------------------------------------------------------
 // Geometry and rates
 
-void writeSimulatorWidth(FgGwWrapperImpl& applet, int32_t process, uint32_t width, uint32_t lineGap) {
+void writeSimulatorWidth(FgGwWrapperImpl& applet, int32_t process, uint32_t width, uint32_t lineGap, WriteBack& back) {
     const SimulatorTraits& t = traitsOf(applet);
     const uint64_t word = t.pixelsPerWord;
     const uint64_t w = (width + word - 1) / word * word;
     const uint64_t g = (lineGap + word - 1) / word * word;
     if (w + g > t.maxLineLength) throw err::OutOfRange;
+    // The geometry in force comes back with the words.
+    const uint32_t oldWidth = timingWidth(applet, process);
+    const uint32_t oldGap = timingLineGap(applet, process);
     DesignMetadata& md = applet.metadata(process);
+    back.add([&applet, process, oldWidth, oldGap] {
+        applet.metadata(process).simulatorWidth = static_cast<int32_t>(oldWidth);
+        applet.metadata(process).simulatorLineGap = static_cast<int32_t>(oldGap);
+    });
     md.simulatorWidth = static_cast<int32_t>(w);
     md.simulatorLineGap = static_cast<int32_t>(g);
-    write(applet, process, kImageWidth, static_cast<uint32_t>((w + g) / word));
-    write(applet, process, kLineGapWords, static_cast<uint32_t>(w / word));
+    write(back, applet, process, kImageWidth, static_cast<uint32_t>((w + g) / word));
+    write(back, applet, process, kLineGapWords, static_cast<uint32_t>(w / word));
 }
 
-void writeSimulatorHeight(FgGwWrapperImpl& applet, int32_t process, uint32_t height, uint32_t frameGap) {
+void writeSimulatorHeight(FgGwWrapperImpl& applet, int32_t process, uint32_t height, uint32_t frameGap,
+                          WriteBack& back) {
     const SimulatorTraits& t = traitsOf(applet);
     if (static_cast<uint64_t>(height) + frameGap > t.maxFrameLength) throw err::OutOfRange;
     DesignMetadata& md = applet.metadata(process);
+    const uint32_t oldHeight = static_cast<uint32_t>(md.simulatorHeight);
+    const uint32_t oldGap = timingFrameGap(applet, process);
+    back.add([&applet, process, oldHeight, oldGap] {
+        applet.metadata(process).simulatorHeight = static_cast<int32_t>(oldHeight);
+        applet.metadata(process).simulatorFrameGap = static_cast<int32_t>(oldGap);
+    });
     md.simulatorHeight = static_cast<int32_t>(height);
     md.simulatorFrameGap = static_cast<int32_t>(frameGap);
-    write(applet, process, kImageHeight, height + frameGap);
-    write(applet, process, kFrameGapLines, height);
+    write(back, applet, process, kImageHeight, height + frameGap);
+    write(back, applet, process, kFrameGapLines, height);
 }
 
 double computePixelFrequency(FgGwWrapperImpl& applet, int32_t process, int32_t flag) {
@@ -253,8 +309,10 @@ uint32_t simulatorFrameGapLimit(FgGwWrapperImpl& applet, int32_t process) {
 void applySimulatorPattern(const ParameterAccess& a, const SetValue& v) {
     const bool alongX = v.integer == kHorizontal || v.integer == kDiagonal;
     const bool alongY = v.integer == kVertical || v.integer == kDiagonal;
-    write(a.applet, a.process, kEnableX, alongX ? 1 : 0);
-    write(a.applet, a.process, kYDivisor, alongY ? kRampDivisor : 1);
+    withWriteBack([&](WriteBack& back) {
+        write(back, a.applet, a.process, kEnableX, alongX ? 1 : 0);
+        write(back, a.applet, a.process, kYDivisor, alongY ? kRampDivisor : 1);
+    });
 }
 
 void applySimulatorRoll(const ParameterAccess& a, const SetValue& v) {
@@ -262,8 +320,10 @@ void applySimulatorRoll(const ParameterAccess& a, const SetValue& v) {
 }
 
 void applySimulatorTriggerMode(const ParameterAccess& a, const SetValue& v) {
-    write(a.applet, a.process, kFreeRun, v.integer == kFreeRunMode ? 1 : 0);
-    write(a.applet, a.process, kTriggerValveMode, v.integer == kTriggersLine ? 1 : 2);
+    withWriteBack([&](WriteBack& back) {
+        write(back, a.applet, a.process, kFreeRun, v.integer == kFreeRunMode ? 1 : 0);
+        write(back, a.applet, a.process, kTriggerValveMode, v.integer == kTriggersLine ? 1 : 2);
+    });
 }
 
 // The sizes and rates depend on each other and on the mode; while a configuration load
@@ -275,7 +335,9 @@ void checkSimulatorWidth(const ParameterAccess& a, const SetValue& v) {
 
 void applySimulatorWidth(const ParameterAccess& a, const SetValue& v) {
     const uint32_t gap = selectMode(a.applet, a.process) == ModePixelFrequency ? timingLineGap(a.applet, a.process) : 0;
-    writeSimulatorWidth(a.applet, a.process, static_cast<uint32_t>(v.integer), gap);
+    withWriteBack([&](WriteBack& back) {
+        writeSimulatorWidth(a.applet, a.process, static_cast<uint32_t>(v.integer), gap, back);
+    });
 }
 
 void checkSimulatorLineGap(const ParameterAccess& a, const SetValue& v) {
@@ -285,7 +347,10 @@ void checkSimulatorLineGap(const ParameterAccess& a, const SetValue& v) {
 }
 
 void applySimulatorLineGap(const ParameterAccess& a, const SetValue& v) {
-    writeSimulatorWidth(a.applet, a.process, timingWidth(a.applet, a.process), static_cast<uint32_t>(v.integer));
+    withWriteBack([&](WriteBack& back) {
+        writeSimulatorWidth(a.applet, a.process, timingWidth(a.applet, a.process), static_cast<uint32_t>(v.integer),
+                            back);
+    });
 }
 
 void checkSimulatorHeight(const ParameterAccess& a, const SetValue& v) {
@@ -296,10 +361,12 @@ void checkSimulatorHeight(const ParameterAccess& a, const SetValue& v) {
 
 void applySimulatorHeight(const ParameterAccess& a, const SetValue& v) {
     const bool frameRateMode = selectMode(a.applet, a.process) == ModeFrameRate;
-    writeSimulatorHeight(a.applet, a.process, static_cast<uint32_t>(v.integer),
-                         frameRateMode ? 0 : timingFrameGap(a.applet, a.process));
-    // The frame period is counted per line: a new height needs a new line period.
-    if (frameRateMode) setNested(a, FrameRate, a.applet.cachedDouble(a.process, FrameRate));
+    withWriteBack([&](WriteBack& back) {
+        writeSimulatorHeight(a.applet, a.process, static_cast<uint32_t>(v.integer),
+                             frameRateMode ? 0 : timingFrameGap(a.applet, a.process), back);
+        // The frame period is counted per line: a new height needs a new line period.
+        if (frameRateMode) setNested(a, FrameRate, a.applet.cachedDouble(a.process, FrameRate));
+    });
 }
 
 void checkSimulatorFrameGap(const ParameterAccess& a, const SetValue& v) {
@@ -309,8 +376,10 @@ void checkSimulatorFrameGap(const ParameterAccess& a, const SetValue& v) {
 }
 
 void applySimulatorFrameGap(const ParameterAccess& a, const SetValue& v) {
-    writeSimulatorHeight(a.applet, a.process, cachedU32(a.applet, a.process, Height),
-                         static_cast<uint32_t>(v.integer));
+    withWriteBack([&](WriteBack& back) {
+        writeSimulatorHeight(a.applet, a.process, cachedU32(a.applet, a.process, Height),
+                             static_cast<uint32_t>(v.integer), back);
+    });
 }
 
 void checkSimulatorPixelFrequency(const ParameterAccess& a, const SetValue& v) {
@@ -321,11 +390,16 @@ void checkSimulatorPixelFrequency(const ParameterAccess& a, const SetValue& v) {
 void applySimulatorPixelFrequency(const ParameterAccess& a, const SetValue& v) {
     const SimulatorTraits& t = traitsOf(a.applet);
     const uint32_t active = activeWordsOf(t, v.real);
-    write(a.applet, a.process, kActivePixels, active);
-    write(a.applet, a.process, kRepeatDivisor, t.sequenceLength / active);
-    write(a.applet, a.process, kSequenceLength, t.sequenceLength);
-    a.applet.metadata(a.process).simulatorFrameRate =
-        computeFrameRate(a.applet, a.process, selectMode(a.applet, a.process));
+    FgGwWrapperImpl& applet = a.applet;
+    const int32_t p = a.process;
+    double frameRate = 0.0;
+    withWriteBack([&](WriteBack& back) {
+        write(back, applet, p, kActivePixels, active);
+        write(back, applet, p, kRepeatDivisor, t.sequenceLength / active);
+        write(back, applet, p, kSequenceLength, t.sequenceLength);
+        frameRate = computeFrameRate(a.applet, a.process, selectMode(a.applet, a.process));
+    });
+    a.applet.metadata(a.process).simulatorFrameRate = frameRate;
 }
 
 void checkSimulatorLineRate(const ParameterAccess& a, const SetValue& v) {
@@ -343,12 +417,17 @@ void checkSimulatorLineRate(const ParameterAccess& a, const SetValue& v) {
 
 void applySimulatorLineRate(const ParameterAccess& a, const SetValue& v) {
     const SimulatorTraits& t = traitsOf(a.applet);
-    write(a.applet, a.process, kSequenceLength, lineTicks(t, v.real));
-    write(a.applet, a.process, kActivePixels, 1);
-    // The line period already holds the whole line: no separate gap.
-    writeSimulatorWidth(a.applet, a.process, timingWidth(a.applet, a.process), 0);
-    a.applet.metadata(a.process).simulatorFrameRate =
-        computeFrameRate(a.applet, a.process, selectMode(a.applet, a.process));
+    FgGwWrapperImpl& applet = a.applet;
+    const int32_t p = a.process;
+    double frameRate = 0.0;
+    withWriteBack([&](WriteBack& back) {
+        write(back, applet, p, kSequenceLength, lineTicks(t, v.real));
+        write(back, applet, p, kActivePixels, 1);
+        // The line period already holds the whole line: no separate gap.
+        writeSimulatorWidth(a.applet, a.process, timingWidth(a.applet, a.process), 0, back);
+        frameRate = computeFrameRate(a.applet, a.process, selectMode(a.applet, a.process));
+    });
+    a.applet.metadata(a.process).simulatorFrameRate = frameRate;
 }
 
 void checkSimulatorFrameRate(const ParameterAccess& a, const SetValue& v) {
@@ -369,12 +448,18 @@ void checkSimulatorFrameRate(const ParameterAccess& a, const SetValue& v) {
 void applySimulatorFrameRate(const ParameterAccess& a, const SetValue& v) {
     const SimulatorTraits& t = traitsOf(a.applet);
     const uint32_t height = cachedU32(a.applet, a.process, Height);
-    write(a.applet, a.process, kSequenceLength, frameLineTicks(t, v.real, height));
-    write(a.applet, a.process, kActivePixels, 1);
-    // The frame period holds lines and gaps alike: no separate gaps.
-    writeSimulatorWidth(a.applet, a.process, timingWidth(a.applet, a.process), 0);
-    writeSimulatorHeight(a.applet, a.process, height, 0);
-    a.applet.metadata(a.process).simulatorFrameRate = computeFrameRate(a.applet, a.process, ModeFrameRate);
+    FgGwWrapperImpl& applet = a.applet;
+    const int32_t p = a.process;
+    double frameRate = 0.0;
+    withWriteBack([&](WriteBack& back) {
+        write(back, applet, p, kSequenceLength, frameLineTicks(t, v.real, height));
+        write(back, applet, p, kActivePixels, 1);
+        // The frame period holds lines and gaps alike: no separate gaps.
+        writeSimulatorWidth(a.applet, a.process, timingWidth(a.applet, a.process), 0, back);
+        writeSimulatorHeight(a.applet, a.process, height, 0, back);
+        frameRate = computeFrameRate(a.applet, a.process, ModeFrameRate);
+    });
+    a.applet.metadata(a.process).simulatorFrameRate = frameRate;
 }
 
 void applySimulatorSelectMode(const ParameterAccess& a, const SetValue& v) {
@@ -388,24 +473,26 @@ void applySimulatorSelectMode(const ParameterAccess& a, const SetValue& v) {
     for (size_t i = 0; i < std::size(kNodes); ++i)
         if (wrapper::ParameterInfoNode* node = applet.node(p, kNodes[i]))
             node->access = kAccess[static_cast<size_t>(mode)][i];
-    write(applet, p, kPixelClockMode, mode == ModePixelFrequency ? 0 : 1);
-    writeSimulatorWidth(applet, p, timingWidth(applet, p), cachedU32(applet, p, LineGap));
-    writeSimulatorHeight(applet, p, cachedU32(applet, p, Height), cachedU32(applet, p, FrameGap));
-    const DesignMetadata& md = applet.metadata(p);
-    switch (mode) {
-    case ModePixelFrequency:
-        setNested(a, PixelFrequency, applet.cachedDouble(p, PixelFrequency));
-        break;
-    case ModeLineRate: {
-        const double line = static_cast<double>(timingWidth(applet, p)) + traitsOf(applet).pixelsPerWord;
-        setNested(a, LineRate, std::min(applet.cachedDouble(p, LineRate), md.simulatorPixelRateLimit / line));
-        break;
-    }
-    default:
-        // The frame rate reached in the previous mode carries over.
-        setNested(a, FrameRate, md.simulatorFrameRate);
-        break;
-    }
+    withWriteBack([&](WriteBack& back) {
+        write(back, applet, p, kPixelClockMode, mode == ModePixelFrequency ? 0 : 1);
+        writeSimulatorWidth(applet, p, timingWidth(applet, p), cachedU32(applet, p, LineGap), back);
+        writeSimulatorHeight(applet, p, cachedU32(applet, p, Height), cachedU32(applet, p, FrameGap), back);
+        const DesignMetadata& md = applet.metadata(p);
+        switch (mode) {
+        case ModePixelFrequency:
+            setNested(a, PixelFrequency, applet.cachedDouble(p, PixelFrequency));
+            break;
+        case ModeLineRate: {
+            const double line = static_cast<double>(timingWidth(applet, p)) + traitsOf(applet).pixelsPerWord;
+            setNested(a, LineRate, std::min(applet.cachedDouble(p, LineRate), md.simulatorPixelRateLimit / line));
+            break;
+        }
+        default:
+            // The frame rate reached in the previous mode carries over.
+            setNested(a, FrameRate, md.simulatorFrameRate);
+            break;
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------------

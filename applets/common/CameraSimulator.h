@@ -11,6 +11,7 @@
 namespace korv::applet {
 
 class FgGwWrapperImpl;
+class WriteBack;
 
 struct SimulatorTraits {
     uint32_t pixelsPerWord;      // pixels per buffer word and per tick at full speed; also the line overhead
@@ -47,10 +48,13 @@ inline constexpr int64_t ModeFrameRate = 2;
 }  // namespace simulator
 
 // Line geometry: rounds width and gap up to whole words, refuses a line above the
-// maximum (-6000), stores the rounded values, then writes the design.
-void writeSimulatorWidth(FgGwWrapperImpl& applet, int32_t process, uint32_t width, uint32_t lineGap);
+// maximum (-6000), stores the rounded values, then writes the design. What it changed
+// goes into `back`, for the setter to take back should a later step fail.
+void writeSimulatorWidth(FgGwWrapperImpl& applet, int32_t process, uint32_t width, uint32_t lineGap,
+                         WriteBack& back);
 // Frame geometry: refuses a frame above the maximum (-6000), stores, writes.
-void writeSimulatorHeight(FgGwWrapperImpl& applet, int32_t process, uint32_t height, uint32_t frameGap);
+void writeSimulatorHeight(FgGwWrapperImpl& applet, int32_t process, uint32_t height, uint32_t frameGap,
+                          WriteBack& back);
 // Pixel frequency in MHz; a nonzero flag gives the published maximum without reading.
 double computePixelFrequency(FgGwWrapperImpl& applet, int32_t process, int32_t flag);
 // Line and frame rate in Hz as the given select mode makes them; -2075 for an unknown mode.

@@ -7,6 +7,7 @@
 #include "ErrorCodes.h"
 #include "LineTrigger.h"
 #include "ValueTypes.h"
+#include "WriteBack.h"
 
 namespace korv::applet::linescan {
 
@@ -31,15 +32,6 @@ inline void writeU32(FgGwWrapperImpl& applet, int32_t process, DesignParameter p
 
 inline void writeDouble(FgGwWrapperImpl& applet, int32_t process, DesignParameter p, double value) {
     applet.designSet(p, &value, static_cast<uint32_t>(process), TypeDouble);
-}
-
-// Runs `undo` after a failure, as far as the design lets it; the first code is the one raised.
-template <typename Undo>
-void undoQuietly(Undo undo) {
-    try {
-        undo();
-    } catch (int32_t) {
-    }
 }
 
 inline void setNodeAccess(FgGwWrapperImpl& applet, int32_t process, int32_t id, uint32_t access) {

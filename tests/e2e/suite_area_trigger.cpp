@@ -185,6 +185,37 @@ TEST_P(AreaTrigger, InputSourceAndDownscale) {
     }
 }
 
+// A refused sequence write: the registers already written go back in reverse order, so
+// that the selected pulse never lies beyond the downscale on the way back either.
+TEST_P(AreaTrigger, RefusedMultiplyPulsesWriteGoesBack) {
+    const std::string downscale = "TriggerCam#_Generators_Sequence_Downscale";
+    const std::string selected = "TriggerCam#_Generators_Sequence_SelectedPulse";
+    const std::string clear = "TriggerCam#_Generators_ClearDownscale_Mode";
+    struct Case {
+        int32_t from, to;
+        std::string refused;
+        std::vector<std::string> writes;
+    };
+    const Case cases[] = {
+        {1, 5, selected, {downscale + "=5", selected + "=!", downscale + "=1"}},
+        {1, 5, clear, {downscale + "=5", selected + "=5", clear + "=!", selected + "=1", downscale + "=1"}},
+        {5, 3, downscale, {selected + "=3", downscale + "=!", selected + "=5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to) + " with " + c.refused + " refused");
+        ASSERT_EQ(setInt(kMultiply, c.from, 0), 0);
+        host().simhost_failAccess(triggerName(c.refused, 0).c_str(), SimAccessSet, -77, 1);
+        host().simhost_clearLog();
+        EXPECT_EQ(setInt(kMultiply, c.to, 0), -77);
+        std::vector<std::string> expected;
+        for (const std::string& w : c.writes) expected.push_back(triggerName(w, 0));
+        EXPECT_EQ(writes(0), expected);
+        EXPECT_EQ(getInt(kMultiply, 0), c.from);
+        EXPECT_EQ(design(downscale), std::to_string(c.from));
+        EXPECT_EQ(design(selected), std::to_string(c.from));
+    }
+}
+
 // --- Queue and software trigger ---------------------------------------------------------
 
 TEST_P(AreaTrigger, QueueModeWritesOnlyOutsideGeneratorMode) {

@@ -223,6 +223,9 @@ TEST_P(AreaTriggerModes, FailedTransitionRestoresThePreviousPair) {
          cat({HOLD, {"SlaveMode=!"}, HOLD, GEN_OFF, EXT_OFF, SLAVE_ON, OUT_OFF, START_SYNC})},
         // Camera 1 external, stopped, refused when holding: stays stopped, slave off.
         {1, EXT, SYNC, kState, ASYNC, "Clear", cat({{"Clear=!"}, GEN_OFF, EXT_OFF, SLAVE_OFF})},
+        // Camera 1 stopped, to synchronized, refused at the slave switch: the pulse-form
+        // generators held on the way run again, as they did.
+        {1, GEN, SYNC, kMode, SYN, "SlaveMode", cat({HOLD, {"SlaveMode=!"}, GEN_OFF, EXT_OFF, SLAVE_OFF, RELEASE})},
     };
     for (const Case& c : cases) {
         // Rows of another camera, or of the synchronized mode on a camera without it.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AppletSuite.h"
+#include "NodeValues.h"
 
 namespace korv::test {
 namespace {
@@ -31,20 +32,6 @@ const char* probeName(Probe p) {
     return "?";
 }
 
-// A value to set: an integer (sent as 64 bits when 32 cannot hold it) or a double.
-struct Value {
-    bool real = false;
-    int64_t integer = 0;
-    double number = 0.0;
-    std::string text() const {
-        std::ostringstream out;
-        out.precision(17);
-        if (real) out << number;
-        else out << integer;
-        return out.str();
-    }
-};
-
 class ParameterSweep : public AppletTest {
 protected:
     static bool swept(const ParameterInfoNode& n) {
@@ -62,65 +49,24 @@ protected:
             if (name == e.parameter && e.probe == probe) return &e;
         return nullptr;
     }
-    int32_t set(const ParameterInfoNode& n, const Value& v, uint32_t dma) {
-        if (v.real) return host().Fg_setParameterWithType(fg, n.id, &v.number, dma, TypeDouble);
-        // Values 32 bits of the node's signedness cannot hold travel as 64-bit integers.
-        const bool wide = n.type == wrapper::NodeTypeUInt64 ||
-                          (n.type == wrapper::NodeTypeInt32 ? v.integer < 0 || v.integer > UINT32_MAX
-                                                            : v.integer < INT32_MIN || v.integer > INT32_MAX);
-        if (wide) return host().Fg_setParameterWithType(fg, n.id, &v.integer, dma, TypeInt64);
-        if (n.type == wrapper::NodeTypeInt32) {
-            const auto u = static_cast<uint32_t>(v.integer);
-            return host().Fg_setParameterWithType(fg, n.id, &u, dma, TypeUInt32);
-        }
-        const auto i = static_cast<int32_t>(v.integer);
-        return host().Fg_setParameterWithType(fg, n.id, &i, dma, TypeInt32);
-    }
-    // The current value; false when the parameter cannot be read this way.
-    bool get(const ParameterInfoNode& n, uint32_t dma, Value& out) {
-        out = Value{};
-        switch (n.type) {
-        case wrapper::NodeTypeDouble:
-            out.real = true;
-            return host().Fg_getParameterWithType(fg, n.id, &out.number, dma, TypeDouble) == 0;
-        case wrapper::NodeTypeUInt64: {
-            uint64_t v = 0;
-            const bool ok = host().Fg_getParameterWithType(fg, n.id, &v, dma, TypeUInt64) == 0;
-            out.integer = static_cast<int64_t>(v);
-            return ok;
-        }
-        case wrapper::NodeTypeInt32: {
-            uint32_t v = 0;
-            const bool ok = host().Fg_getParameterWithType(fg, n.id, &v, dma, TypeUInt32) == 0;
-            out.integer = v;
-            return ok;
-        }
-        default: {
-            int32_t v = 0;
-            const bool ok = host().Fg_getParameterWithType(fg, n.id, &v, dma, TypeInt32) == 0;
-            out.integer = v;
-            return ok;
-        }
-        }
-    }
-    static bool same(const Value& a, const Value& b) {
-        return a.real ? (a.number == b.number || (std::isnan(a.number) && std::isnan(b.number))) : a.integer == b.integer;
-    }
+    int32_t set(const ParameterInfoNode& n, const NodeValue& v, uint32_t dma) { return setNodeValue(fg, n, v, dma); }
+    bool get(const ParameterInfoNode& n, uint32_t dma, NodeValue& out) { return getNodeValue(fg, n, dma, out); }
+    static bool same(const NodeValue& a, const NodeValue& b) { return sameValue(a, b); }
 
     // The probes of a node as its limits stand now.
     struct Probes {
-        std::vector<std::pair<Probe, Value>> refused;
-        std::vector<std::pair<Probe, Value>> accepted;
+        std::vector<std::pair<Probe, NodeValue>> refused;
+        std::vector<std::pair<Probe, NodeValue>> accepted;
     };
-    static Probes probesOf(const ParameterInfoNode& n, const Value& start) {
+    static Probes probesOf(const ParameterInfoNode& n, const NodeValue& start) {
         Probes p;
         auto integer = [](int64_t v) {
-            Value x;
+            NodeValue x;
             x.integer = v;
             return x;
         };
         auto number = [](double v) {
-            Value x;
+            NodeValue x;
             x.real = true;
             x.number = v;
             return x;
@@ -188,7 +134,7 @@ TEST_P(ParameterSweep, WritableParametersTakeTheirLimitsAndRefuseWhatLiesBeyond)
             const ParameterInfoNode* n = findNode(host().Fg_getParameterInfo(fg, p), name);
             ASSERT_NE(n, nullptr);
             const ParameterInfoNode node = *n;
-            Value start;
+            NodeValue start;
             ASSERT_TRUE(get(node, port, start)) << "cannot read " << name;
             const Probes probes = probesOf(node, start);
             for (const auto& [probe, value] : probes.refused) {
@@ -198,23 +144,23 @@ TEST_P(ParameterSweep, WritableParametersTakeTheirLimitsAndRefuseWhatLiesBeyond)
                 if (e) expected = e->code;
                 host().simhost_clearLog();
                 EXPECT_EQ(set(node, value, port), expected)
-                    << probeName(probe) << " " << value.text() << (e ? std::string(": ") + e->reason : "");
+                    << probeName(probe) << " " << value.shown() << (e ? std::string(": ") + e->reason : "");
                 if (expected != 0) {
                     EXPECT_TRUE(host().log(SimAccessSet).empty()) << probeName(probe) << " wrote the design";
-                    Value now;
+                    NodeValue now;
                     ASSERT_TRUE(get(node, port, now));
-                    EXPECT_TRUE(same(now, start)) << probeName(probe) << " changed the value to " << now.text();
+                    EXPECT_TRUE(same(now, start)) << probeName(probe) << " changed the value to " << now.shown();
                 }
             }
             for (const auto& [probe, value] : probes.accepted) {
                 const SweepException* e = exception(name, probe);
                 const int32_t expected = e ? e->code : 0;
                 EXPECT_EQ(set(node, value, port), expected)
-                    << probeName(probe) << " " << value.text() << (e ? std::string(": ") + e->reason : "");
+                    << probeName(probe) << " " << value.shown() << (e ? std::string(": ") + e->reason : "");
                 // Back to the start-up value before the next probe.
                 if (probe != Probe::StartValue) {
                     EXPECT_EQ(set(node, start, port), exception(name, Probe::StartValue) ? exception(name, Probe::StartValue)->code : 0)
-                        << "restoring " << start.text();
+                        << "restoring " << start.shown();
                 }
             }
             ++sweptCount;

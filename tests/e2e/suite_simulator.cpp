@@ -589,48 +589,81 @@ TEST_P(CameraSimulator, RefusedValuesChangeNothing) {
 
 // --- Failed design writes ----------------------------------------------------------------
 
-TEST_P(CameraSimulator, FailedDesignWriteRestoresTheCachedValue) {
+// Every simulator word of a process as the design holds it.
+std::vector<Write> simulatorWords(const std::string& prefix) {
+    static const char* const kLeaves[] = {
+        "Enable_SelectSource", "EnableX_Enable_Value", "Y_Divisor", "Offset_Value", "Frame_Divisor",
+        "TriggerValve_FreeRun_Select", "TriggerValve_TriggerValve_Mode", "ControlPixelClock_Mode",
+        "Size_ImageWidth", "LineGap_Number", "Size_ImageHeight", "FrameGap_Number",
+        "PixelFrequency_ActivePixel_Number", "PixelFrequency_SequenceLength_ImageWidth",
+        "PixelFrequency_RepeatPat_Divisor",
+    };
+    std::vector<Write> words;
+    for (const char* leaf : kLeaves) words.push_back({leaf, host().designValue(0, prefix + leaf)});
+    return words;
+}
+
+// A refused write: the host's code comes back, the parameter reads as before, and the
+// words written before the refused one are written back.
+TEST_P(CameraSimulator, FailedDesignWriteRestoresCacheAndDesign) {
     struct Case {
         const char* what;
         const char* id;
-        int32_t value;
+        double value;
+        bool real;
         const char* failing;
-        const char* firstWrite;  // written before the failure, and kept
-        const char* firstValue;
     };
     const Case cases[] = {
-        {"pattern", kPattern, 1, "Y_Divisor", "EnableX_Enable_Value", "1"},
-        {"trigger mode", kTriggerMode, 8, "TriggerValve_TriggerValve_Mode", "TriggerValve_FreeRun_Select", "0"},
-        {"height", kHeight, 1000, "FrameGap_Number", "Size_ImageHeight", "1000"},
-        {"enable", kEnable, 1, "Enable_SelectSource", "Enable_SelectSource", "0"},
-        {"select mode", kSelectMode, 1, "PixelFrequency_SequenceLength_ImageWidth", "ControlPixelClock_Mode", "1"},
+        {"pattern", kPattern, 1, false, "Y_Divisor"},
+        {"trigger mode", kTriggerMode, 8, false, "TriggerValve_TriggerValve_Mode"},
+        {"width", kWidth, 1032, false, "Size_ImageWidth"},
+        {"width", kWidth, 1032, false, "LineGap_Number"},
+        {"line gap", kLineGap, 64, false, "LineGap_Number"},
+        {"height", kHeight, 1000, false, "FrameGap_Number"},
+        {"frame gap", kFrameGap, 8, false, "FrameGap_Number"},
+        {"enable", kEnable, 1, false, "Enable_SelectSource"},
+        {"select mode", kSelectMode, 1, false, "PixelFrequency_SequenceLength_ImageWidth"},
+        {"select mode", kSelectMode, 2, false, "FrameGap_Number"},
+        {"pixel frequency", kPixelFrequency, 100.0, true, "PixelFrequency_SequenceLength_ImageWidth"},
+        {"line rate", kLineRate, 20000.0, true, "LineGap_Number"},
+        {"frame rate", kFrameRate, 20.0, true, "Size_ImageHeight"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        pixelFrequencyMode();
-        const int32_t before = getI32(c.id);
+        SCOPED_TRACE(std::string(c.what) + " with " + c.failing + " refused");
+        pixelFrequencyMode(16, 4);
+        const bool integer = !c.real;
+        const double before = integer ? getI32(c.id) : getDouble(c.id);
+        const std::vector<Write> words = simulatorWords(prefix(0));
         host().simhost_failAccess((prefix(0) + c.failing).c_str(), SimAccessSet, -77, 1);
-        EXPECT_EQ(setInt(c.id, c.value), -77);
-        EXPECT_EQ(getI32(c.id), before);
-        EXPECT_EQ(design(c.firstWrite), c.firstValue);
+        EXPECT_EQ(integer ? setInt(c.id, static_cast<int64_t>(c.value)) : setDouble(c.id, c.value), -77);
         host().simhost_clearSwitches();
+        EXPECT_EQ(integer ? getI32(c.id) : getDouble(c.id), before);
+        EXPECT_EQ(simulatorWords(prefix(0)), words);
+        // The geometry in force is the old one too: the gaps still count.
+        EXPECT_EQ(getU32(kWidth), whole(1024));
+        EXPECT_EQ(getU32(kLineGap), whole(16));
+        EXPECT_EQ(getU32(kFrameGap), 4u);
+        // A refused select mode keeps pixel-frequency mode; the access flags show the refused mode's.
+        if (c.id == kSelectMode) {
+            EXPECT_EQ(node(0, c.value == 1 ? kLineRate : kFrameRate)->access, 7u);
+        }
     }
-    // The select mode kept pixel-frequency mode, the access flags show line-rate mode.
-    EXPECT_EQ(getI32(kSelectMode), 0);
-    EXPECT_EQ(node(0, "FG_CAMERASIMULATOR_LINERATE")->access, 7u);
 }
 
-// A rate's getter reads the design, which keeps the write made before the failure;
-// the cached rate, which a mode switch re-applies, is the old one.
-TEST_P(CameraSimulator, FailedRateWriteRestoresTheCachedRate) {
+// A refused rate write leaves the rate words as they were, so that the next switch to the
+// mode re-applies the cached rate on the old period.
+TEST_P(CameraSimulator, FailedRateWriteRestoresTheRate) {
     pixelFrequencyMode();
     ASSERT_EQ(setInt(kSelectMode, 1), 0);
+    const std::string period = design("PixelFrequency_SequenceLength_ImageWidth");
+    const double rate = getDouble(kLineRate);
     host().simhost_failAccess((prefix(0) + "PixelFrequency_ActivePixel_Number").c_str(), SimAccessSet, -77, 1);
     EXPECT_EQ(setDouble(kLineRate, 20000.0), -77);
-    EXPECT_EQ(design("PixelFrequency_SequenceLength_ImageWidth"), "6250");
+    EXPECT_EQ(design("PixelFrequency_SequenceLength_ImageWidth"), period);
+    EXPECT_EQ(getDouble(kLineRate), rate);
     ASSERT_EQ(setInt(kSelectMode, 0), 0);
     ASSERT_EQ(setInt(kSelectMode, 1), 0);
-    EXPECT_EQ(design("PixelFrequency_SequenceLength_ImageWidth"), "12207");
+    EXPECT_EQ(design("PixelFrequency_SequenceLength_ImageWidth"), period);
 }
 
 KORV_APPLET_SUITE(CameraSimulator, appletsWith(&AppletFacts::simulator));

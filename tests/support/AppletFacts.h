@@ -335,6 +335,9 @@ struct AreaTriggerFacts {
     uint32_t queueSize;          // pulses the queue holds
     std::span<const char* const> accessProfile;   // parameters whose access the mode decides
     std::span<const NamedValue> outputSelects;    // board-wide output selects and their start values
+    // Command registers of the block (name endings): a write gives a pulse, which no later
+    // write takes back, so a refused set leaves the value written.
+    std::span<const char* const> pulseRegisters = {};
 };
 
 // --- Line-scan trigger system ---------------------------------------------------------------
@@ -404,6 +407,19 @@ struct SweepException {
     const char* reason;
 };
 
+// --- Refused design writes -------------------------------------------------------------------
+// A set whose design write the host refuses gives the host's code and leaves the
+// parameter on every port and the design as they were. Where a Part gives another code,
+// or keeps a change made before the refused write, the case is listed with why.
+
+struct RefusedWriteException {
+    const char* parameter;
+    const char* write;  // a part of the refused write's design name; "" for every write
+    int32_t code;       // the set's result; 0: the host's own code
+    bool keepsChange;   // what the set changed before the refused write stays
+    const char* reason;
+};
+
 // --- The row --------------------------------------------------------------------------
 
 enum class TriggerKind : uint8_t { Area, LineScan };
@@ -433,6 +449,7 @@ struct AppletFacts {
     const AreaTriggerFacts* areaTrigger;
     const LineTriggerFacts* lineTrigger = nullptr;
     std::span<const SweepException> sweepExceptions;
+    std::span<const RefusedWriteException> refusedWriteExceptions = {};
 };
 
 // Every applet of the family that is built, in the order of the rows.

@@ -210,6 +210,7 @@ const AppletFacts avocetFacts{
     .simulator = &rgbSimulator,
     .areaTrigger = &oneCameraAreaTrigger,
     .sweepExceptions = areaSweepExceptions,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test

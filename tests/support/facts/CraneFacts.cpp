@@ -233,6 +233,7 @@ const AppletFacts craneFacts{
     .areaTrigger = nullptr,
     .lineTrigger = &twoCameraLineTrigger,
     .sweepExceptions = debugAndImageSelectSweepExceptions,
+    .refusedWriteExceptions = lineScanRefusedWrites,
 };
 
 }  // namespace korv::test

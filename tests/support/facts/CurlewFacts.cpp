@@ -234,6 +234,7 @@ const AppletFacts curlewFacts{
     .simulator = &fastOneComponentSimulator,
     .areaTrigger = &oneCameraAreaTrigger,
     .sweepExceptions = areaSweepExceptions,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test

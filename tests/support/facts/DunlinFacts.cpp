@@ -225,6 +225,7 @@ const AppletFacts dunlinFacts{
     .areaTrigger = nullptr,
     .lineTrigger = &oneCameraLineTrigger,
     .sweepExceptions = debugAndImageSelectSweepExceptions,
+    .refusedWriteExceptions = lineScanRefusedWrites,
 };
 
 }  // namespace korv::test

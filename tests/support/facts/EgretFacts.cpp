@@ -285,6 +285,7 @@ const AppletFacts egretFacts{
     .simulator = &rgbSimulator,
     .areaTrigger = &twoCameraAreaTrigger,
     .sweepExceptions = kSweepExceptions,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test

@@ -192,6 +192,7 @@ const AppletFacts godwitFacts{
     .areaTrigger = nullptr,
     .lineTrigger = &oneCameraLineTrigger,
     .sweepExceptions = debugAndImageSelectSweepExceptions,
+    .refusedWriteExceptions = lineScanRefusedWrites,
 };
 
 }  // namespace korv::test

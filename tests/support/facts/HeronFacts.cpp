@@ -192,6 +192,7 @@ const AppletFacts heronFacts{
     .simulator = &oneComponentSimulator,
     .areaTrigger = &twoCameraAreaTrigger,
     .sweepExceptions = areaSweepExceptions,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test

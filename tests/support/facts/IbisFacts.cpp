@@ -208,6 +208,7 @@ const AppletFacts ibisFacts{
     .simulator = &oneComponentSimulator,
     .areaTrigger = &twoCameraAreaTrigger,
     .sweepExceptions = areaSweepExceptions,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test

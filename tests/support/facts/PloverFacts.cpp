@@ -222,6 +222,7 @@ const AppletFacts ploverFacts{
     .simulator = &fastOneComponentSimulator,
     .areaTrigger = &oneCameraAreaTrigger,
     .sweepExceptions = areaSweepExceptions,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test

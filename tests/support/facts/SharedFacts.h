@@ -459,6 +459,10 @@ inline constexpr NamedValue twoCameraOutputSelects[] = {
     {"FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 64},
 };
 
+// Registers that the trigger's transitions and FG_TRIGGER_MULTIPLY_PULSES pulse with a 2.
+inline constexpr const char* areaTriggerPulseRegisters[] = {
+    "_ResetMissing_Mode", "_PulseFormGenerators_Clear_Mode", "_Downscale_Clear_Mode", "_ClearDownscale_Mode"};
+
 // 8 ns ticks; the generator lengthens the period it is given by 9 ticks plus one:
 // 1 / 8 Hz = 15625000 ticks, written as 15624990. 1 / (2^32 ticks) and 1 / (10 ticks).
 constexpr AreaTriggerFacts areaTrigger(int32_t cameras, int32_t synchronizedCamera,
@@ -475,6 +479,7 @@ constexpr AreaTriggerFacts areaTrigger(int32_t cameras, int32_t synchronizedCame
         .queueSize = 2040,
         .accessProfile = areaTriggerAccessProfile,
         .outputSelects = outputSelects,
+        .pulseRegisters = areaTriggerPulseRegisters,
     };
 }
 
@@ -543,6 +548,35 @@ inline constexpr SweepException areaTriggerSweepExceptions[] = {
 // Both together, as most area applets have them.
 inline constexpr auto areaSweepExceptions =
     joinRows(debugAndImageSelectSweepExceptions, areaTriggerSweepExceptions);
+
+// --- Refused design writes ------------------------------------------------------------------------------
+
+namespace detail {
+inline constexpr const char* trashSwitchCode = "FG_FORMAT and the setters that re-apply it answer a refused trash switch with -2031";
+inline constexpr const char* debugCode = "the debug setters answer every refused debug-point access with -2031";
+}  // namespace detail
+
+// Every applet's output format and debug interface answer a refused write with their own code.
+inline constexpr RefusedWriteException outputFormatAndDebugRefusedWrites[] = {
+    {"FG_FORMAT", "_VirtualTrash_EnableTrash_Value", err::NotAvailable, false, detail::trashSwitchCode},
+    {"FG_BITALIGNMENT", "_VirtualTrash_EnableTrash_Value", err::NotAvailable, false, detail::trashSwitchCode},
+    {"FG_CUSTOM_BIT_SHIFT_RIGHT", "_VirtualTrash_EnableTrash_Value", err::NotAvailable, false,
+     detail::trashSwitchCode},
+    {"FG_DEBUGINENABLE", "", err::NotAvailable, false, detail::debugCode},
+    {"FG_DEBUGOUTENABLE", "", err::NotAvailable, false, detail::debugCode},
+    {"FG_DEBUGWRITEPIXEL", "", err::NotAvailable, false, detail::debugCode},
+    {"FG_DEBUGWRITEFLAG", "", err::NotAvailable, false, detail::debugCode},
+    {"FG_DEBUGFILE", "", err::NotAvailable, false, detail::debugCode},
+    {"FG_DEBUGINSERT", "", err::NotAvailable, false, detail::debugCode},
+};
+
+// The line-scan trigger's digital output sets GPO 3, then GPO 7.
+inline constexpr RefusedWriteException digitalOutputRefusedWrites[] = {
+    {"FG_DIGIO_OUTPUT", "OutputMapping_SelectGPO_Select7_", 0, true,
+     "with the GPO 7 write refused, the GPO 3 change made before it stays (design and board record)"},
+};
+
+inline constexpr auto lineScanRefusedWrites = joinRows(outputFormatAndDebugRefusedWrites, digitalOutputRefusedWrites);
 
 // --- Configuration -------------------------------------------------------------------------------------
 

@@ -236,6 +236,7 @@ const AppletFacts storkFacts{
     .areaTrigger = nullptr,
     .lineTrigger = &twoCameraLineTrigger,
     .sweepExceptions = debugAndImageSelectSweepExceptions,
+    .refusedWriteExceptions = lineScanRefusedWrites,
 };
 
 }  // namespace korv::test
