@@ -303,13 +303,13 @@ uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t oth
     return toU32(capacityBits / bitsPerPixel / (divisorPlusOne - 1));
 }
 
-uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
+uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint8_t askedAt) {
     const GeometryTraits& traits = traitsOf(applet);
     const uint32_t limit =
         rightVantagePoint(g.vantagePoint) ? traits.rightSensorWidthLimit : traits.horizontalLimit;
     if (!bottomVantagePoint(g.vantagePoint)) {
-        // Asked where they bound nothing: a read that fails refuses all the same.
-        if (readsAt(traits.reads.sensorWidth, g.vantagePoint)) {
+        // Asked where they bound nothing: a read that fails fails all the same.
+        if (readsAt(askedAt, g.vantagePoint)) {
             readU32(applet, process, Parallelism);
             maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat));
         }
@@ -322,10 +322,10 @@ uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeo
     return std::min(limit, extent - extent % parallelism);
 }
 
-uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
+uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint8_t askedAt) {
     const GeometryTraits& traits = traitsOf(applet);
     if (!bottomVantagePoint(g.vantagePoint)) {
-        if (readsAt(traits.reads.sensorHeight, g.vantagePoint))
+        if (readsAt(askedAt, g.vantagePoint))
             maxExtentForDram(applet, process, g.sensorWidth, bitsPerPixel(g.pixelFormat));
         return traits.verticalLimit;
     }
@@ -333,13 +333,13 @@ uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGe
     return std::min(traits.verticalLimit, buffer);
 }
 
-uint32_t widthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g) {
+uint32_t widthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint8_t askedAt) {
     const GeometryTraits& traits = traitsOf(applet);
     // Bottom-left: the image is read back from the frame buffer, which bounds it too.
     if (g.vantagePoint == 2)
         return std::min(traits.horizontalLimit,
                         maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat)));
-    if (readsAt(traits.reads.width, g.vantagePoint))
+    if (readsAt(askedAt, g.vantagePoint))
         maxExtentForDram(applet, process, g.sensorHeight, bitsPerPixel(g.pixelFormat));
     return rightVantagePoint(g.vantagePoint) ? g.sensorWidth : traits.horizontalLimit;
 }
@@ -420,20 +420,22 @@ void updateBayerPhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCod
 void checkSensorWidthBounds(const ParameterAccess& a, const SetValue& v) {
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < traitsOf(a.applet).minSensorWidth) throw err::OutOfRange;
-    if (v.integer > sensorWidthLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    if (v.integer > sensorWidthLimit(a.applet, a.process, g, traitsOf(a.applet).reads.sensorWidth))
+        throw err::OutOfRange;
 }
 
 void checkSensorHeightBounds(const ParameterAccess& a, const SetValue& v) {
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < traitsOf(a.applet).minSensorHeight) throw err::OutOfRange;
-    if (v.integer > sensorHeightLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    if (v.integer > sensorHeightLimit(a.applet, a.process, g, traitsOf(a.applet).reads.sensorHeight))
+        throw err::OutOfRange;
 }
 
 void checkWidthBounds(const ParameterAccess& a, const SetValue& v) {
     const GeometryTraits& traits = traitsOf(a.applet);
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < traits.minWidth) throw err::OutOfRange;
-    if (g.xOffset + v.integer > widthLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    if (g.xOffset + v.integer > widthLimit(a.applet, a.process, g, traits.reads.width)) throw err::OutOfRange;
     if (traits.widthStep > 1 && v.integer % traits.widthStep != 0) throw err::OffStep;
 }
 
@@ -441,7 +443,7 @@ void checkXOffsetBounds(const ParameterAccess& a, const SetValue& v) {
     const GeometryTraits& traits = traitsOf(a.applet);
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < 0) throw err::OutOfRange;
-    if (g.width + v.integer > widthLimit(a.applet, a.process, g)) throw err::OutOfRange;
+    if (g.width + v.integer > widthLimit(a.applet, a.process, g, traits.reads.width)) throw err::OutOfRange;
     if (traits.widthStep > 1 && v.integer % traits.widthStep != 0) throw err::OffStep;
 }
 
@@ -546,14 +548,16 @@ void getFillLevel(const ParameterAccess& a, void* out, bool) {
 void updateLimits_FG_SENSORWIDTH(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly(applet, [&] {
         setNodeMaximum(applet, process, kIdSensorWidth,
-                       sensorWidthLimit(applet, process, limitGeometry(applet, process)));
+                       sensorWidthLimit(applet, process, limitGeometry(applet, process),
+                                        traitsOf(applet).updaterReads.sensorWidth));
     });
 }
 
 void updateLimits_FG_SENSORHEIGHT(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly(applet, [&] {
         setNodeMaximum(applet, process, kIdSensorHeight,
-                       sensorHeightLimit(applet, process, limitGeometry(applet, process)));
+                       sensorHeightLimit(applet, process, limitGeometry(applet, process),
+                                         traitsOf(applet).updaterReads.sensorHeight));
     });
 }
 
@@ -561,7 +565,8 @@ void updateLimits_FG_SENSORHEIGHT(FgGwWrapperImpl& applet, int32_t process) {
 void updateLimits_FG_WIDTH(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly(applet, [&] {
         const RoiGeometry g = limitGeometry(applet, process);
-        setNodeMaximum(applet, process, kIdWidth, clampedDifference(widthLimit(applet, process, g), g.xOffset));
+        const uint32_t limit = widthLimit(applet, process, g, traitsOf(applet).updaterReads.width);
+        setNodeMaximum(applet, process, kIdWidth, clampedDifference(limit, g.xOffset));
     });
 }
 
@@ -577,7 +582,8 @@ void updateLimits_FG_HEIGHT(FgGwWrapperImpl& applet, int32_t process) {
 void updateLimits_FG_XOFFSET(FgGwWrapperImpl& applet, int32_t process) {
     updateQuietly(applet, [&] {
         const RoiGeometry g = limitGeometry(applet, process);
-        setNodeMaximum(applet, process, kIdXOffset, clampedDifference(widthLimit(applet, process, g), g.width));
+        const uint32_t limit = widthLimit(applet, process, g, traitsOf(applet).updaterReads.width);
+        setNodeMaximum(applet, process, kIdXOffset, clampedDifference(limit, g.width));
     });
 }
 

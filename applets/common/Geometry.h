@@ -40,15 +40,23 @@ inline constexpr uint8_t kEveryPoint = 0xf;
 
 // The vantage points at which a setter asks the design for the link parallelism and the
 // frame buffer's capacity; wherever its bound needs them it asks in any case. Where they
-// bound nothing they are still asked: a failed read refuses the set with the host's code,
-// and the limit updater of the same parameter, which asks at the same points, keeps the
-// maximum it published.
+// bound nothing they are still asked: a failed read refuses the set with the host's code.
 struct DesignReads {
     uint8_t sensorWidth = kBottomPoints;   // the link and the frame buffer
     uint8_t sensorHeight = kBottomPoints;  // the frame buffer
     uint8_t width = kBottomLeftPoint;      // FG_WIDTH and FG_XOFFSET: the frame buffer
     uint8_t height = kNoPoint;             // FG_HEIGHT (the setter only): the frame buffer
     uint8_t yOffset = kNoPoint;            // FG_YOFFSET (the setter only): the frame buffer
+};
+
+// The same for the limit updaters, which ask on their own terms, whatever the setters do:
+// a failed read leaves the node's maximum as it was. The defaults are the reference
+// applet's: its sensor-width maximum is worked out from the link and the frame buffer at
+// every vantage point. The height and Y-offset updaters ask nothing.
+struct UpdaterReads {
+    uint8_t sensorWidth = kEveryPoint;     // the link and the frame buffer
+    uint8_t sensorHeight = kBottomPoints;  // the frame buffer
+    uint8_t width = kBottomLeftPoint;      // FG_WIDTH and FG_XOFFSET: the frame buffer
 };
 
 struct GeometryTraits {
@@ -69,6 +77,7 @@ struct GeometryTraits {
     VerticalRule verticalRule = VerticalRule::Area;
     OrderKey orderKey = OrderKey::VantagePoint;
     DesignReads reads{};
+    UpdaterReads updaterReads{};
 };
 
 // SDK ids of the family.
@@ -118,10 +127,12 @@ uint32_t checkHeight(const GeometryTraits& traits, uint32_t vantagePoint, uint32
 uint32_t maxExtentForDram(FgGwWrapperImpl& applet, int32_t process, uint32_t otherExtent, uint32_t bitsPerPixel);
 
 // The largest sensor width, sensor height, offset + width and offset + height that the
-// process's current vantage point, sensor and frame buffer allow (may read the design).
-uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry);
-uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry);
-uint32_t widthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry);
+// process's current vantage point, sensor and frame buffer allow. They read the design
+// where the bound needs it and at the vantage points of `askedAt` (a DesignReads or
+// UpdaterReads set), where a failed read fails them all the same.
+uint32_t sensorWidthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry, uint8_t askedAt);
+uint32_t sensorHeightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry, uint8_t askedAt);
+uint32_t widthLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry, uint8_t askedAt);
 uint32_t heightLimit(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& geometry);
 
 // Writes the buffer parameters of the process (nine; eight without the y offset of a

@@ -23,7 +23,8 @@ const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<
 const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
 
 // The value a setter replaced orders the buffer writes; the sensor asks the link and the
-// frame buffer at every vantage point.
+// frame buffer at every vantage point. So do the limit updaters; those of width and x
+// offset ask the frame buffer at both bottom vantage points.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 65536,
     .rightSensorWidthLimit = 32768,
@@ -38,6 +39,7 @@ const GeometryTraits geometryTraits{
     .verticalRule = VerticalRule::LineScan,
     .orderKey = OrderKey::ReplacedValue,
     .reads = {.sensorWidth = kEveryPoint, .sensorHeight = kEveryPoint},
+    .updaterReads = {.sensorHeight = kEveryPoint, .width = kBottomPoints},
 };
 
 const FormatTraits formatTraits{.processingBits = 16, .inputDma = 0};

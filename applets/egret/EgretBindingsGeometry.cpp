@@ -19,6 +19,8 @@ const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpd
 
 // The value a setter replaced orders the buffer writes. The sensor asks the link and the
 // frame buffer at every vantage point, the region asks the frame buffer at both bottom ones.
+// The limit updaters ask as the reference applet's do, but for width and x offset at both
+// bottom vantage points; the sensor height's asks only where it bounds.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 65536,
     .rightSensorWidthLimit = 32768,
@@ -36,6 +38,7 @@ const GeometryTraits geometryTraits{
               .width = kBottomPoints,
               .height = kBottomPoints,
               .yOffset = kBottomPoints},
+    .updaterReads = {.width = kBottomPoints},
 };
 
 const FormatTraits formatTraits{.processingBits = 16};

@@ -20,7 +20,8 @@ const std::span<const ParameterBinding> geometryBindings = areaGeometryBindings<
 const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpdaters;
 
 // The value a setter replaced orders the buffer writes. The sensor width asks the link and
-// the frame buffer at every vantage point, width and x offset at both bottom ones.
+// the frame buffer at every vantage point, width and x offset at both bottom ones. So do
+// the limit updaters of those; the others ask as the reference applet's do.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 65536,
     .rightSensorWidthLimit = 49152,
@@ -34,6 +35,7 @@ const GeometryTraits geometryTraits{
     .dramBankCount = 2,
     .orderKey = OrderKey::ReplacedValue,
     .reads = {.sensorWidth = kEveryPoint, .width = kBottomPoints},
+    .updaterReads = {.width = kBottomPoints},
 };
 
 const FormatTraits formatTraits{.processingBits = 16, .inputDma = 0};

@@ -19,6 +19,8 @@ const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpd
 
 // The value a setter replaced orders the buffer writes. The sensor width asks the link and
 // the frame buffer at every vantage point, width, x offset and height at both bottom ones.
+// The limit updaters ask as the reference applet's do, but for width and x offset at both
+// bottom vantage points.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 49152,
     .rightSensorWidthLimit = 49152,
@@ -32,6 +34,7 @@ const GeometryTraits geometryTraits{
     .dramBankCount = 4,
     .orderKey = OrderKey::ReplacedValue,
     .reads = {.sensorWidth = kEveryPoint, .width = kBottomPoints, .height = kBottomPoints},
+    .updaterReads = {.width = kBottomPoints},
 };
 
 const FormatTraits formatTraits{.processingBits = 14};

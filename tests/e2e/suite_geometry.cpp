@@ -104,16 +104,16 @@ protected:
         return (g().replacedValueOrders ? replaced : vantagePoint) <= 1;
     }
     // Whether the setter of `name`, or the updater of its limit, asks for the design number
-    // `leaf` at the vantage point.
+    // `leaf` at the vantage point; only the sensor width asks for the link.
     bool asks(const std::string& name, const std::string& leaf, uint32_t vantagePoint, bool updater) const {
-        const GeometryReadFacts& r = g().reads;
+        const GeometryReadFacts& r = updater ? g().updaterReads : g().reads;
         uint8_t points = 0;
         if (name == kSensorWidth) points = r.sensorWidth;
         else if (leaf == g().frameBuffer->parallelism) points = 0;
         else if (name == kSensorHeight) points = r.sensorHeight;
         else if (name == kWidth || name == kXOffset) points = r.width;
-        else if (!updater && name == kHeight) points = r.height;
-        else if (!updater && name == kYOffset) points = r.yOffset;
+        else if (name == kHeight) points = r.height;
+        else if (name == kYOffset) points = r.yOffset;
         return (points >> vantagePoint) & 1;
     }
     // Every read of a design number of process 0 fails with -77 until cleared.
@@ -495,8 +495,10 @@ TEST_P(Geometry, SettersAskTheDesignAtTheirVantagePoints) {
     }
 }
 
-// An updater that asks for a number it cannot read keeps the maximum it published; the
-// others follow the new vantage point. The vantage point's own setter asks for nothing.
+// An updater that asks for a number it cannot read keeps the maximum it published, at the
+// vantage points where its applet's updater asks, whatever the setters do; elsewhere it
+// publishes the new point's maximum. Each point is reached from one whose maxima all
+// differ from its own. The vantage point's own setter asks for nothing.
 TEST_P(Geometry, UpdaterKeepsItsMaximumWhenAReadFails) {
     const FrameBufferFacts& fb = *g().frameBuffer;
     const char* nodes[] = {kSensorWidth, kSensorHeight, kWidth, kXOffset, kHeight, kYOffset};
@@ -505,23 +507,24 @@ TEST_P(Geometry, UpdaterKeepsItsMaximumWhenAReadFails) {
         for (const char* n : nodes) out.push_back(maximumOf(n));
         return out;
     };
-    for (uint32_t to : {0u, 1u, 3u}) {
+    for (uint32_t to = 0; to < 4; ++to) {
+        const uint32_t from = to >= 2 ? 0 : 2;
         for (const char* leaf : {fb.parallelism, fb.addressWidth, fb.dataWidth}) {
-            SCOPED_TRACE(testing::Message() << "from 2 to " << to << ", " << leaf << " unreadable");
+            SCOPED_TRACE(testing::Message() << "from " << from << " to " << to << ", " << leaf << " unreadable");
             reset();
-            ASSERT_EQ(set(kVantagePoint, 2), 0);
-            const std::vector<uint32_t> bottomLeft = maxima();
             ASSERT_EQ(set(kVantagePoint, to), 0);
             const std::vector<uint32_t> there = maxima();
-            ASSERT_EQ(set(kVantagePoint, 2), 0);
-            ASSERT_EQ(maxima(), bottomLeft);
+            ASSERT_EQ(set(kVantagePoint, from), 0);
+            const std::vector<uint32_t> before = maxima();
             failReads(leaf, true);
             EXPECT_EQ(set(kVantagePoint, to), 0);
             failReads(leaf, false);
             EXPECT_EQ(get(kVantagePoint), to);
-            for (size_t i = 0; i < std::size(nodes); ++i)
-                EXPECT_EQ(maximumOf(nodes[i]), asks(nodes[i], leaf, to, true) ? bottomLeft[i] : there[i])
+            for (size_t i = 0; i < std::size(nodes); ++i) {
+                ASSERT_NE(before[i], there[i]) << nodes[i];
+                EXPECT_EQ(maximumOf(nodes[i]), asks(nodes[i], leaf, to, true) ? before[i] : there[i])
                     << nodes[i];
+            }
         }
     }
 }

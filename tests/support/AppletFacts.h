@@ -177,16 +177,16 @@ struct FrameBufferFacts {
     uint32_t hugeSensorHeightMax;
 };
 
-// Where the setters ask the design for the link parallelism and the frame buffer's
-// numbers: vantage points, bit n for point n. A failed read there refuses the set with the
-// host's code; the limit updater of the same parameter asks at the same points and keeps
-// its maximum when a read fails.
+// Where the setters, or the limit updaters, of each parameter ask the design for the link
+// parallelism and the frame buffer's numbers: vantage points, bit n for point n. A failed
+// read there refuses the set with the host's code, or leaves the updater's maximum as it
+// was. Only the sensor width asks for the link.
 struct GeometryReadFacts {
     uint8_t sensorWidth;   // FG_SENSORWIDTH: the link and the frame buffer
     uint8_t sensorHeight;  // FG_SENSORHEIGHT: the frame buffer
     uint8_t width;         // FG_WIDTH and FG_XOFFSET: the frame buffer
-    uint8_t height;        // FG_HEIGHT (its updater asks nothing)
-    uint8_t yOffset;       // FG_YOFFSET (its updater asks nothing)
+    uint8_t height;        // FG_HEIGHT: the frame buffer
+    uint8_t yOffset;       // FG_YOFFSET: the frame buffer
 };
 
 struct BayerFacts {
@@ -216,7 +216,8 @@ struct GeometryFacts {
     // or 1: the value the setter replaced, or else the vantage point (in its own setter the
     // one replaced, in the others the one in force).
     bool replacedValueOrders = false;
-    GeometryReadFacts reads{};
+    GeometryReadFacts reads{};         // the setters
+    GeometryReadFacts updaterReads{};  // the limit updaters
 };
 
 // --- Output format and bit alignment ---------------------------------------------------

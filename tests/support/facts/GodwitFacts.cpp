@@ -105,6 +105,7 @@ constexpr GeometryFacts kGeometry{
     .frameWindow = &imageTriggerFrameWindow,
     .replacedValueOrders = true,
     .reads = {.sensorWidth = 0b1111, .sensorHeight = 0b1111, .width = 0b0100, .height = 0, .yOffset = 0},
+    .updaterReads = {.sensorWidth = 0b1111, .sensorHeight = 0b1111, .width = 0b1100, .height = 0, .yOffset = 0},
 };
 
 // --- Output format ------------------------------------------------------------------------

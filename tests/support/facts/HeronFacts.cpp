@@ -109,6 +109,8 @@ constexpr GeometryFacts kGeometry{
     .bayer = &kBayer,
     .replacedValueOrders = false,
     .reads = {.sensorWidth = 0b1100, .sensorHeight = 0b1100, .width = 0b0100, .height = 0, .yOffset = 0},
+    .updaterReads = {.sensorWidth = 0b1111, .sensorHeight = 0b1100, .width = 0b0100, .height = 0,
+                     .yOffset = 0},
 };
 
 // --- Debug interface --------------------------------------------------------------------------
