@@ -133,8 +133,9 @@ bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser& writer) {
             const SdkParameter* row = parameterRow(key.id);
             KeyValue value;
             if (!row || !readThroughGetter(*this, key, port, value)) {
-                // A key left out would make the file fail to load: report it.
-                everyKey = false;
+                // A key the load reads, left out, would make the file fail to load: the save
+                // is refused. A read-out the load never reads is only left out.
+                if (!row || key.pass1 || key.pass2) everyKey = false;
                 continue;
             }
             if (const auto* i = std::get_if<int32_t>(&value)) writer.writeConfigFileIntKey(row->name, *i);
