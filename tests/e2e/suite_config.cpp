@@ -249,7 +249,7 @@ TEST_P(Configuration, TextsTheFileCannotCarryAreRefused) {
     EXPECT_EQ(getTextOn(boards[1], "FG_DEBUGFILE", 0), "C:\\debug\\in put.raw");
 }
 
-TEST_P(Configuration, SaveReportsAKeyItCannotRead) {
+TEST_P(Configuration, SaveRefusesAKeyTheLoadReadsWhenItCannotReadIt) {
     const std::string path = tempPath("unreadable") + ".mcf";
     writeFile(path, "an older file\r\n");
     host().simhost_failAccess(cfg().unreadableKey, SimAccessGet, -4242, -1);
@@ -257,6 +257,32 @@ TEST_P(Configuration, SaveReportsAKeyItCannotRead) {
     EXPECT_EQ(host().Fg_getLastErrorNumber(boards[0]), err::FileAccess);
     // Nothing that would fail to load is left behind, and the old file is untouched.
     EXPECT_EQ(readFile(path), "an older file\r\n");
+}
+
+TEST_P(Configuration, SaveLeavesOutAReadOutItCannotRead) {
+    const std::vector<std::string> whole = lines(readFile(save(boards[0], "whole")));
+    const std::string path = tempPath("read-out") + ".mcf";
+    writeFile(path, "an older file\r\n");
+    host().simhost_failAccess(cfg().unreadableReadOut, SimAccessGet, -4242, -1);
+    ASSERT_EQ(host().Fg_saveConfig(boards[0], path.c_str()), 0);
+    EXPECT_EQ(host().Fg_getLastErrorNumber(boards[0]), 0);
+    // The file is the whole one without the lines of read-outs, and nothing else.
+    const std::vector<std::string> written = lines(readFile(path));
+    std::vector<std::string> missing;
+    size_t at = 0;
+    for (const std::string& line : whole) {
+        if (at < written.size() && written[at] == line) ++at;
+        else missing.push_back(line);
+    }
+    EXPECT_EQ(at, written.size());
+    EXPECT_FALSE(missing.empty());
+    for (const std::string& line : missing) {
+        const std::string key = line.substr(0, line.find('='));
+        EXPECT_NE(std::find(cfg().readOuts.begin(), cfg().readOuts.end(), key), cfg().readOuts.end()) << line;
+    }
+    // The load never reads them: the file loads, even while the read-out stays unreadable.
+    EXPECT_EQ(host().Fg_loadConfig(boards[1], path.c_str()), 0);
+    EXPECT_EQ(host().Fg_getLastErrorNumber(boards[1]), 0);
 }
 
 TEST_P(Configuration, DefaultsReachCachesAndDesign) {
