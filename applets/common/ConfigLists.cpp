@@ -118,34 +118,66 @@ FgGwWrapperImpl::ParameterSnapshot FgGwWrapperImpl::takeSnapshot() {
 }
 
 void FgGwWrapperImpl::restoreSnapshot(const ParameterSnapshot& snapshot) {
-    // The setters take the cache as their starting point (trigger transitions, the
-    // simulator's geometry), so the cache comes back first, then the design through them.
-    processValues = snapshot.caches;
-    designMetadata = snapshot.metadata;
-    boardOutputSelects = snapshot.outputSelects;
     struct Restoring {
         bool& flag;
         explicit Restoring(bool& f) : flag(f) { flag = true; }
         ~Restoring() { flag = false; }
     } restoringNow(restoring);
-    for (int32_t process = 0; process < definition.portCount; ++process) {
-        // A value refused while another still holds what the load wrote (a pulse width
-        // against that delay) is tried again once the others are back.
-        std::vector<const std::pair<const ConfigKey*, KeyValue>*> pending;
-        for (const auto& applied : snapshot.applied[static_cast<size_t>(process)])
-            if (!trySetter(*this, *applied.first, process, applied.second)) pending.push_back(&applied);
-        for (bool progress = true; progress && !pending.empty();) {
-            progress = false;
-            std::erase_if(pending, [&](const auto* applied) {
-                const bool done = trySetter(*this, *applied->first, process, applied->second);
-                progress = progress || done;
-                return done;
-            });
+    // The state the load left. A value that its setter refuses against the values put back
+    // (an exposure whose line period was lowered below it) is set first from this one.
+    const std::vector<ProcessValueCache> leftCaches = processValues;
+    const std::vector<DesignMetadata> leftMetadata = designMetadata;
+    const std::vector<int32_t> leftSelects = boardOutputSelects;
+    auto putBack = [&] {
+        processValues = snapshot.caches;
+        designMetadata = snapshot.metadata;
+        boardOutputSelects = snapshot.outputSelects;
+    };
+    std::vector<std::vector<bool>> first;
+    for (const auto& applied : snapshot.applied) first.emplace_back(applied.size(), false);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            processValues = leftCaches;
+            designMetadata = leftMetadata;
+            boardOutputSelects = leftSelects;
+            for (int32_t process = 0; process < definition.portCount; ++process) {
+                const auto& applied = snapshot.applied[static_cast<size_t>(process)];
+                for (size_t i = 0; i < applied.size(); ++i)
+                    if (first[static_cast<size_t>(process)][i])
+                        trySetter(*this, *applied[i].first, process, applied[i].second);
+            }
         }
+        // The setters take the cache as their starting point (trigger transitions, the
+        // simulator's geometry), so the cache comes back first, then the design through them.
+        // The keys the load hands to their setters without caching them first (the trigger
+        // mode and state) go back the same way: from the values the load left.
+        putBack();
+        for (int32_t process = 0; process < definition.portCount; ++process)
+            for (const ConfigKey& key : definition.configKeys)
+                if (key.pass2 && !key.pass1)
+                    cached(process, key.id) = leftCaches[static_cast<size_t>(process)].values.at(rowOf(key.id));
+        bool refused = false;
+        for (int32_t process = 0; process < definition.portCount; ++process) {
+            const auto& applied = snapshot.applied[static_cast<size_t>(process)];
+            std::vector<bool>& early = first[static_cast<size_t>(process)];
+            // A value refused while another still holds what the load wrote (a pulse width
+            // against that delay) is tried again once the others are back.
+            std::vector<size_t> pending;
+            for (size_t i = 0; i < applied.size(); ++i)
+                if (!early[i] && !trySetter(*this, *applied[i].first, process, applied[i].second)) pending.push_back(i);
+            for (bool progress = true; progress && !pending.empty();) {
+                progress = false;
+                std::erase_if(pending, [&](size_t i) {
+                    const bool done = trySetter(*this, *applied[i].first, process, applied[i].second);
+                    progress = progress || done;
+                    return done;
+                });
+            }
+            for (size_t i : pending) early[i] = refused = true;
+        }
+        if (!refused) break;
     }
-    processValues = snapshot.caches;
-    designMetadata = snapshot.metadata;
-    boardOutputSelects = snapshot.outputSelects;
+    putBack();
 }
 
 bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser& writer) {

@@ -1,6 +1,7 @@
 // Configuration files and start-up defaults of every applet, end to end.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,13 @@ std::string replaceOnce(std::string text, const std::string& from, const std::st
 }
 
 std::string portSection(int32_t port) { return std::string("[Port ") + static_cast<char>('A' + port) + "]"; }
+
+// A state that sets reach in an order the file's keys do not follow.
+struct OutOfOrderState {
+    const char* what;
+    std::vector<Setting> sets;  // in the order they are made
+    bool fileOrderRefuses;      // made in file order instead, some set is refused
+};
 
 // Two boards, each with the applet opened with its start-up defaults.
 class Configuration : public AppletTest {
@@ -116,6 +124,72 @@ protected:
     std::string xLength(uint32_t board, uint32_t process) const {
         return host().designValue(board, processPrefix(static_cast<int32_t>(process)) + geometry().design.xLength);
     }
+    // States the applet's families reach by sets out of file order.
+    std::vector<OutOfOrderState> outOfOrderStates() {
+        const GeometryFacts& g = geometry();
+        std::vector<OutOfOrderState> states = {
+            {"a sensor height beyond the frame buffer, then a bottom vantage point",
+             {{"FG_SENSORHEIGHT", -1, static_cast<double>(g.sensorHeightMax), false}, {"FG_VANTAGEPOINT", -1, 2, false}},
+             true},
+            {"an x offset beyond the frame buffer, then a bottom vantage point",
+             {{"FG_XOFFSET", -1, static_cast<double>(g.horizontalLimit - g.start), false},
+              {"FG_VANTAGEPOINT", -1, 2, false}},
+             true},
+        };
+        if (facts().lineTrigger) {
+            // The user's example: the period lowered below the exposure it leaves in place.
+            states.push_back({"an exposure, then a shorter line period",
+                              {{"FG_LINEEXPOSURE", 0, 150.0, true}, {"FG_LINEPERIODE", 0, 100.0, true}},
+                              true});
+            states.push_back({"a trigger delay, then a shorter line period",
+                              {{"FG_LINETRIGGERDELAY", -1, 180.0, true}, {"FG_LINEPERIODE", -1, 120.0, true}},
+                              true});
+        }
+        if (facts().areaTrigger) {
+            states.push_back({"narrow pulses, then a frame rate only they allow",
+                              {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", -1, 1.0, true},
+                               {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", -1, 1.0, true},
+                               {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", -1, 1.0, true},
+                               {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", -1, 1.0, true},
+                               {"FG_TRIGGER_FRAMESPERSECOND", -1, 400000.0, true}},
+                              true});
+            // Twelve digits of the lowest frame rate lie below it.
+            const ParameterInfoNode* rate =
+                findNode(host().Fg_getParameterInfo(boards[0], 0), "FG_TRIGGER_FRAMESPERSECOND");
+            EXPECT_NE(rate, nullptr);
+            if (rate)
+                states.push_back(
+                    {"the lowest frame rate", {{"FG_TRIGGER_FRAMESPERSECOND", -1, rate->doubleLimits.min, true}}, false});
+        }
+        if (facts().simulator) {
+            // Sizes set in pixel-frequency mode, then the frame rate they give carried into
+            // frame-rate mode: the width and the rate in effect come back.
+            states.push_back({"a simulator geometry, then frame-rate mode",
+                              {{"FG_CAMERASIMULATOR_SELECT_MODE", -1, 0, false},
+                               {"FG_CAMERASIMULATOR_WIDTH", -1, 2000, false},
+                               {"FG_CAMERASIMULATOR_LINE_GAP", -1, 16, false},
+                               {"FG_CAMERASIMULATOR_HEIGHT", -1, 500, false},
+                               {"FG_CAMERASIMULATOR_FRAME_GAP", -1, 4, false},
+                               {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", -1, 100.0, true},
+                               {"FG_CAMERASIMULATOR_SELECT_MODE", -1, 2, false}},
+                              false});
+        }
+        return states;
+    }
+    // Every writable design value of a board, by name.
+    std::map<std::string, std::string> designValues(uint32_t board) const {
+        std::map<std::string, std::string> values;
+        for (const DesignParameter& p : designFile().parameters)
+            if (!p.isTable() && p.access == "rw") values[p.name] = host().designValue(board, p.name);
+        return values;
+    }
+    // The design values of a board that differ from `before`, as "name: before -> now".
+    std::string changedDesignValues(uint32_t board, const std::map<std::string, std::string>& before) const {
+        std::string changed;
+        for (const auto& [name, value] : designValues(board))
+            if (before.at(name) != value) changed += name + ": " + before.at(name) + " -> " + value + "\n";
+        return changed;
+    }
     Fg_Struct* boards[2] = {nullptr, nullptr};
 };
 
@@ -193,6 +267,15 @@ TEST_P(Configuration, HandEditedValueIsApplied) {
 
 TEST_P(Configuration, BadFilesLeaveTheObjectUnchanged) {
     setNonDefaults(boards[1]);
+    // States that no setter takes in file order come back too; sets refused on the way
+    // only leave another state to keep.
+    for (const OutOfOrderState& state : outOfOrderStates())
+        for (const Setting& s : state.sets)
+            for (uint32_t port : portsOf(s)) set(boards[1], s, port);
+    // The trigger state goes back by a transition from the one the load left.
+    if (facts().areaTrigger) {
+        for (uint32_t port : ports()) ASSERT_EQ(set(boards[1], {"FG_TRIGGERSTATE", -1, 0, false}, port), 0);
+    }
     const std::string good = readFile(save(boards[0], "good"));
     auto variant = [&](const std::string& from, const std::string& to) {
         const std::string path = tempPath("bad") + ".mcf";
@@ -232,12 +315,12 @@ TEST_P(Configuration, BadFilesLeaveTheObjectUnchanged) {
          err::ConfigRejected},
     };
     const std::string before = readFile(save(boards[1], "before"));
-    const std::string designBefore = xLength(kFirstBoard + 1, 0);
+    const auto designBefore = designValues(kFirstBoard + 1);
     for (const Case& c : cases) {
         EXPECT_EQ(host().Fg_loadConfig(boards[1], c.path.c_str()), c.code) << c.name;
         EXPECT_EQ(host().Fg_getLastErrorNumber(boards[1]), c.code) << c.name;
         EXPECT_EQ(readFile(save(boards[1], "after")), before) << c.name;
-        EXPECT_EQ(xLength(kFirstBoard + 1, 0), designBefore) << c.name;
+        EXPECT_EQ(changedDesignValues(kFirstBoard + 1, designBefore), "") << c.name;
     }
 }
 
@@ -287,58 +370,8 @@ TEST_P(Configuration, SaveLeavesOutAReadOutItCannotRead) {
     EXPECT_EQ(host().Fg_getLastErrorNumber(boards[1]), 0);
 }
 
-// A state that sets reach in an order the file's keys do not follow.
-struct OutOfOrderState {
-    const char* what;
-    std::vector<Setting> sets;  // in the order they are made
-    bool fileOrderRefuses;      // made in file order instead, some set is refused
-};
-
 TEST_P(Configuration, StatesReachedOutOfFileOrderLoadBack) {
-    const GeometryFacts& g = geometry();
-    std::vector<OutOfOrderState> states = {
-        {"a sensor height beyond the frame buffer, then a bottom vantage point",
-         {{"FG_SENSORHEIGHT", -1, static_cast<double>(g.sensorHeightMax), false}, {"FG_VANTAGEPOINT", -1, 2, false}},
-         true},
-        {"an x offset beyond the frame buffer, then a bottom vantage point",
-         {{"FG_XOFFSET", -1, static_cast<double>(g.horizontalLimit - g.start), false}, {"FG_VANTAGEPOINT", -1, 2, false}},
-         true},
-    };
-    if (facts().lineTrigger) {
-        // The user's example: the period lowered below the exposure it leaves in place.
-        states.push_back({"an exposure, then a shorter line period",
-                          {{"FG_LINEEXPOSURE", 0, 150.0, true}, {"FG_LINEPERIODE", 0, 100.0, true}},
-                          true});
-        states.push_back({"a trigger delay, then a shorter line period",
-                          {{"FG_LINETRIGGERDELAY", -1, 180.0, true}, {"FG_LINEPERIODE", -1, 120.0, true}},
-                          true});
-    }
-    if (facts().areaTrigger) {
-        states.push_back({"narrow pulses, then a frame rate only they allow",
-                          {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", -1, 1.0, true},
-                           {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", -1, 1.0, true},
-                           {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", -1, 1.0, true},
-                           {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", -1, 1.0, true},
-                           {"FG_TRIGGER_FRAMESPERSECOND", -1, 400000.0, true}},
-                          true});
-        // Twelve digits of the lowest frame rate lie below it.
-        const ParameterInfoNode* rate = findNode(host().Fg_getParameterInfo(boards[0], 0), "FG_TRIGGER_FRAMESPERSECOND");
-        ASSERT_NE(rate, nullptr);
-        states.push_back({"the lowest frame rate", {{"FG_TRIGGER_FRAMESPERSECOND", -1, rate->doubleLimits.min, true}}, false});
-    }
-    if (facts().simulator) {
-        // Sizes set in pixel-frequency mode, then the frame rate they give carried into
-        // frame-rate mode: the width and the rate in effect come back.
-        states.push_back({"a simulator geometry, then frame-rate mode",
-                          {{"FG_CAMERASIMULATOR_SELECT_MODE", -1, 0, false},
-                           {"FG_CAMERASIMULATOR_WIDTH", -1, 2000, false},
-                           {"FG_CAMERASIMULATOR_LINE_GAP", -1, 16, false},
-                           {"FG_CAMERASIMULATOR_HEIGHT", -1, 500, false},
-                           {"FG_CAMERASIMULATOR_FRAME_GAP", -1, 4, false},
-                           {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", -1, 100.0, true},
-                           {"FG_CAMERASIMULATOR_SELECT_MODE", -1, 2, false}},
-                          false});
-    }
+    const std::vector<OutOfOrderState> states = outOfOrderStates();
     const auto& keys = cfg().keys;
     auto filePosition = [&](const Setting& s) {
         return std::find_if(keys.begin(), keys.end(), [&](const char* k) { return std::string(k) == s.name; }) -
