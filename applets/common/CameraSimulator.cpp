@@ -473,9 +473,13 @@ void applySimulatorSelectMode(const ParameterAccess& a, const SetValue& v) {
     for (size_t i = 0; i < std::size(kNodes); ++i)
         if (wrapper::ParameterInfoNode* node = applet.node(p, kNodes[i]))
             node->access = kAccess[static_cast<size_t>(mode)][i];
+    // A configuration load brings the file's width and frame rate, those in effect when it
+    // was saved, into effect; otherwise the simulator keeps its own.
+    const bool fromFile = applet.loadingConfiguration();
     withWriteBack([&](WriteBack& back) {
         write(back, applet, p, kPixelClockMode, mode == ModePixelFrequency ? 0 : 1);
-        writeSimulatorWidth(applet, p, timingWidth(applet, p), cachedU32(applet, p, LineGap), back);
+        writeSimulatorWidth(applet, p, fromFile ? cachedU32(applet, p, Width) : timingWidth(applet, p),
+                            cachedU32(applet, p, LineGap), back);
         writeSimulatorHeight(applet, p, cachedU32(applet, p, Height), cachedU32(applet, p, FrameGap), back);
         const DesignMetadata& md = applet.metadata(p);
         switch (mode) {
@@ -488,8 +492,19 @@ void applySimulatorSelectMode(const ParameterAccess& a, const SetValue& v) {
             break;
         }
         default:
-            // The frame rate reached in the previous mode carries over.
-            setNested(a, FrameRate, md.simulatorFrameRate);
+            if (fromFile) {
+                // The saved rate is the one the whole ticks per line give, and a width rounded up
+                // to whole words narrows the bound: it may lie a hair outside the setter's bounds,
+                // which the same ticks meet.
+                const double line = static_cast<double>(timingWidth(applet, p)) + traitsOf(applet).pixelsPerWord;
+                const double limit = md.simulatorPixelRateLimit / (line * cachedU32(applet, p, Height));
+                const ParameterBinding* rate = applet.bindingOf(FrameRate);
+                const double lowest = rate ? rate->dmin : 0.0;
+                setNested(a, FrameRate, std::max(lowest, std::min(applet.cachedDouble(p, FrameRate), limit)));
+            } else {
+                // The frame rate reached in the previous mode carries over.
+                setNested(a, FrameRate, md.simulatorFrameRate);
+            }
             break;
         }
     });

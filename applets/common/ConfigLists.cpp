@@ -1,5 +1,6 @@
 // The applet's share of the configuration file (the port sections) and the start-up
 // defaults, both driven by the definition's tables through the setters and getters.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -77,6 +78,17 @@ void storeInCache(CachedValue& slot, const SdkParameter& row, const KeyValue& va
     }
 }
 
+// The setter of a key with a value; false when it refuses it (the frame has put its
+// cache back).
+bool trySetter(FgGwWrapperImpl& applet, const ConfigKey& key, int32_t process, const KeyValue& value) {
+    try {
+        applet.callSetter(key.id, process, toSetValue(value), true);
+        return true;
+    } catch (int32_t) {
+        return false;
+    }
+}
+
 }  // namespace
 
 // Everything a load may change, so that a load that fails leaves the object as it was.
@@ -106,23 +118,66 @@ FgGwWrapperImpl::ParameterSnapshot FgGwWrapperImpl::takeSnapshot() {
 }
 
 void FgGwWrapperImpl::restoreSnapshot(const ParameterSnapshot& snapshot) {
-    // The setters take the cache as their starting point (trigger transitions, the
-    // simulator's geometry), so the cache comes back first, then the design through them.
-    processValues = snapshot.caches;
-    designMetadata = snapshot.metadata;
-    boardOutputSelects = snapshot.outputSelects;
     struct Restoring {
         bool& flag;
         explicit Restoring(bool& f) : flag(f) { flag = true; }
         ~Restoring() { flag = false; }
     } restoringNow(restoring);
-    for (int32_t process = 0; process < definition.portCount; ++process) {
-        for (const auto& [key, value] : snapshot.applied[static_cast<size_t>(process)])
-            callSetter(key->id, process, toSetValue(value), false);
+    // The state the load left. A value that its setter refuses against the values put back
+    // (an exposure whose line period was lowered below it) is set first from this one.
+    const std::vector<ProcessValueCache> leftCaches = processValues;
+    const std::vector<DesignMetadata> leftMetadata = designMetadata;
+    const std::vector<int32_t> leftSelects = boardOutputSelects;
+    auto putBack = [&] {
+        processValues = snapshot.caches;
+        designMetadata = snapshot.metadata;
+        boardOutputSelects = snapshot.outputSelects;
+    };
+    std::vector<std::vector<bool>> first;
+    for (const auto& applied : snapshot.applied) first.emplace_back(applied.size(), false);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            processValues = leftCaches;
+            designMetadata = leftMetadata;
+            boardOutputSelects = leftSelects;
+            for (int32_t process = 0; process < definition.portCount; ++process) {
+                const auto& applied = snapshot.applied[static_cast<size_t>(process)];
+                for (size_t i = 0; i < applied.size(); ++i)
+                    if (first[static_cast<size_t>(process)][i])
+                        trySetter(*this, *applied[i].first, process, applied[i].second);
+            }
+        }
+        // The setters take the cache as their starting point (trigger transitions, the
+        // simulator's geometry), so the cache comes back first, then the design through them.
+        // The keys the load hands to their setters without caching them first (the trigger
+        // mode and state) go back the same way: from the values the load left.
+        putBack();
+        for (int32_t process = 0; process < definition.portCount; ++process)
+            for (const ConfigKey& key : definition.configKeys)
+                if (key.pass2 && !key.pass1)
+                    cached(process, key.id) = leftCaches[static_cast<size_t>(process)].values.at(rowOf(key.id));
+        bool refused = false;
+        for (int32_t process = 0; process < definition.portCount; ++process) {
+            const auto& applied = snapshot.applied[static_cast<size_t>(process)];
+            std::vector<bool>& early = first[static_cast<size_t>(process)];
+            // A value refused while another still holds what the load wrote (a pulse width
+            // against that delay) is tried again once the others are back.
+            std::vector<size_t> pending;
+            for (size_t i = 0; i < applied.size(); ++i)
+                if (!early[i] && !trySetter(*this, *applied[i].first, process, applied[i].second)) pending.push_back(i);
+            for (bool progress = true; progress && !pending.empty();) {
+                progress = false;
+                std::erase_if(pending, [&](size_t i) {
+                    const bool done = trySetter(*this, *applied[i].first, process, applied[i].second);
+                    progress = progress || done;
+                    return done;
+                });
+            }
+            for (size_t i : pending) early[i] = refused = true;
+        }
+        if (!refused) break;
     }
-    processValues = snapshot.caches;
-    designMetadata = snapshot.metadata;
-    boardOutputSelects = snapshot.outputSelects;
+    putBack();
 }
 
 bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser& writer) {
@@ -133,8 +188,9 @@ bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser& writer) {
             const SdkParameter* row = parameterRow(key.id);
             KeyValue value;
             if (!row || !readThroughGetter(*this, key, port, value)) {
-                // A key left out would make the file fail to load: report it.
-                everyKey = false;
+                // A key the load reads, left out, would make the file fail to load: the save
+                // is refused. A read-out the load never reads is only left out.
+                if (!row || key.pass1 || key.pass2) everyKey = false;
                 continue;
             }
             if (const auto* i = std::get_if<int32_t>(&value)) writer.writeConfigFileIntKey(row->name, *i);
@@ -205,16 +261,56 @@ bool acceptableLoadedValue(FgGwWrapperImpl& applet, const SdkParameter& row, int
     return true;
 }
 
+// Twelve digits of a bound that the file cannot hold exactly (the trigger's lowest frame
+// rate) fall just outside it: the text stands for the bound itself.
+void takeBoundAsWritten(const ParameterBinding* binding, KeyValue& value) {
+    double* v = std::get_if<double>(&value);
+    if (!v || !binding || !(binding->dmin < binding->dmax)) return;
+    const std::string written = wrapper::formatDouble(*v);
+    if (*v < binding->dmin && written == wrapper::formatDouble(binding->dmin)) *v = binding->dmin;
+    else if (*v > binding->dmax && written == wrapper::formatDouble(binding->dmax)) *v = binding->dmax;
+}
+
+struct LoadedKey {
+    const ConfigKey* key;
+    const SdkParameter* row;
+    KeyValue value;
+};
+
+// One try at bringing a port's keys into effect: the values only cached; the keys marked
+// `first`, from the state the port had before; every value cached; the other keys in file
+// order. A refused key is tried again while that makes progress. Returns the keys still
+// refused.
+std::vector<size_t> applyPort(FgGwWrapperImpl& applet, int32_t port, const std::vector<LoadedKey>& loaded,
+                              const std::vector<bool>& first) {
+    auto store = [&](const LoadedKey& l) { storeInCache(applet.cached(port, l.row->id), *l.row, l.value); };
+    auto apply = [&](size_t i) { return trySetter(applet, *loaded[i].key, port, loaded[i].value); };
+    for (const LoadedKey& l : loaded)
+        if (l.key->pass1 && !l.key->pass2) store(l);
+    std::vector<size_t> refused;
+    for (size_t i = 0; i < loaded.size(); ++i)
+        if (first[i] && !apply(i)) refused.push_back(i);
+    for (const LoadedKey& l : loaded)
+        if (l.key->pass1) store(l);
+    for (size_t i = 0; i < loaded.size(); ++i)
+        if (loaded[i].key->pass2 && !first[i] && !apply(i)) refused.push_back(i);
+    std::sort(refused.begin(), refused.end());
+    for (bool progress = true; progress && !refused.empty();) {
+        progress = false;
+        std::erase_if(refused, [&](size_t i) {
+            const bool done = apply(i);
+            progress = progress || done;
+            return done;
+        });
+    }
+    return refused;
+}
+
 }  // namespace
 
 bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
     // Every key is read before anything changes: a file that lacks a key changes nothing.
-    struct Loaded {
-        const ConfigKey* key;
-        const SdkParameter* row;
-        KeyValue value;
-    };
-    std::vector<std::vector<Loaded>> ports(static_cast<size_t>(definition.portCount));
+    std::vector<std::vector<LoadedKey>> ports(static_cast<size_t>(definition.portCount));
     // Only the keys read here are indexed, however many keys a section holds.
     std::vector<std::string> names;
     for (const ConfigKey& key : definition.configKeys)
@@ -227,27 +323,46 @@ bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
             if (!row) return false;
             KeyValue value;
             if (!readExactly(reader, port, key, *row, value)) return false;
+            takeBoundAsWritten(bindingOf(row->id), value);
             // A value only cached is checked here by its parameter's rule; one handed to
             // its setter is checked there.
             if (!key.pass2 && !acceptableLoadedValue(*this, *row, port, value)) return false;
-            ports[static_cast<size_t>(port)].push_back(Loaded{&key, row, std::move(value)});
+            ports[static_cast<size_t>(port)].push_back(LoadedKey{&key, row, std::move(value)});
         }
     }
+    // A saved state may hold values that no setter takes in file order (a line period
+    // lowered below the exposure it left in place). The keys refused in one try are set
+    // first in the next, from the state before the load; the file is refused, and that
+    // state put back, only when a try refuses no key that an earlier one did not.
     const ParameterSnapshot before = takeSnapshot();
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = false; }
+    } loadingNow(loading);
+    std::vector<std::vector<bool>> first;
+    for (const auto& loaded : ports) first.emplace_back(loaded.size(), false);
     try {
-        for (int32_t port = 0; port < definition.portCount; ++port) {
-            auto& loaded = ports[static_cast<size_t>(port)];
-            for (const Loaded& l : loaded)
-                if (l.key->pass1) storeInCache(cache(port).values.at(rowIndex(*l.row)), *l.row, l.value);
-            // A value that its setter refuses fails the whole load.
-            for (const Loaded& l : loaded)
-                if (l.key->pass2) callSetter(l.key->id, port, toSetValue(l.value), true);
+        for (;;) {
+            bool complete = true;
+            bool progress = false;
+            for (int32_t port = 0; port < definition.portCount; ++port) {
+                const auto p = static_cast<size_t>(port);
+                for (size_t i : applyPort(*this, port, ports[p], first[p])) {
+                    complete = false;
+                    if (first[p][i]) continue;
+                    first[p][i] = true;
+                    progress = true;
+                }
+            }
+            if (complete) return true;
+            restoreSnapshot(before);
+            if (!progress) return false;
         }
     } catch (int32_t) {
         restoreSnapshot(before);
         return false;
     }
-    return true;
 }
 
 int32_t FgGwWrapperImpl::saveConfig(host::Handle handle, const char* fileName) {

@@ -203,6 +203,9 @@ public:
     // already hold them, so routines write what is cached instead of reading files or
     // computing anew.
     bool restoringAfterFailedLoad() const { return restoring; }
+    // True while a configuration load brings the file's values into effect: routines that
+    // otherwise keep a value in effect take the one the file put into the cache.
+    bool loadingConfiguration() const { return loading && !restoring; }
 
 private:
     struct ParameterSnapshot;
@@ -298,6 +301,7 @@ private:
     std::vector<std::unique_ptr<FamilyState>> familyStates;  // by family key
     std::set<int32_t> savedKeys;  // parameters the configuration file holds
     bool restoring = false;
+    bool loading = false;
     std::set<int32_t> directRegisterIds;
     std::set<int32_t> directDesignIds;
     // The caller's buffer for a parameter description must hold the longest one.

@@ -1,6 +1,7 @@
 // Configuration files and start-up defaults of every applet, end to end.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,13 @@ std::string replaceOnce(std::string text, const std::string& from, const std::st
 }
 
 std::string portSection(int32_t port) { return std::string("[Port ") + static_cast<char>('A' + port) + "]"; }
+
+// A state that sets reach in an order the file's keys do not follow.
+struct OutOfOrderState {
+    const char* what;
+    std::vector<Setting> sets;  // in the order they are made
+    bool fileOrderRefuses;      // made in file order instead, some set is refused
+};
 
 // Two boards, each with the applet opened with its start-up defaults.
 class Configuration : public AppletTest {
@@ -82,21 +90,23 @@ protected:
                     out.push_back({&s, port});
         return out;
     }
+    int32_t set(Fg_Struct* h, const Setting& s, uint32_t port) {
+        if (s.text) return host().Fg_setParameterWithType(h, id(s.name), s.text, port, TypeText);
+        if (s.real) {
+            const double v = s.value;
+            return host().Fg_setParameterWithType(h, id(s.name), &v, port, TypeDouble);
+        }
+        const uint32_t v = static_cast<uint32_t>(s.value);
+        return host().Fg_setParameterWithType(h, id(s.name), &v, port, TypeUInt32);
+    }
+    // The ports a setting is made on.
+    std::vector<uint32_t> portsOf(const Setting& s) const {
+        if (s.port < 0) return ports();
+        return {static_cast<uint32_t>(s.port)};
+    }
     // Values that differ from the start-up ones on every port.
     void setNonDefaults(Fg_Struct* h) {
-        for (auto [s, port] : edits()) {
-            int32_t code = 0;
-            if (s->text) {
-                code = host().Fg_setParameterWithType(h, id(s->name), s->text, port, TypeText);
-            } else if (s->real) {
-                const double v = s->value;
-                code = host().Fg_setParameterWithType(h, id(s->name), &v, port, TypeDouble);
-            } else {
-                const uint32_t v = static_cast<uint32_t>(s->value);
-                code = host().Fg_setParameterWithType(h, id(s->name), &v, port, TypeUInt32);
-            }
-            ASSERT_EQ(code, 0) << s->name << " on port " << port;
-        }
+        for (auto [s, port] : edits()) ASSERT_EQ(set(h, *s, port), 0) << s->name << " on port " << port;
     }
     std::string save(Fg_Struct* h, const std::string& stem) {
         const std::string path = tempPath(std::string(applet()) + "-" + stem) + ".mcf";
@@ -113,6 +123,72 @@ protected:
     }
     std::string xLength(uint32_t board, uint32_t process) const {
         return host().designValue(board, processPrefix(static_cast<int32_t>(process)) + geometry().design.xLength);
+    }
+    // States the applet's families reach by sets out of file order.
+    std::vector<OutOfOrderState> outOfOrderStates() {
+        const GeometryFacts& g = geometry();
+        std::vector<OutOfOrderState> states = {
+            {"a sensor height beyond the frame buffer, then a bottom vantage point",
+             {{"FG_SENSORHEIGHT", -1, static_cast<double>(g.sensorHeightMax), false}, {"FG_VANTAGEPOINT", -1, 2, false}},
+             true},
+            {"an x offset beyond the frame buffer, then a bottom vantage point",
+             {{"FG_XOFFSET", -1, static_cast<double>(g.horizontalLimit - g.start), false},
+              {"FG_VANTAGEPOINT", -1, 2, false}},
+             true},
+        };
+        if (facts().lineTrigger) {
+            // The user's example: the period lowered below the exposure it leaves in place.
+            states.push_back({"an exposure, then a shorter line period",
+                              {{"FG_LINEEXPOSURE", 0, 150.0, true}, {"FG_LINEPERIODE", 0, 100.0, true}},
+                              true});
+            states.push_back({"a trigger delay, then a shorter line period",
+                              {{"FG_LINETRIGGERDELAY", -1, 180.0, true}, {"FG_LINEPERIODE", -1, 120.0, true}},
+                              true});
+        }
+        if (facts().areaTrigger) {
+            states.push_back({"narrow pulses, then a frame rate only they allow",
+                              {{"FG_TRIGGER_PULSEFORMGEN0_WIDTH", -1, 1.0, true},
+                               {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", -1, 1.0, true},
+                               {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", -1, 1.0, true},
+                               {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", -1, 1.0, true},
+                               {"FG_TRIGGER_FRAMESPERSECOND", -1, 400000.0, true}},
+                              true});
+            // Twelve digits of the lowest frame rate lie below it.
+            const ParameterInfoNode* rate =
+                findNode(host().Fg_getParameterInfo(boards[0], 0), "FG_TRIGGER_FRAMESPERSECOND");
+            EXPECT_NE(rate, nullptr);
+            if (rate)
+                states.push_back(
+                    {"the lowest frame rate", {{"FG_TRIGGER_FRAMESPERSECOND", -1, rate->doubleLimits.min, true}}, false});
+        }
+        if (facts().simulator) {
+            // Sizes set in pixel-frequency mode, then the frame rate they give carried into
+            // frame-rate mode: the width and the rate in effect come back.
+            states.push_back({"a simulator geometry, then frame-rate mode",
+                              {{"FG_CAMERASIMULATOR_SELECT_MODE", -1, 0, false},
+                               {"FG_CAMERASIMULATOR_WIDTH", -1, 2000, false},
+                               {"FG_CAMERASIMULATOR_LINE_GAP", -1, 16, false},
+                               {"FG_CAMERASIMULATOR_HEIGHT", -1, 500, false},
+                               {"FG_CAMERASIMULATOR_FRAME_GAP", -1, 4, false},
+                               {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", -1, 100.0, true},
+                               {"FG_CAMERASIMULATOR_SELECT_MODE", -1, 2, false}},
+                              false});
+        }
+        return states;
+    }
+    // Every writable design value of a board, by name.
+    std::map<std::string, std::string> designValues(uint32_t board) const {
+        std::map<std::string, std::string> values;
+        for (const DesignParameter& p : designFile().parameters)
+            if (!p.isTable() && p.access == "rw") values[p.name] = host().designValue(board, p.name);
+        return values;
+    }
+    // The design values of a board that differ from `before`, as "name: before -> now".
+    std::string changedDesignValues(uint32_t board, const std::map<std::string, std::string>& before) const {
+        std::string changed;
+        for (const auto& [name, value] : designValues(board))
+            if (before.at(name) != value) changed += name + ": " + before.at(name) + " -> " + value + "\n";
+        return changed;
     }
     Fg_Struct* boards[2] = {nullptr, nullptr};
 };
@@ -191,6 +267,15 @@ TEST_P(Configuration, HandEditedValueIsApplied) {
 
 TEST_P(Configuration, BadFilesLeaveTheObjectUnchanged) {
     setNonDefaults(boards[1]);
+    // States that no setter takes in file order come back too; sets refused on the way
+    // only leave another state to keep.
+    for (const OutOfOrderState& state : outOfOrderStates())
+        for (const Setting& s : state.sets)
+            for (uint32_t port : portsOf(s)) set(boards[1], s, port);
+    // The trigger state goes back by a transition from the one the load left.
+    if (facts().areaTrigger) {
+        for (uint32_t port : ports()) ASSERT_EQ(set(boards[1], {"FG_TRIGGERSTATE", -1, 0, false}, port), 0);
+    }
     const std::string good = readFile(save(boards[0], "good"));
     auto variant = [&](const std::string& from, const std::string& to) {
         const std::string path = tempPath("bad") + ".mcf";
@@ -230,12 +315,12 @@ TEST_P(Configuration, BadFilesLeaveTheObjectUnchanged) {
          err::ConfigRejected},
     };
     const std::string before = readFile(save(boards[1], "before"));
-    const std::string designBefore = xLength(kFirstBoard + 1, 0);
+    const auto designBefore = designValues(kFirstBoard + 1);
     for (const Case& c : cases) {
         EXPECT_EQ(host().Fg_loadConfig(boards[1], c.path.c_str()), c.code) << c.name;
         EXPECT_EQ(host().Fg_getLastErrorNumber(boards[1]), c.code) << c.name;
         EXPECT_EQ(readFile(save(boards[1], "after")), before) << c.name;
-        EXPECT_EQ(xLength(kFirstBoard + 1, 0), designBefore) << c.name;
+        EXPECT_EQ(changedDesignValues(kFirstBoard + 1, designBefore), "") << c.name;
     }
 }
 
@@ -249,7 +334,7 @@ TEST_P(Configuration, TextsTheFileCannotCarryAreRefused) {
     EXPECT_EQ(getTextOn(boards[1], "FG_DEBUGFILE", 0), "C:\\debug\\in put.raw");
 }
 
-TEST_P(Configuration, SaveReportsAKeyItCannotRead) {
+TEST_P(Configuration, SaveRefusesAKeyTheLoadReadsWhenItCannotReadIt) {
     const std::string path = tempPath("unreadable") + ".mcf";
     writeFile(path, "an older file\r\n");
     host().simhost_failAccess(cfg().unreadableKey, SimAccessGet, -4242, -1);
@@ -257,6 +342,70 @@ TEST_P(Configuration, SaveReportsAKeyItCannotRead) {
     EXPECT_EQ(host().Fg_getLastErrorNumber(boards[0]), err::FileAccess);
     // Nothing that would fail to load is left behind, and the old file is untouched.
     EXPECT_EQ(readFile(path), "an older file\r\n");
+}
+
+TEST_P(Configuration, SaveLeavesOutAReadOutItCannotRead) {
+    const std::vector<std::string> whole = lines(readFile(save(boards[0], "whole")));
+    const std::string path = tempPath("read-out") + ".mcf";
+    writeFile(path, "an older file\r\n");
+    host().simhost_failAccess(cfg().unreadableReadOut, SimAccessGet, -4242, -1);
+    ASSERT_EQ(host().Fg_saveConfig(boards[0], path.c_str()), 0);
+    EXPECT_EQ(host().Fg_getLastErrorNumber(boards[0]), 0);
+    // The file is the whole one without the lines of read-outs, and nothing else.
+    const std::vector<std::string> written = lines(readFile(path));
+    std::vector<std::string> missing;
+    size_t at = 0;
+    for (const std::string& line : whole) {
+        if (at < written.size() && written[at] == line) ++at;
+        else missing.push_back(line);
+    }
+    EXPECT_EQ(at, written.size());
+    EXPECT_FALSE(missing.empty());
+    for (const std::string& line : missing) {
+        const std::string key = line.substr(0, line.find('='));
+        EXPECT_NE(std::find(cfg().readOuts.begin(), cfg().readOuts.end(), key), cfg().readOuts.end()) << line;
+    }
+    // The load never reads them: the file loads, even while the read-out stays unreadable.
+    EXPECT_EQ(host().Fg_loadConfig(boards[1], path.c_str()), 0);
+    EXPECT_EQ(host().Fg_getLastErrorNumber(boards[1]), 0);
+}
+
+TEST_P(Configuration, StatesReachedOutOfFileOrderLoadBack) {
+    const std::vector<OutOfOrderState> states = outOfOrderStates();
+    const auto& keys = cfg().keys;
+    auto filePosition = [&](const Setting& s) {
+        return std::find_if(keys.begin(), keys.end(), [&](const char* k) { return std::string(k) == s.name; }) -
+               keys.begin();
+    };
+    for (const OutOfOrderState& state : states) {
+        SCOPED_TRACE(state.what);
+        Fg_Struct* source = host().Fg_Init(applet(), kFirstBoard + 3);
+        Fg_Struct* target = host().Fg_Init(applet(), kFirstBoard + 4);
+        ASSERT_NE(source, nullptr);
+        ASSERT_NE(target, nullptr);
+        for (const Setting& s : state.sets)
+            for (uint32_t port : portsOf(s)) ASSERT_EQ(set(source, s, port), 0) << s.name << " on port " << port;
+        if (state.fileOrderRefuses) {
+            // The case holds the trap: on a board like the target, file order is refused.
+            std::vector<Setting> inFileOrder = state.sets;
+            std::stable_sort(inFileOrder.begin(), inFileOrder.end(),
+                             [&](const Setting& a, const Setting& b) { return filePosition(a) < filePosition(b); });
+            Fg_Struct* probe = host().Fg_Init(applet(), kFirstBoard + 5);
+            ASSERT_NE(probe, nullptr);
+            int refused = 0;
+            for (const Setting& s : inFileOrder)
+                for (uint32_t port : portsOf(s)) refused += set(probe, s, port) != 0;
+            host().Fg_FreeGrabber(probe);
+            EXPECT_GT(refused, 0);
+        }
+        const std::string path = save(source, "out-of-order");
+        EXPECT_EQ(host().Fg_loadConfig(target, path.c_str()), 0);
+        EXPECT_EQ(host().Fg_getLastErrorNumber(target), 0);
+        // Every key reads back as saved.
+        EXPECT_EQ(readFile(save(target, "loaded")), readFile(path));
+        host().Fg_FreeGrabber(source);
+        host().Fg_FreeGrabber(target);
+    }
 }
 
 TEST_P(Configuration, DefaultsReachCachesAndDesign) {

@@ -388,7 +388,9 @@ struct ConfigFacts {
     std::span<const char* const> startLines;  // lines the file holds for start-up values
     std::span<const StartValue> startValues;  // read back on every port after the start-up defaults
     std::span<const Setting> edits;        // values other than the start-up ones
-    const char* unreadableKey;             // a design parameter (full name) the save reads
+    const char* unreadableKey;             // a design parameter (full name) the save reads for a key the load reads
+    const char* unreadableReadOut;         // one it reads only for keys the load never reads
+    std::span<const char* const> readOuts; // the keys the load never reads
     size_t defaults;                       // start-up defaults the definition lists
 };
 

@@ -178,6 +178,8 @@ constexpr ConfigFacts kConfig{
     .startValues = kStartValues,
     .edits = kEdits,
     .unreadableKey = "Device1_Process1_Trigger_TriggerInput_Debounce8_Prescale_Period",
+    .unreadableReadOut = "Device1_Process0_DebugOutput_OperationMode",
+    .readOuts = areaReadOutConfigKeys,
     .defaults = 79,
 };
 

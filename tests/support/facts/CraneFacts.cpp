@@ -189,7 +189,9 @@ constexpr ConfigFacts kConfig{
     .startLines = kStartLines,
     .startValues = kStartValues,
     .edits = kEdits,
-    .unreadableKey = "Device1_Process2_Trigger_Analyzer_Difference_Status",
+    .unreadableKey = "Device1_Process0_Trigger_Trigger_EncoderCompensationCount",
+    .unreadableReadOut = "Device1_Process2_Trigger_Analyzer_Difference_Status",
+    .readOuts = lineScanReadOutConfigKeys,
     .defaults = 85,
 };
 

@@ -620,6 +620,20 @@ inline constexpr const char* areaTriggerConfigKeys[] = {
     "FG_TRIGGER_OUTPUT_EVENT_SELECT",
 };
 
+// Keys a save writes for information and the load never reads.
+inline constexpr const char* areaReadOutConfigKeys[] = {
+    "FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGOUTENABLE", "FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE",
+};
+namespace detail {
+inline constexpr const char* lineTriggerReadOutConfigKeys[] = {
+    "FG_DIGIO_INPUT", "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT", "FG_SIGNAL_ANALYZER_0_PERIOD_MAX",
+    "FG_SIGNAL_ANALYZER_0_PERIOD_MIN", "FG_SIGNAL_ANALYZER_0_PULSE_COUNT", "FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT",
+    "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", "FG_SIGNAL_ANALYZER_1_PERIOD_MIN", "FG_SIGNAL_ANALYZER_1_PULSE_COUNT",
+    "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE",
+};
+}  // namespace detail
+inline constexpr auto lineScanReadOutConfigKeys = joinRows(areaReadOutConfigKeys, detail::lineTriggerReadOutConfigKeys);
+
 // The line-scan trigger's keys, last in the section.
 inline constexpr const char* lineTriggerConfigKeys[] = {
     "FG_LINETRIGGERMODE", "FG_EXSYNCON", "FG_LINETRIGGERINSRC", "FG_LINETRIGGERINPOLARITY",

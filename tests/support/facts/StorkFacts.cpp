@@ -192,7 +192,9 @@ constexpr ConfigFacts kConfig{
     .startLines = rgbLineScanStartLines,
     .startValues = rgbLineScanStartValues,
     .edits = kEdits,
-    .unreadableKey = "Device1_Process2_Trigger_Analyzer_Difference_Status",
+    .unreadableKey = "Device1_Process0_Trigger_Trigger_EncoderCompensationCount",
+    .unreadableReadOut = "Device1_Process2_Trigger_Analyzer_Difference_Status",
+    .readOuts = lineScanReadOutConfigKeys,
     .defaults = 88,
 };
 
