@@ -89,6 +89,27 @@ bool trySetter(FgGwWrapperImpl& applet, const ConfigKey& key, int32_t process, c
     }
 }
 
+// A flag of the object raised for the life of a scope.
+struct RaisedFlag {
+    bool& flag;
+    explicit RaisedFlag(bool& f) : flag(f) { flag = true; }
+    ~RaisedFlag() { flag = false; }
+};
+
+// Tries the indexes of `pending` again while a round sets any of them; what stays refused
+// is left in `pending`.
+template <typename Apply>
+void retryWhileProgress(std::vector<size_t>& pending, Apply apply) {
+    for (bool progress = true; progress && !pending.empty();) {
+        progress = false;
+        std::erase_if(pending, [&](size_t i) {
+            const bool done = apply(i);
+            progress = progress || done;
+            return done;
+        });
+    }
+}
+
 }  // namespace
 
 // Everything a load may change, so that a load that fails leaves the object as it was.
@@ -118,11 +139,7 @@ FgGwWrapperImpl::ParameterSnapshot FgGwWrapperImpl::takeSnapshot() {
 }
 
 void FgGwWrapperImpl::restoreSnapshot(const ParameterSnapshot& snapshot) {
-    struct Restoring {
-        bool& flag;
-        explicit Restoring(bool& f) : flag(f) { flag = true; }
-        ~Restoring() { flag = false; }
-    } restoringNow(restoring);
+    const RaisedFlag restoringNow(restoring);
     // The state the load left. A value that its setter refuses against the values put back
     // (an exposure whose line period was lowered below it) is set first from this one.
     const std::vector<ProcessValueCache> leftCaches = processValues;
@@ -165,14 +182,9 @@ void FgGwWrapperImpl::restoreSnapshot(const ParameterSnapshot& snapshot) {
             std::vector<size_t> pending;
             for (size_t i = 0; i < applied.size(); ++i)
                 if (!early[i] && !trySetter(*this, *applied[i].first, process, applied[i].second)) pending.push_back(i);
-            for (bool progress = true; progress && !pending.empty();) {
-                progress = false;
-                std::erase_if(pending, [&](size_t i) {
-                    const bool done = trySetter(*this, *applied[i].first, process, applied[i].second);
-                    progress = progress || done;
-                    return done;
-                });
-            }
+            retryWhileProgress(pending, [&](size_t i) {
+                return trySetter(*this, *applied[i].first, process, applied[i].second);
+            });
             for (size_t i : pending) early[i] = refused = true;
         }
         if (!refused) break;
@@ -295,14 +307,7 @@ std::vector<size_t> applyPort(FgGwWrapperImpl& applet, int32_t port, const std::
     for (size_t i = 0; i < loaded.size(); ++i)
         if (loaded[i].key->pass2 && !first[i] && !apply(i)) refused.push_back(i);
     std::sort(refused.begin(), refused.end());
-    for (bool progress = true; progress && !refused.empty();) {
-        progress = false;
-        std::erase_if(refused, [&](size_t i) {
-            const bool done = apply(i);
-            progress = progress || done;
-            return done;
-        });
-    }
+    retryWhileProgress(refused, apply);
     return refused;
 }
 
@@ -335,11 +340,7 @@ bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
     // first in the next, from the state before the load; the file is refused, and that
     // state put back, only when a try refuses no key that an earlier one did not.
     const ParameterSnapshot before = takeSnapshot();
-    struct Loading {
-        bool& flag;
-        explicit Loading(bool& f) : flag(f) { flag = true; }
-        ~Loading() { flag = false; }
-    } loadingNow(loading);
+    const RaisedFlag loadingNow(loading);
     std::vector<std::vector<bool>> first;
     for (const auto& loaded : ports) first.emplace_back(loaded.size(), false);
     try {
