@@ -23,6 +23,10 @@ using test::host;
 
 namespace {
 
+// A call that waits for the pipe is released after this long, so taking this long is
+// the sign of the wait; anything shorter, however busy the machine, is not.
+constexpr auto kRescueAfter = std::chrono::seconds(20);
+
 constexpr uint32_t kBoard = 33;
 
 std::string randomBytes(size_t size, unsigned seed) {
@@ -115,7 +119,7 @@ TEST_P(HostileDesign, PipeIsNotWaitedFor) {
     bool finished = false;
     std::thread rescue([&] {
         std::unique_lock lock(mutex);
-        if (done.wait_for(lock, std::chrono::seconds(10), [&] { return finished; })) return;
+        if (done.wait_for(lock, kRescueAfter, [&] { return finished; })) return;
         fifo.releaseWaiters();
     });
     const auto start = std::chrono::steady_clock::now();
@@ -127,7 +131,7 @@ TEST_P(HostileDesign, PipeIsNotWaitedFor) {
     }
     done.notify_one();
     rescue.join();
-    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_LT(waited, kRescueAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, HostileDesign, ::testing::ValuesIn(test::hostileApplets()), test::appletParamName);

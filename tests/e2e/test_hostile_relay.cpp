@@ -23,6 +23,10 @@ using test::host;
 
 namespace {
 
+// A call that waits for the pipe is released after this long, so taking this long is
+// the sign of the wait; anything shorter, however busy the machine, is not.
+constexpr auto kRescueAfter = std::chrono::seconds(20);
+
 class HostileRelay : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
@@ -60,7 +64,7 @@ TEST_P(HostileRelay, OnlyPlainFilesReceiveMessages) {
         bool finished = false;
         std::thread rescue([&] {
             std::unique_lock lock(mutex);
-            if (done.wait_for(lock, std::chrono::seconds(10), [&] { return finished; })) return;
+            if (done.wait_for(lock, kRescueAfter, [&] { return finished; })) return;
             fifo.releaseWaiters();
         });
         const auto start = std::chrono::steady_clock::now();
@@ -73,7 +77,7 @@ TEST_P(HostileRelay, OnlyPlainFilesReceiveMessages) {
         }
         done.notify_one();
         rescue.join();
-        EXPECT_LT(waited, std::chrono::seconds(5)) << target;
+        EXPECT_LT(waited, kRescueAfter) << target;
     }
     // With a reader on the pipe nothing arrives either: the relay writes plain files only.
     ASSERT_TRUE(fifo.openReader());

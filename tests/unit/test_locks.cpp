@@ -42,12 +42,15 @@ bool otherThreadCanTake(CriticalSection& section) {
     return taken;
 }
 
-// Waits until the condition holds; fails the test instead of hanging for ever.
-void waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 100000 && !condition(); ++i) {
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+// Waits until the condition holds, for at most a bound of clock time rather than a count
+// of sleeps (a short sleep may return at once); false when it never came.
+[[nodiscard]] bool waitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(condition());
+    return true;
 }
 
 // Gives a thread that should be blocked the chance to get through if it wrongly can.
@@ -280,7 +283,13 @@ TEST(ReadWriteLockTest, ReaderArrivingWhileAWriterWaitsGetsInOnlyAfterTheWriter)
         note("writer out");
         lock.unlock();
     });
-    waitFor([&] { return lock.waitingWriters() == 1; });
+    const bool writerWaits = waitFor([&] { return lock.waitingWriters() == 1; });
+    EXPECT_TRUE(writerWaits);
+    if (!writerWaits) {
+        lock.unlock();
+        writer.join();
+        return;
+    }
     std::thread secondReader([&] {
         lock.lockRead();
         note("reader in");
