@@ -19,14 +19,14 @@ inline constexpr ConfigKey imagePathConfigKeys[] = {
     {900004, ConfigType::Int, false, false},  // FG_DEBUGOUTENABLE, read from the design
     {200368, ConfigType::Int, true, true},  // FG_PIXELFORMAT
     {200369, ConfigType::Int, true, true},  // FG_CXP_TRIGGER_PACKET_MODE
-    {300112, ConfigType::Int, true, true},  // FG_VANTAGEPOINT
+    {300112, ConfigType::Int, true, true, LoadPassage::Zero},  // FG_VANTAGEPOINT; top-left bounds least
     {200220, ConfigType::Int, true, true},  // FG_SENSORWIDTH
     {200221, ConfigType::Int, true, true},  // FG_SENSORHEIGHT
     {100, ConfigType::Int, true, true},  // FG_WIDTH
     {200, ConfigType::Int, true, true},  // FG_HEIGHT
     {300, ConfigType::Int, true, true},  // FG_XOFFSET
     {400, ConfigType::Int, true, true},  // FG_YOFFSET
-    {700, ConfigType::Int, true, true},  // FG_FORMAT
+    {700, ConfigType::Int, true, true, LoadPassage::WidestFormat},  // FG_FORMAT; the widest takes any shift
     {4010, ConfigType::Int, true, true},  // FG_BITALIGNMENT
     {200396, ConfigType::Int, true, true},  // FG_CUSTOM_BIT_SHIFT_RIGHT
     {30099, ConfigType::Int, true, true},  // FG_CAMERASIMULATOR_ENABLE

@@ -127,11 +127,21 @@ struct AppletIdentity {
 // One key of a port section of the configuration file.
 enum class ConfigValueType : uint8_t { Int, Int64, Double, Text };
 
+// A value a load may set a key to on its way to the file's values, where other setters'
+// rules need it: a bound at its widest while the values it bounds are set.
+enum class LoadPassage : uint8_t {
+    None,
+    Zero,
+    NodeMaximum,    // the maximum the parameter's node shows
+    WidestFormat,   // the entry of the output format with the most bits
+};
+
 struct ConfigKey {
     int32_t id;             // the SDK parameter; its name is the key
     ConfigValueType type;
     bool pass1;             // loading stores the value in the cache
     bool pass2;             // loading hands the value to the setter
+    LoadPassage passage = LoadPassage::None;
 };
 
 // One start-up default: a setter call made for every process (or one process).

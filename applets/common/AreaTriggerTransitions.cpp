@@ -144,7 +144,7 @@ constexpr Transition kTransitions[] = {
 // Whether each camera's pulse-form generators are held in clear, as last written: a
 // failed transition puts that back where the pair it returns to does not decide it. At
 // start-up they run (the start pair never held them).
-struct PulseFormHold : FamilyState {
+struct PulseFormHold : FamilyStateOf<PulseFormHold> {
     std::vector<bool> held;
 };
 

@@ -61,7 +61,7 @@ constexpr const char* kWords[] = {kImageWidth,   kLineGapWords,   kImageHeight, 
                                   kActivePixels, kSequenceLength, kRepeatDivisor, kPixelClockMode,
                                   kEnableX,      kYDivisor,       kFreeRun,       kTriggerValveMode};
 
-struct SimulatorState : FamilyState {
+struct SimulatorState : FamilyStateOf<SimulatorState> {
     std::vector<std::array<std::optional<uint32_t>, std::size(kWords)>> processes;
 };
 

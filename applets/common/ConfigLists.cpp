@@ -11,6 +11,7 @@
 #include "ErrorCodes.h"
 #include "FgGwWrapperImpl.h"
 #include "Fg_ConfigFileParser.h"
+#include "OutputFormat.h"
 
 namespace korv::applet {
 
@@ -110,15 +111,27 @@ void retryWhileProgress(std::vector<size_t>& pending, Apply apply) {
     }
 }
 
+// What a node shows that setters change: its access and, for the kinds without owned
+// texts or arrays, its limits.
+bool limitsAreValues(uint32_t type) {
+    return type != wrapper::NodeTypeCategory && type != wrapper::NodeTypeEnum && type != wrapper::NodeTypeString;
+}
+
 }  // namespace
 
-// Everything a load may change, so that a load that fails leaves the object as it was.
+// Everything a load may change besides the design, so that a load that fails leaves the
+// object as it was; the design comes back through the load's journal.
 struct FgGwWrapperImpl::ParameterSnapshot {
+    struct Node {
+        wrapper::ParameterInfoNode* node;
+        uint32_t access;
+        unsigned char part[sizeof(wrapper::ParameterInfoNode{}.typePart)];
+    };
     std::vector<ProcessValueCache> caches;
     std::vector<DesignMetadata> metadata;
     std::vector<int32_t> outputSelects;
-    // Per process, the value of every pass-2 key as its getter reports it.
-    std::vector<std::vector<std::pair<const ConfigKey*, KeyValue>>> applied;
+    std::vector<std::unique_ptr<FamilyState>> families;
+    std::vector<Node> nodes;
 };
 
 FgGwWrapperImpl::ParameterSnapshot FgGwWrapperImpl::takeSnapshot() {
@@ -126,70 +139,31 @@ FgGwWrapperImpl::ParameterSnapshot FgGwWrapperImpl::takeSnapshot() {
     snapshot.caches = processValues;
     snapshot.metadata = designMetadata;
     snapshot.outputSelects = boardOutputSelects;
-    snapshot.applied.resize(processValues.size());
-    for (int32_t process = 0; process < definition.portCount; ++process) {
-        for (const ConfigKey& key : definition.configKeys) {
-            if (!key.pass2) continue;
-            KeyValue value;
-            if (readThroughGetter(*this, key, process, value))
-                snapshot.applied[static_cast<size_t>(process)].emplace_back(&key, std::move(value));
+    for (const auto& family : familyStates) snapshot.families.push_back(family ? family->clone() : nullptr);
+    for (const auto& [port, nodes] : parameterInfoNodes) {
+        for (const auto& [id, n] : nodes) {
+            if (!n) continue;
+            ParameterSnapshot::Node& kept = snapshot.nodes.emplace_back();
+            kept.node = n;
+            kept.access = n->access;
+            std::memcpy(kept.part, n->typePart, sizeof kept.part);
         }
     }
     return snapshot;
 }
 
 void FgGwWrapperImpl::restoreSnapshot(const ParameterSnapshot& snapshot) {
-    const RaisedFlag restoringNow(restoring);
-    // The state the load left. A value that its setter refuses against the values put back
-    // (an exposure whose line period was lowered below it) is set first from this one.
-    const std::vector<ProcessValueCache> leftCaches = processValues;
-    const std::vector<DesignMetadata> leftMetadata = designMetadata;
-    const std::vector<int32_t> leftSelects = boardOutputSelects;
-    auto putBack = [&] {
-        processValues = snapshot.caches;
-        designMetadata = snapshot.metadata;
-        boardOutputSelects = snapshot.outputSelects;
-    };
-    std::vector<std::vector<bool>> first;
-    for (const auto& applied : snapshot.applied) first.emplace_back(applied.size(), false);
-    for (int round = 0; round < 2; ++round) {
-        if (round == 1) {
-            processValues = leftCaches;
-            designMetadata = leftMetadata;
-            boardOutputSelects = leftSelects;
-            for (int32_t process = 0; process < definition.portCount; ++process) {
-                const auto& applied = snapshot.applied[static_cast<size_t>(process)];
-                for (size_t i = 0; i < applied.size(); ++i)
-                    if (first[static_cast<size_t>(process)][i])
-                        trySetter(*this, *applied[i].first, process, applied[i].second);
-            }
-        }
-        // The setters take the cache as their starting point (trigger transitions, the
-        // simulator's geometry), so the cache comes back first, then the design through them.
-        // The keys the load hands to their setters without caching them first (the trigger
-        // mode and state) go back the same way: from the values the load left.
-        putBack();
-        for (int32_t process = 0; process < definition.portCount; ++process)
-            for (const ConfigKey& key : definition.configKeys)
-                if (key.pass2 && !key.pass1)
-                    cached(process, key.id) = leftCaches[static_cast<size_t>(process)].values.at(rowOf(key.id));
-        bool refused = false;
-        for (int32_t process = 0; process < definition.portCount; ++process) {
-            const auto& applied = snapshot.applied[static_cast<size_t>(process)];
-            std::vector<bool>& early = first[static_cast<size_t>(process)];
-            // A value refused while another still holds what the load wrote (a pulse width
-            // against that delay) is tried again once the others are back.
-            std::vector<size_t> pending;
-            for (size_t i = 0; i < applied.size(); ++i)
-                if (!early[i] && !trySetter(*this, *applied[i].first, process, applied[i].second)) pending.push_back(i);
-            retryWhileProgress(pending, [&](size_t i) {
-                return trySetter(*this, *applied[i].first, process, applied[i].second);
-            });
-            for (size_t i : pending) early[i] = refused = true;
-        }
-        if (!refused) break;
+    processValues = snapshot.caches;
+    designMetadata = snapshot.metadata;
+    boardOutputSelects = snapshot.outputSelects;
+    familyStates.clear();
+    for (const auto& family : snapshot.families) familyStates.push_back(family ? family->clone() : nullptr);
+    for (const ParameterSnapshot::Node& kept : snapshot.nodes) {
+        kept.node->access = kept.access;
+        if (limitsAreValues(kept.node->type)) std::memcpy(kept.node->typePart, kept.part, sizeof kept.part);
     }
-    putBack();
+    // With the caches back, every design value the load replaced goes back, newest first.
+    designJournal.writeBack(hostDesign);
 }
 
 bool FgGwWrapperImpl::saveAppletConfig(wrapper::Fg_ConfigFileParser& writer) {
@@ -289,16 +263,64 @@ struct LoadedKey {
     KeyValue value;
 };
 
-// One try at bringing a port's keys into effect: the values only cached; the keys marked
-// `first`, from the state the port had before; every value cached; the other keys in file
-// order. A refused key is tried again while that makes progress. Returns the keys still
-// refused.
+// The value a key passes through on a load's way to the file's values, or false for none.
+bool passageValue(FgGwWrapperImpl& applet, const LoadedKey& l, int32_t port, SetValue& out) {
+    switch (l.key->passage) {
+    case LoadPassage::None:
+        return false;
+    case LoadPassage::Zero:
+        out.integer = 0;
+        out.real = 0.0;
+        return true;
+    case LoadPassage::NodeMaximum: {
+        const wrapper::ParameterInfoNode* node = applet.node(port, l.row->id);
+        if (!node) return false;
+        switch (node->type) {
+        case wrapper::NodeTypeDouble: out.real = node->doubleLimits.max; return true;
+        case wrapper::NodeTypeInt32: out.integer = node->uint32Limits.max; return true;
+        case wrapper::NodeTypeSignedInt32: out.integer = node->int32Limits.max; return true;
+        default: return false;
+        }
+    }
+    case LoadPassage::WidestFormat: {
+        const ParameterBinding* binding = applet.bindingOf(l.row->id);
+        const EntryList* list = binding ? applet.entriesOf(*binding, port) : nullptr;
+        if (!list) return false;
+        int32_t widest = -1;
+        for (const EnumEntry& e : list->entries) {
+            if (formatBits(e.value) > widest) {
+                widest = formatBits(e.value);
+                out.integer = e.value;
+            }
+        }
+        return widest > 0;
+    }
+    }
+    return false;
+}
+
+// One try at bringing a port's keys into effect: the values only cached; when `passage`,
+// the values the keys pass through on their way; the keys marked `first`; every value
+// cached; the other keys in file order. A refused key is tried again while that makes
+// progress. Returns the keys still refused.
 std::vector<size_t> applyPort(FgGwWrapperImpl& applet, int32_t port, const std::vector<LoadedKey>& loaded,
-                              const std::vector<bool>& first) {
+                              const std::vector<bool>& first, bool passage) {
     auto store = [&](const LoadedKey& l) { storeInCache(applet.cached(port, l.row->id), *l.row, l.value); };
     auto apply = [&](size_t i) { return trySetter(applet, *loaded[i].key, port, loaded[i].value); };
     for (const LoadedKey& l : loaded)
         if (l.key->pass1 && !l.key->pass2) store(l);
+    if (passage) {
+        for (const LoadedKey& l : loaded) {
+            SetValue v;
+            // A value refused on the way only leaves the setters' rules as they were.
+            if (l.key->pass2 && passageValue(applet, l, port, v)) {
+                try {
+                    applet.callSetter(l.row->id, port, v, true);
+                } catch (int32_t) {
+                }
+            }
+        }
+    }
     std::vector<size_t> refused;
     for (size_t i = 0; i < loaded.size(); ++i)
         if (first[i] && !apply(i)) refused.push_back(i);
@@ -335,21 +357,28 @@ bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
             ports[static_cast<size_t>(port)].push_back(LoadedKey{&key, row, std::move(value)});
         }
     }
-    // A saved state may hold values that no setter takes in file order (a line period
-    // lowered below the exposure it left in place). The keys refused in one try are set
-    // first in the next, from the state before the load; the file is refused, and that
-    // state put back, only when a try refuses no key that an earlier one did not.
+    // A saved state may hold values that no setter takes in file order from the state the
+    // object is in (a line period lowered below the exposure it left in place). Each try
+    // after the first starts from the state before the load, passes through the values the
+    // setters' rules need (the bounds at their widest), then sets the keys refused in
+    // earlier tries, then the rest in file order. The file is refused, and the state before
+    // it put back, only when a try refuses no key that an earlier one did not.
     const ParameterSnapshot before = takeSnapshot();
     const RaisedFlag loadingNow(loading);
+    struct Journal {
+        DesignJournal& journal;
+        explicit Journal(DesignJournal& j) : journal(j) { journal.start(); }
+        ~Journal() { journal.stop(); }
+    } journal(designJournal);
     std::vector<std::vector<bool>> first;
     for (const auto& loaded : ports) first.emplace_back(loaded.size(), false);
     try {
-        for (;;) {
+        for (bool passage = false;; passage = true) {
             bool complete = true;
             bool progress = false;
             for (int32_t port = 0; port < definition.portCount; ++port) {
                 const auto p = static_cast<size_t>(port);
-                for (size_t i : applyPort(*this, port, ports[p], first[p])) {
+                for (size_t i : applyPort(*this, port, ports[p], first[p], passage)) {
                     complete = false;
                     if (first[p][i]) continue;
                     first[p][i] = true;
@@ -358,7 +387,8 @@ bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
             }
             if (complete) return true;
             restoreSnapshot(before);
-            if (!progress) return false;
+            // The first try had no passage: the next one may still get further.
+            if (!progress && passage) return false;
         }
     } catch (int32_t) {
         restoreSnapshot(before);

@@ -13,6 +13,7 @@
 
 #include "AppletDefinition.h"
 #include "ConfigStore.h"
+#include "DesignJournal.h"
 #include "ErrorCodes.h"
 #include "FgGwWrapper.h"
 #include "ParameterIndex.h"
@@ -24,9 +25,16 @@
 namespace korv::applet {
 
 // State of a behaviour family kept in the applet object beside the value caches (for
-// example the trigger system's board-wide records); each family derives its own.
+// example the trigger system's board-wide records); each family derives its own, through
+// FamilyStateOf, so that a refused configuration load can put a copy back.
 struct FamilyState {
     virtual ~FamilyState() = default;
+    virtual std::unique_ptr<FamilyState> clone() const = 0;
+};
+
+template <typename T>
+struct FamilyStateOf : FamilyState {
+    std::unique_ptr<FamilyState> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
 class FgGwWrapperImpl : public wrapper::FgGwWrapper {
@@ -142,6 +150,8 @@ public:
     void designSet(DesignParameter parameter, const void* value, uint32_t dma, int32_t type) {
         if (!value) throw err::InvalidParameter;
         if (!hostDesign.set) throw err::HostFunctionMissing;
+        if (designJournal.recording()) [[unlikely]]
+            designJournal.note(hostDesign, parameter.id, dma, type, value);
         if (const int32_t code = hostDesign.set(hostDesign.handle, parameter.id, value, dma, type)) throw code;
     }
     void designGet(DesignParameter parameter, void* value, uint32_t dma, int32_t type) {
@@ -151,6 +161,11 @@ public:
     }
     // Takes the host's design-parameter set and get once the host is bound.
     void bindHostDesignAccess();
+    // A write to the host that does not go through designSet (a parameter the host owns,
+    // a trash switch by its host id) tells the load's journal first.
+    void noteHostWrite(int32_t id, const void* value, uint32_t dma, int32_t type) {
+        if (designJournal.recording()) designJournal.note(hostDesign, id, dma, type, value);
+    }
     void designSetU32(DesignParameter parameter, uint32_t value, uint32_t dma) {
         designSet(parameter, &value, dma, TypeUInt32);
     }
@@ -199,13 +214,9 @@ public:
     // writes its address through `value`.
     void handOutString(const std::string& text, void* value);
 
-    // True while a failed configuration load puts the previous values back: the caches
-    // already hold them, so routines write what is cached instead of reading files or
-    // computing anew.
-    bool restoringAfterFailedLoad() const { return restoring; }
     // True while a configuration load brings the file's values into effect: routines that
     // otherwise keep a value in effect take the one the file put into the cache.
-    bool loadingConfiguration() const { return loading && !restoring; }
+    bool loadingConfiguration() const { return loading; }
 
 private:
     struct ParameterSnapshot;
@@ -289,18 +300,12 @@ private:
     std::vector<UpdateFn> dependentUpdaters;  // the entries' `dependents`, one run per binding
     bool nodesIndexed = false;                // the entries hold their nodes
     uint64_t limitRunNumber = 0;
-    // The host's design-parameter set and get on the host-side handle; null where the host
-    // lacks the function or gave no handle.
-    struct HostDesignAccess {
-        host::FnSetParameterWithType set = nullptr;
-        host::FnGetParameterWithType get = nullptr;
-        host::Handle handle = nullptr;
-    } hostDesign;
+    HostDesignAccess hostDesign;
+    DesignJournal designJournal;  // recording while a configuration load runs
     std::map<std::string, int32_t, std::less<>> slotByName;
     RememberedDesignIds rememberedIds;  // beside the id table: the ids of the names routines used
     std::vector<std::unique_ptr<FamilyState>> familyStates;  // by family key
     std::set<int32_t> savedKeys;  // parameters the configuration file holds
-    bool restoring = false;
     bool loading = false;
     std::set<int32_t> directRegisterIds;
     std::set<int32_t> directDesignIds;

@@ -69,7 +69,7 @@ using GeometryParameters = std::array<DesignParameter, kGeometryNameCount>;
 
 // What the family finds once per object: the cache rows that every set of the family
 // and every limit it updates reads, and per process its design parameters.
-struct GeometryState : FamilyState {
+struct GeometryState : FamilyStateOf<GeometryState> {
     bool rowsFound = false;
     uint32_t vantagePoint = 0, sensorWidth = 0, sensorHeight = 0, xOffset = 0, width = 0, yOffset = 0, height = 0,
              pixelFormat = 0;

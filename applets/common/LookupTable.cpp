@@ -105,13 +105,6 @@ uint32_t valueAt(const FieldParameterRange& range, uint32_t k) {
     return value;
 }
 
-// The cached tables back to the design, as they are.
-void writeCachedTables(FgGwWrapperImpl& applet, int32_t process) {
-    writeChannels(applet, process, [&](size_t channel) {
-        return std::span<const uint32_t>(applet.lutChannel(process, static_cast<int32_t>(channel)));
-    });
-}
-
 }  // namespace
 
 void computeGammaLut(std::span<uint32_t> table, int32_t inBits, int32_t outBits, double gain, double gamma,
@@ -139,12 +132,6 @@ void computeGammaLut(std::span<uint32_t> table, int32_t inBits, int32_t outBits,
 void writeLut(FgGwWrapperImpl& applet, int32_t process) {
     const LookupTableTraits& traits = traitsOf(applet);
     if (applet.cachedInteger(process, traits.ids.type) != kLutTypeProcessing) return;
-    // After a failed load the cache holds the tables the load replaced, whatever edits
-    // they carry: those go back, not a table computed anew.
-    if (applet.restoringAfterFailedLoad()) {
-        writeCachedTables(applet, process);
-        return;
-    }
     const size_t count = channelCount(applet, process);
     // The channels are identical: one table computed, written to each channel.
     std::vector<uint32_t>& scratch = applet.familyState<LookupTableState>().scratch;
@@ -162,12 +149,6 @@ void writeLut(FgGwWrapperImpl& applet, int32_t process) {
 void loadLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName) {
     const LookupTableTraits& traits = traitsOf(applet);
     if (applet.cachedInteger(process, traits.ids.type) != kLutTypeCustom) return;
-    // After a failed load the file on disk may have changed or gone: the tables it once
-    // gave are in the cache again.
-    if (applet.restoringAfterFailedLoad()) {
-        writeCachedTables(applet, process);
-        return;
-    }
     if (!fileName || !*fileName) return;
     if (!LutFile::fileExists(fileName)) throw err::FileType;
     const size_t count = channelCount(applet, process);

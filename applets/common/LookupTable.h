@@ -173,7 +173,7 @@ void getLutValue(const ParameterAccess&, void* out, bool range);
 void applyWhiteBalance(const ParameterAccess&, const SetValue&);
 
 // Working storage of the family, kept with the applet object.
-struct LookupTableState : FamilyState {
+struct LookupTableState : FamilyStateOf<LookupTableState> {
     std::vector<uint32_t> scratch;  // a computed table on its way to the design
 };
 

@@ -47,7 +47,7 @@ inline constexpr ConfigKey lineTriggerConfigKeys[] = {
     {9120, T::Int, true, true},  // FG_SHAFTENCODERLEADING
     {200370, T::Int, true, true},  // FG_SHAFTENCODER_COMPENSATION_ENABLE
     {200371, T::Int, true, true},  // FG_SHAFTENCODER_COMPENSATION_COUNT, read from the design
-    {96, T::Double, true, true},  // FG_LINEPERIODE
+    {96, T::Double, true, true, LoadPassage::NodeMaximum},  // FG_LINEPERIODE; bounds exposure and delay
     {10030, T::Double, true, true},  // FG_LINEEXPOSURE
     {8420, T::Int, true, true},  // FG_EXSYNCPOLARITY
     {8900, T::Double, true, true},  // FG_LINETRIGGERDELAY

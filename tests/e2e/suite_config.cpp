@@ -136,6 +136,19 @@ protected:
               {"FG_VANTAGEPOINT", -1, 2, false}},
              true},
         };
+        if (facts().outputFormat) {
+            // A shift above the start format's maximum, set under the widest format.
+            const auto& formats = facts().outputFormat->formats;
+            const FormatInputFact* widest = &formats[0];
+            for (const FormatInputFact& f : formats)
+                if (f.shiftMaximum > widest->shiftMaximum) widest = &f;
+            if (widest->shiftMaximum > formats[0].shiftMaximum)
+                states.push_back({"a bit shift, then a narrower format",
+                                  {{"FG_FORMAT", -1, static_cast<double>(widest->format), false},
+                                   {"FG_CUSTOM_BIT_SHIFT_RIGHT", -1, static_cast<double>(widest->shiftMaximum), false},
+                                   {"FG_FORMAT", -1, static_cast<double>(formats[0].format), false}},
+                                  true});
+        }
         if (facts().lineTrigger) {
             // The user's example: the period lowered below the exposure it leaves in place.
             states.push_back({"an exposure, then a shorter line period",
@@ -143,6 +156,12 @@ protected:
                               true});
             states.push_back({"a trigger delay, then a shorter line period",
                               {{"FG_LINETRIGGERDELAY", -1, 180.0, true}, {"FG_LINEPERIODE", -1, 120.0, true}},
+                              true});
+            // Above the period the target starts with: only a longer period on the way lets it in.
+            states.push_back({"a raised period, a delay, the period lowered again",
+                              {{"FG_LINEPERIODE", -1, 1000.0, true},
+                               {"FG_LINETRIGGERDELAY", -1, 694.53, true},
+                               {"FG_LINEPERIODE", -1, 300.0, true}},
                               true});
         }
         if (facts().areaTrigger) {
@@ -403,6 +422,9 @@ TEST_P(Configuration, StatesReachedOutOfFileOrderLoadBack) {
         EXPECT_EQ(host().Fg_getLastErrorNumber(target), 0);
         // Every key reads back as saved.
         EXPECT_EQ(readFile(save(target, "loaded")), readFile(path));
+        // The object that saved it, in that very state, takes it too.
+        EXPECT_EQ(host().Fg_loadConfig(source, path.c_str()), 0);
+        EXPECT_EQ(readFile(save(source, "reloaded")), readFile(path));
         host().Fg_FreeGrabber(source);
         host().Fg_FreeGrabber(target);
     }

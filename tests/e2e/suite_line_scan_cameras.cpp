@@ -187,7 +187,9 @@ TEST_P(LineScanCameras, RefusedValueLeavesTheObjectAsItWas) {
     std::string text = good;
     const size_t at = text.find("FG_LINEEXPOSURE=19;");
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, 19, "FG_LINEEXPOSURE=300;");  // beyond the period in grabber mode
+    // Beyond the exposure's bound at any line period (an exposure above the period alone
+    // is a state that sets reach, and loads).
+    text.replace(at, 19, "FG_LINEEXPOSURE=1100;");
     const std::string path = tempPath("refused") + ".mcf";
     writeFile(path, text);
     EXPECT_NE(host().Fg_loadConfig(fg, path.c_str()), 0);

@@ -1,0 +1,80 @@
+#pragma once
+// What the caller can see of an applet object, as lines to compare: every readable
+// parameter of every port, what each node publishes of its limits and access, and every
+// design value of its board (a table by a few of its entries).
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DesignFile.h"
+#include "NodeValues.h"
+
+namespace korv::test {
+
+struct ObjectPicture {
+    std::vector<std::string> lines;
+
+    // Where `now` differs from this picture, one line each ("line -> now's line").
+    std::vector<std::string> differencesTo(const ObjectPicture& now) const {
+        if (lines.size() != now.lines.size()) return {"the pictures differ in size"};
+        std::vector<std::string> out;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] != now.lines[i]) out.push_back(lines[i] + " -> " + now.lines[i]);
+        return out;
+    }
+};
+
+// The limits and access a node publishes.
+inline std::string nodeLimits(const ParameterInfoNode& n) {
+    std::ostringstream out;
+    out.precision(17);
+    out << "access " << n.access;
+    switch (n.type) {
+    case wrapper::NodeTypeInt32: out << " " << n.uint32Limits.min << ".." << n.uint32Limits.max; break;
+    case wrapper::NodeTypeSignedInt32: out << " " << n.int32Limits.min << ".." << n.int32Limits.max; break;
+    case wrapper::NodeTypeUInt64: out << " " << n.uint64Limits.min << ".." << n.uint64Limits.max; break;
+    case wrapper::NodeTypeDouble: out << " " << n.doubleLimits.min << ".." << n.doubleLimits.max; break;
+    default: break;
+    }
+    return out.str();
+}
+
+// Every readable parameter of every port; with `limits`, each node's limits and access too.
+inline ObjectPicture valuesOf(Fg_Struct* fg, const std::vector<uint32_t>& ports, bool limits = false) {
+    ObjectPicture p;
+    for (uint32_t port : ports) {
+        walkForest(host().Fg_getParameterInfo(fg, static_cast<int32_t>(port)),
+                   [&](const ParameterInfoNode& n, const ParameterInfoNode*) {
+                       if (n.type == wrapper::NodeTypeCategory || !n.parameterName) return;
+                       std::string line = std::string(n.parameterName) + "@" + std::to_string(port);
+                       if (limits) line += " " + nodeLimits(n);
+                       if (n.type != wrapper::NodeTypeField && n.type != wrapper::NodeTypeDoubleArray) {
+                           NodeValue v;
+                           if (n.type == wrapper::NodeTypeInt32Array && n.int32Array.elementCount > 0)
+                               v.index = static_cast<uint32_t>(n.int32Array.elementCount - 1);
+                           line += getNodeValue(fg, n, port, v) ? " = " + v.shown() : " refused";
+                       }
+                       p.lines.push_back(line);
+                   });
+    }
+    return p;
+}
+
+// All of it: values, limits and access, and every design value of the board.
+inline ObjectPicture pictureOf(Fg_Struct* fg, uint32_t board, const std::vector<uint32_t>& ports,
+                               const DesignFile& design) {
+    ObjectPicture p = valuesOf(fg, ports, true);
+    for (const DesignParameter& d : design.parameters) {
+        if (!d.isTable()) {
+            p.lines.push_back(d.name + " = " + host().designValue(board, d.name));
+            continue;
+        }
+        const uint32_t size = static_cast<uint32_t>(std::stoul(d.type.substr(6)));
+        for (uint32_t i : {0u, 1u, size / 2, size - 1})
+            p.lines.push_back(d.name + "[" + std::to_string(i) + "] = " + host().designValue(board, d.name, i));
+    }
+    return p;
+}
+
+}  // namespace korv::test

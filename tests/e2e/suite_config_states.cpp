@@ -1,0 +1,263 @@
+// Configuration files from states that sets reach: a file saved in any such state loads
+// back onto the object that saved it (changing nothing) and onto another board, and reads
+// back the same there.
+#include <algorithm>
+#include <initializer_list>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "AppletSandbox.h"
+#include "AppletSuite.h"
+#include "NodeValues.h"
+#include "ObjectPicture.h"
+
+namespace korv::test {
+namespace {
+
+constexpr uint32_t kSourceBoard = 40;
+constexpr uint32_t kTargetBoard = 41;
+constexpr int kStatesPerApplet = 24;
+constexpr int kSetsPerState = 40;
+constexpr int kRefusedLoadStates = 8;
+
+bool randomlySettable(const ParameterInfoNode& n) {
+    if (!(n.access & wrapper::AccessWrite) || !n.parameterName) return false;
+    switch (n.type) {
+    case wrapper::NodeTypeInt32: case wrapper::NodeTypeSignedInt32: case wrapper::NodeTypeUInt64:
+    case wrapper::NodeTypeDouble: case wrapper::NodeTypeEnum:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A value the node allows as it stands: its minimum, its maximum or one between, on its step.
+NodeValue randomValue(const ParameterInfoNode& n, std::mt19937_64& random) {
+    NodeValue v;
+    const int pick = static_cast<int>(random() % 3);
+    auto integer = [&](int64_t min, int64_t max, int64_t inc) {
+        if (max < min) max = min;
+        if (inc < 1) inc = 1;
+        const int64_t steps = (max - min) / inc;
+        const int64_t k = pick == 0 ? 0 : pick == 1 ? steps : static_cast<int64_t>(random() % static_cast<uint64_t>(steps + 1));
+        v.integer = min + k * inc;
+    };
+    switch (n.type) {
+    case wrapper::NodeTypeInt32:
+        integer(n.uint32Limits.min, n.uint32Limits.max, n.uint32Limits.inc);
+        break;
+    case wrapper::NodeTypeSignedInt32:
+        integer(n.int32Limits.min, n.int32Limits.max, n.int32Limits.inc);
+        break;
+    case wrapper::NodeTypeUInt64:
+        integer(static_cast<int64_t>(n.uint64Limits.min),
+                static_cast<int64_t>(std::min<uint64_t>(n.uint64Limits.max, INT64_MAX / 2)),
+                static_cast<int64_t>(n.uint64Limits.inc));
+        break;
+    case wrapper::NodeTypeEnum:
+        v.integer = n.enumeration.entryCount > 0
+                        ? n.enumeration.entryValues[random() % static_cast<uint64_t>(n.enumeration.entryCount)]
+                        : 0;
+        break;
+    case wrapper::NodeTypeDouble: {
+        v.real = true;
+        const double min = n.doubleLimits.min, max = n.doubleLimits.max;
+        const double u = std::uniform_real_distribution<double>(0.0, 1.0)(random);
+        v.number = pick == 0 ? min : pick == 1 ? max : min + (max - min) * u * u * u;
+        // As many digits as the file keeps, so that the saved state is the state itself.
+        if (pick == 2) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.12g", v.number);
+            v.number = std::clamp(std::strtod(text, nullptr), min, max);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return v;
+}
+
+class ConfigurationStates : public AppletTest {
+protected:
+    // The lines of a saved file that a load reads back ("[Port A] FG_WIDTH=1024;"), read-outs left out.
+    std::vector<std::string> loadedLines(const std::string& path) const {
+        const auto& readOuts = facts().config->readOuts;
+        std::vector<std::string> out;
+        std::string section;
+        const std::string text = readFile(path);
+        for (size_t start = 0; start < text.size();) {
+            size_t end = text.find("\r\n", start);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(start, end - start);
+            start = end + 2;
+            if (line.rfind("[", 0) == 0) section = line;
+            const std::string key = line.substr(0, line.find('='));
+            if (line.find('=') == std::string::npos || section.rfind("[Port", 0) != 0 ||
+                std::find(readOuts.begin(), readOuts.end(), key) != readOuts.end())
+                continue;
+            out.push_back(section + " " + line);
+        }
+        return out;
+    }
+    // The lines of `now` that differ from `saved`, as "line -> now's line".
+    static std::vector<std::string> differences(const std::vector<std::string>& saved,
+                                                const std::vector<std::string>& now) {
+        std::vector<std::string> out;
+        if (saved.size() != now.size()) return {"the files differ in size"};
+        for (size_t i = 0; i < saved.size(); ++i)
+            if (saved[i] != now[i]) out.push_back(saved[i] + " -> " + now[i].substr(now[i].find(' ') + 1));
+        return out;
+    }
+    void TearDown() override {
+        for (Fg_Struct*& h : boards)
+            if (h) host().Fg_FreeGrabber(h);
+        AppletTest::TearDown();
+    }
+    std::string save(Fg_Struct* h, const std::string& stem) {
+        const std::string path = tempPath(std::string(applet()) + "-" + stem) + ".mcf";
+        EXPECT_EQ(host().Fg_saveConfig(h, path.c_str()), 0);
+        return path;
+    }
+    // Random sets of random parameters of random ports; refused ones only leave the state.
+    std::vector<std::string> randomSets(Fg_Struct* h, std::mt19937_64& random) {
+        std::vector<std::pair<uint32_t, const ParameterInfoNode*>> nodes;
+        for (uint32_t port : ports())
+            walkForest(host().Fg_getParameterInfo(h, static_cast<int32_t>(port)),
+                       [&](const ParameterInfoNode& n, const ParameterInfoNode*) {
+                           if (randomlySettable(n)) nodes.push_back({port, &n});
+                       });
+        std::vector<std::string> made;
+        for (int i = 0; i < kSetsPerState && !nodes.empty(); ++i) {
+            const auto& [port, n] = nodes[random() % nodes.size()];
+            const NodeValue v = randomValue(*n, random);
+            if (setNodeValue(h, *n, v, port) == 0)
+                made.push_back(std::string(n->parameterName) + "@" + std::to_string(port) + "=" + v.shown());
+        }
+        return made;
+    }
+    // A history of sets that leaves the object in another mode: for the area trigger, each
+    // mode in turn with the queue on; for the line trigger each mode; then random sets.
+    std::vector<std::string> modeHistory(Fg_Struct* h, int state, std::mt19937_64& random) {
+        std::vector<std::string> made;
+        auto cycle = [&](const char* name, std::initializer_list<std::pair<const char*, int64_t>> after) {
+            for (uint32_t port : ports()) {
+                const ParameterInfoNode* n = findNode(host().Fg_getParameterInfo(h, static_cast<int32_t>(port)), name);
+                if (!n || n->type != wrapper::NodeTypeEnum || n->enumeration.entryCount == 0) continue;
+                NodeValue v;
+                v.integer = n->enumeration.entryValues[state % n->enumeration.entryCount];
+                if (setNodeValue(h, *n, v, port) == 0) made.push_back(std::string(name) + "@" + std::to_string(port) + "=" + v.shown());
+                for (const auto& [other, value] : after) {
+                    const ParameterInfoNode* o =
+                        findNode(host().Fg_getParameterInfo(h, static_cast<int32_t>(port)), other);
+                    NodeValue w;
+                    w.integer = value;
+                    if (o && setNodeValue(h, *o, w, port) == 0)
+                        made.push_back(std::string(other) + "@" + std::to_string(port) + "=" + w.shown());
+                }
+            }
+        };
+        cycle("FG_AREATRIGGERMODE", {{"FG_TRIGGERQUEUE_MODE", 1}, {"FG_TRIGGERSTATE", 0}});
+        cycle("FG_LINETRIGGERMODE", {});
+        cycle("FG_CAMERASIMULATOR_SELECT_MODE", {});
+        cycle("FG_VANTAGEPOINT", {});
+        const std::vector<std::string> more = randomSets(h, random);
+        made.insert(made.end(), more.begin(), more.end());
+        return made;
+    }
+    Fg_Struct* boards[2] = {nullptr, nullptr};
+};
+
+TEST_P(ConfigurationStates, SavedFileLoadsOntoItsObjectAndAnother) {
+    int sameRefused = 0, otherRefused = 0;
+    for (int state = 0; state < kStatesPerApplet; ++state) {
+        std::mt19937_64 random(static_cast<uint64_t>(state) * 7919u + 17u);
+        for (Fg_Struct*& h : boards) {
+            if (h) host().Fg_FreeGrabber(h);
+            h = nullptr;
+        }
+        boards[0] = host().Fg_Init(applet(), kSourceBoard);
+        boards[1] = host().Fg_Init(applet(), kTargetBoard);
+        ASSERT_NE(boards[0], nullptr);
+        ASSERT_NE(boards[1], nullptr);
+        const std::vector<std::string> sets = randomSets(boards[0], random);
+        SCOPED_TRACE("state " + std::to_string(state) + ": " + ::testing::PrintToString(sets));
+        const std::string path = save(boards[0], "state");
+        const std::vector<std::string> saved = loadedLines(path);
+        // Onto its own object every parameter reads as before. (Design words that the order
+        // of the sets decided, not their values, follow the file's order.)
+        const ObjectPicture before = valuesOf(boards[0], ports());
+        const int32_t same = host().Fg_loadConfig(boards[0], path.c_str());
+        EXPECT_EQ(same, 0) << "onto its own object";
+        sameRefused += same != 0;
+        EXPECT_EQ(before.differencesTo(valuesOf(boards[0], ports())), std::vector<std::string>{});
+        const int32_t other = host().Fg_loadConfig(boards[1], path.c_str());
+        EXPECT_EQ(other, 0) << "onto another board";
+        otherRefused += other != 0;
+        if (other == 0) {
+            EXPECT_EQ(differences(saved, loadedLines(save(boards[1], "other"))), std::vector<std::string>{});
+        }
+    }
+    std::printf("[ states   ] %s: %d states, refused on its object %d, on another %d\n", applet(), kStatesPerApplet,
+                sameRefused, otherRefused);
+}
+
+// A file refused for one key, loaded onto an object with a history of sets: every value
+// the caller reads, every limit the nodes publish and every design value stay as they were,
+// whatever the load wrote on its way.
+TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
+    // Refused by their setters after most of the file is in effect.
+    const std::string lastSection = std::string("[Port ") + static_cast<char>('A' + lastPort()) + "]";
+    const GeometryFacts& g = *facts().geometry;
+    const std::string badWidth = "FG_WIDTH=" + std::to_string(g.horizontalLimit + g.widthStep) + ";";
+    struct Corruption {
+        const char* what;
+        std::string key;
+        std::string value;
+    };
+    const Corruption corruptions[] = {{"a negative timeout", "FG_TIMEOUT=", "FG_TIMEOUT=-5;"},
+                                      {"a width beyond the limit", "FG_WIDTH=", badWidth}};
+    int cases = 0;
+    for (int state = 0; state < kRefusedLoadStates; ++state) {
+        std::mt19937_64 random(static_cast<uint64_t>(state) * 104729u + 3u);
+        for (Fg_Struct*& h : boards) {
+            if (h) host().Fg_FreeGrabber(h);
+            h = nullptr;
+        }
+        boards[0] = host().Fg_Init(applet(), kSourceBoard);
+        boards[1] = host().Fg_Init(applet(), kTargetBoard);
+        ASSERT_NE(boards[0], nullptr);
+        ASSERT_NE(boards[1], nullptr);
+        // The file: another history's state, which differs from the target's in most keys.
+        const std::vector<std::string> fileSets = randomSets(boards[0], random);
+        const std::vector<std::string> history = modeHistory(boards[1], state, random);
+        SCOPED_TRACE("state " + std::to_string(state) + ": " + ::testing::PrintToString(history) + "; file from " +
+                     ::testing::PrintToString(fileSets));
+        const std::string good = readFile(save(boards[0], "file"));
+        const ObjectPicture before = pictureOf(boards[1], kTargetBoard, ports(), designFile());
+        for (const Corruption& c : corruptions) {
+            SCOPED_TRACE(c.what);
+            std::string text = good;
+            const size_t section = text.find(lastSection);
+            ASSERT_NE(section, std::string::npos);
+            const size_t at = text.find("\n" + c.key, section) + 1;
+            ASSERT_NE(at, 0u);
+            text.replace(at, text.find(";", at) + 1 - at, c.value);
+            const std::string path = tempPath(std::string(applet()) + "-refused") + ".mcf";
+            writeFile(path, text);
+            EXPECT_EQ(host().Fg_loadConfig(boards[1], path.c_str()), err::ConfigRejected);
+            EXPECT_EQ(before.differencesTo(pictureOf(boards[1], kTargetBoard, ports(), designFile())),
+                      std::vector<std::string>{});
+            ++cases;
+        }
+    }
+    EXPECT_GT(cases, 0);
+}
+
+KORV_APPLET_SUITE(ConfigurationStates, applets());
+
+}  // namespace
+}  // namespace korv::test
