@@ -20,7 +20,7 @@ const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpd
 
 // The value a setter replaced orders the buffer writes. The sensor width asks the link and
 // the frame buffer at every vantage point. The limit updaters ask as the reference
-// applet's do, but for width and x offset at both bottom vantage points.
+// applet's do, but for width, x offset and height at both bottom vantage points.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 65536,
     .rightSensorWidthLimit = 49152,
@@ -34,7 +34,7 @@ const GeometryTraits geometryTraits{
     .dramBankCount = 4,
     .orderKey = OrderKey::ReplacedValue,
     .reads = {.sensorWidth = kEveryPoint},
-    .updaterReads = {.width = kBottomPoints},
+    .updaterReads = {.width = kBottomPoints, .height = kBottomPoints},
 };
 
 const FormatTraits formatTraits{.processingBits = 16};

@@ -9,6 +9,7 @@
 #include "ErrorCodes.h"
 #include "FgGwWrapperImpl.h"
 #include "ValueTypes.h"
+#include "WriteBack.h"
 
 namespace korv::applet {
 
@@ -75,17 +76,10 @@ struct GeometryState : FamilyStateOf<GeometryState> {
              pixelFormat = 0;
     std::vector<GeometryParameters> parameters;
     std::vector<bool> resolved;
-    // The geometry the limit updaters of one run share (see limitGeometry).
+    // The cached geometry the limit updaters of one run share (see limitGeometry).
     uint64_t limitRun = UINT64_MAX;
     int32_t limitProcess = -1;
     RoiGeometry limitGeometry;
-    // The design numbers they share (see readU32): whether an updater is running, the run
-    // and process of the numbers held, and which are held.
-    bool updating = false;
-    uint64_t readRun = UINT64_MAX;
-    int32_t readProcess = -1;
-    uint32_t readMask = 0;
-    std::array<uint32_t, kGeometryNameCount> readValues{};
 };
 
 // Banks of the applet's frame buffer; a count the family cannot read is no frame buffer
@@ -114,23 +108,10 @@ const GeometryParameters& parametersOf(FgGwWrapperImpl& applet, int32_t process)
     return state.parameters[p];
 }
 
-// The limit updaters of one run read the frame buffer's and the link's numbers once: the
-// design's read-only numbers do not change while they run. A failed read is not kept, so
-// the next updater asks again.
+// Every caller asks the design itself, the limit updaters too: each reads what its own
+// rule names, each time it runs.
 uint32_t readU32(FgGwWrapperImpl& applet, int32_t process, GeometryName name) {
-    GeometryState& state = applet.familyState<GeometryState>();
-    if (!state.updating) return applet.designGetU32(parametersOf(applet, process)[name], static_cast<uint32_t>(process));
-    if (state.readRun != applet.limitRun() || state.readProcess != process) {
-        state.readRun = applet.limitRun();
-        state.readProcess = process;
-        state.readMask = 0;
-    }
-    const uint32_t bit = uint32_t{1} << name;
-    if ((state.readMask & bit) == 0) {
-        state.readValues[name] = applet.designGetU32(parametersOf(applet, process)[name], static_cast<uint32_t>(process));
-        state.readMask |= bit;
-    }
-    return state.readValues[name];
+    return applet.designGetU32(parametersOf(applet, process)[name], static_cast<uint32_t>(process));
 }
 
 void writeU32(FgGwWrapperImpl& applet, int32_t process, DesignParameter parameter, uint32_t value) {
@@ -166,19 +147,75 @@ uint32_t orderKeyOf(const ParameterAccess& a, uint32_t vantagePointKey) {
 
 bool readsAt(uint8_t points, uint32_t vantagePoint) { return vantagePoint < 4 && (points >> vantagePoint) & 1; }
 
-// Puts the design back to the geometry the cache held before the failed setter,
-// as far as the host lets it; the setter's own code is what the caller gets.
+// The vertical rules need no frame buffer, but where they are told to ask it they do: a
+// read that fails fails them all the same.
+void askFrameBuffer(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint8_t askedAt) {
+    if (readsAt(askedAt, g.vantagePoint)) maxExtentForDram(applet, process, g.sensorWidth, bitsPerPixel(g.pixelFormat));
+}
+
+// The buffer writes of writeRoiGeometry, each through `writes`.
+void writeRoi(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint32_t orderKey,
+              uint32_t bitsPerComponent, DesignWrites& writes) {
+    const bool right = rightVantagePoint(g.vantagePoint);
+    const bool bottom = bottomVantagePoint(g.vantagePoint);
+    const GeometryParameters& p = parametersOf(applet, process);
+    auto u32 = [&](GeometryName name, uint32_t value) { writes([&] { writeU32(applet, process, p[name], value); }); };
+    u32(SensorWidth, right ? g.sensorWidth : toU32(uint64_t{g.xOffset} + g.width));
+    auto sensorHeight = [&] { u32(SensorHeight, bottom ? g.sensorHeight : 1); };
+    auto mirrors = [&] {
+        u32(XMirror, right ? 1 : 0);
+        writes([&] { writeI32(applet, process, p[YMirror], bottom ? 1 : 0); });
+    };
+    // Coming from a top vantage point the sensor height goes first.
+    if (orderKey == 0 || orderKey == 1) {
+        sensorHeight();
+        mirrors();
+    } else {
+        mirrors();
+        sensorHeight();
+    }
+    u32(PixelFormat, bitsPerComponent);
+    u32(XLength, g.width);
+    u32(XOffset, g.xOffset);
+    u32(YLength, g.height);
+    // A line-scan buffer has no offset: the image trigger's window takes it.
+    if (!lineScan(traitsOf(applet))) u32(YOffset, g.yOffset);
+}
+
+// The phase writes of updateBayerPhase, each through `writes`.
+void writePhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCode, const RoiGeometry& g,
+                DesignWrites& writes) {
+    // Codes: 0 GB, 1 BG, 2 RG, 3 GR; bit 0 flips with one pixel across, bit 1 with one line down.
+    int32_t code = orderCode;
+    uint32_t hParity = g.xOffset & 1;
+    uint32_t vParity = g.yOffset & 1;
+    if (rightVantagePoint(g.vantagePoint)) {
+        hParity = (g.sensorWidth - g.width - g.xOffset) & 1;  // only the lowest bit counts
+        code ^= 1;
+    }
+    if (bottomVantagePoint(g.vantagePoint)) {
+        vParity = (g.sensorHeight - g.height - g.yOffset) & 1;
+        code ^= 2;
+    }
+    const int32_t phase = code >= 0 && code <= 3 ? code ^ static_cast<int32_t>(hParity ^ (vParity << 1)) : code;
+    applet.metadata(process).bayerPhase = orderCode;
+    const GeometryParameters& p = parametersOf(applet, process);
+    writes([&] { writeI32(applet, process, p[BayerWhiteInit], phase); });
+    writes([&] { writeI32(applet, process, p[BayerBayerInit], phase); });
+}
+
+// Puts the design back to the geometry the cache held before the failed setter, as far
+// as the host lets it: every write is tried, a refused one does not stop the others.
+// The setter's own code is what the caller gets.
 void restoreDesign(FgGwWrapperImpl& applet, int32_t process, const GeometrySnapshot& before,
                    uint32_t vantagePointInDesign) {
+    DesignWrites writes(true);
     try {
-        writeRoiGeometry(applet, process, before.geometry, vantagePointInDesign,
-                         bitsPerComponent(before.geometry.pixelFormat));
+        writeRoi(applet, process, before.geometry, vantagePointInDesign, bitsPerComponent(before.geometry.pixelFormat),
+                 writes);
+        if (traitsOf(applet).bayerStage) writePhase(applet, process, before.orderCode, before.geometry, writes);
     } catch (int32_t) {
-    }
-    if (!traitsOf(applet).bayerStage) return;
-    try {
-        updateBayerPhase(applet, process, before.orderCode, before.geometry);
-    } catch (int32_t) {
+        // Only a design the family cannot name gets here: nothing to put back.
     }
 }
 
@@ -204,7 +241,8 @@ void setNodeMaximum(FgGwWrapperImpl& applet, int32_t process, int32_t id, uint32
 }
 
 // The cached geometry as the limit updaters read it: the cache stays as it is while the
-// updaters of one set run, so the first of them reads it for all.
+// updaters of one set run, so the first of them takes it for all. (It holds cached values
+// only; what they ask the design, each asks for itself.)
 RoiGeometry limitGeometry(FgGwWrapperImpl& applet, int32_t process) {
     GeometryState& state = applet.familyState<GeometryState>();
     if (state.limitRun != applet.limitRun() || state.limitProcess != process) {
@@ -217,12 +255,7 @@ RoiGeometry limitGeometry(FgGwWrapperImpl& applet, int32_t process) {
 
 // Limits follow the values as well as they can: a failed read leaves the node as it was.
 template <typename Update>
-void updateQuietly(FgGwWrapperImpl& applet, Update update) {
-    struct Updating {
-        bool& flag;
-        explicit Updating(bool& f) : flag(f) { flag = true; }
-        ~Updating() { flag = false; }
-    } updating(applet.familyState<GeometryState>().updating);
+void updateQuietly(Update update) {
     try {
         update();
     } catch (int32_t) {
@@ -369,49 +402,13 @@ uint32_t checkHeight(const GeometryTraits& traits, uint32_t vantagePoint, uint32
 
 void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometry& g, uint32_t orderKey,
                       uint32_t bitsPerComponent) {
-    const bool right = rightVantagePoint(g.vantagePoint);
-    const bool bottom = bottomVantagePoint(g.vantagePoint);
-    const GeometryParameters& p = parametersOf(applet, process);
-    writeU32(applet, process, p[SensorWidth], right ? g.sensorWidth : toU32(uint64_t{g.xOffset} + g.width));
-    auto sensorHeight = [&] { writeU32(applet, process, p[SensorHeight], bottom ? g.sensorHeight : 1); };
-    auto mirrors = [&] {
-        writeU32(applet, process, p[XMirror], right ? 1 : 0);
-        writeI32(applet, process, p[YMirror], bottom ? 1 : 0);
-    };
-    // Coming from a top vantage point the sensor height goes first.
-    if (orderKey == 0 || orderKey == 1) {
-        sensorHeight();
-        mirrors();
-    } else {
-        mirrors();
-        sensorHeight();
-    }
-    writeU32(applet, process, p[PixelFormat], bitsPerComponent);
-    writeU32(applet, process, p[XLength], g.width);
-    writeU32(applet, process, p[XOffset], g.xOffset);
-    writeU32(applet, process, p[YLength], g.height);
-    // A line-scan buffer has no offset: the image trigger's window takes it.
-    if (!lineScan(traitsOf(applet))) writeU32(applet, process, p[YOffset], g.yOffset);
+    DesignWrites writes(false);
+    writeRoi(applet, process, g, orderKey, bitsPerComponent, writes);
 }
 
 void updateBayerPhase(FgGwWrapperImpl& applet, int32_t process, int32_t orderCode, const RoiGeometry& g) {
-    // Codes: 0 GB, 1 BG, 2 RG, 3 GR; bit 0 flips with one pixel across, bit 1 with one line down.
-    int32_t code = orderCode;
-    uint32_t hParity = g.xOffset & 1;
-    uint32_t vParity = g.yOffset & 1;
-    if (rightVantagePoint(g.vantagePoint)) {
-        hParity = (g.sensorWidth - g.width - g.xOffset) & 1;  // only the lowest bit counts
-        code ^= 1;
-    }
-    if (bottomVantagePoint(g.vantagePoint)) {
-        vParity = (g.sensorHeight - g.height - g.yOffset) & 1;
-        code ^= 2;
-    }
-    const int32_t phase = code >= 0 && code <= 3 ? code ^ static_cast<int32_t>(hParity ^ (vParity << 1)) : code;
-    applet.metadata(process).bayerPhase = orderCode;
-    const GeometryParameters& p = parametersOf(applet, process);
-    writeI32(applet, process, p[BayerWhiteInit], phase);
-    writeI32(applet, process, p[BayerBayerInit], phase);
+    DesignWrites writes(false);
+    writePhase(applet, process, orderCode, g, writes);
 }
 
 // ---------------------------------------------------------------------------------
@@ -451,8 +448,7 @@ void checkHeightBounds(const ParameterAccess& a, const SetValue& v) {
     const GeometryTraits& traits = traitsOf(a.applet);
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < traits.minHeight) throw err::OutOfRange;
-    if (readsAt(traits.reads.height, g.vantagePoint))
-        maxExtentForDram(a.applet, a.process, g.sensorWidth, bitsPerPixel(g.pixelFormat));
+    askFrameBuffer(a.applet, a.process, g, traits.reads.height);
     // The offset takes no part at the top vantage points of a line-scan design.
     const int64_t offset = lineScan(traits) && !bottomVantagePoint(g.vantagePoint) ? 0 : g.yOffset;
     if (offset + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
@@ -462,8 +458,7 @@ void checkYOffsetBounds(const ParameterAccess& a, const SetValue& v) {
     const GeometryTraits& traits = traitsOf(a.applet);
     const RoiGeometry g = cachedGeometry(a.applet, a.process);
     if (v.integer < 0) throw err::OutOfRange;
-    if (readsAt(traits.reads.yOffset, g.vantagePoint))
-        maxExtentForDram(a.applet, a.process, g.sensorWidth, bitsPerPixel(g.pixelFormat));
+    askFrameBuffer(a.applet, a.process, g, traits.reads.yOffset);
     const int64_t height = lineScan(traits) && !bottomVantagePoint(g.vantagePoint) ? 0 : g.height;
     if (height + v.integer > heightLimit(a.applet, a.process, g)) throw err::OutOfRange;
 }
@@ -546,7 +541,7 @@ void getFillLevel(const ParameterAccess& a, void* out, bool) {
 // Dependent limits
 
 void updateLimits_FG_SENSORWIDTH(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly(applet, [&] {
+    updateQuietly([&] {
         setNodeMaximum(applet, process, kIdSensorWidth,
                        sensorWidthLimit(applet, process, limitGeometry(applet, process),
                                         traitsOf(applet).updaterReads.sensorWidth));
@@ -554,7 +549,7 @@ void updateLimits_FG_SENSORWIDTH(FgGwWrapperImpl& applet, int32_t process) {
 }
 
 void updateLimits_FG_SENSORHEIGHT(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly(applet, [&] {
+    updateQuietly([&] {
         setNodeMaximum(applet, process, kIdSensorHeight,
                        sensorHeightLimit(applet, process, limitGeometry(applet, process),
                                          traitsOf(applet).updaterReads.sensorHeight));
@@ -563,7 +558,7 @@ void updateLimits_FG_SENSORHEIGHT(FgGwWrapperImpl& applet, int32_t process) {
 
 // The differences stop at 0: a region that no longer fits leaves no room, not 4 billion.
 void updateLimits_FG_WIDTH(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly(applet, [&] {
+    updateQuietly([&] {
         const RoiGeometry g = limitGeometry(applet, process);
         const uint32_t limit = widthLimit(applet, process, g, traitsOf(applet).updaterReads.width);
         setNodeMaximum(applet, process, kIdWidth, clampedDifference(limit, g.xOffset));
@@ -571,8 +566,9 @@ void updateLimits_FG_WIDTH(FgGwWrapperImpl& applet, int32_t process) {
 }
 
 void updateLimits_FG_HEIGHT(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly(applet, [&] {
+    updateQuietly([&] {
         const RoiGeometry g = limitGeometry(applet, process);
+        askFrameBuffer(applet, process, g, traitsOf(applet).updaterReads.height);
         const bool free = lineScan(traitsOf(applet)) && !bottomVantagePoint(g.vantagePoint);
         setNodeMaximum(applet, process, kIdHeight,
                        clampedDifference(heightLimit(applet, process, g), free ? 0 : g.yOffset));
@@ -580,7 +576,7 @@ void updateLimits_FG_HEIGHT(FgGwWrapperImpl& applet, int32_t process) {
 }
 
 void updateLimits_FG_XOFFSET(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly(applet, [&] {
+    updateQuietly([&] {
         const RoiGeometry g = limitGeometry(applet, process);
         const uint32_t limit = widthLimit(applet, process, g, traitsOf(applet).updaterReads.width);
         setNodeMaximum(applet, process, kIdXOffset, clampedDifference(limit, g.width));
@@ -588,8 +584,9 @@ void updateLimits_FG_XOFFSET(FgGwWrapperImpl& applet, int32_t process) {
 }
 
 void updateLimits_FG_YOFFSET(FgGwWrapperImpl& applet, int32_t process) {
-    updateQuietly(applet, [&] {
+    updateQuietly([&] {
         const RoiGeometry g = limitGeometry(applet, process);
+        askFrameBuffer(applet, process, g, traitsOf(applet).updaterReads.yOffset);
         const bool free = lineScan(traitsOf(applet)) && !bottomVantagePoint(g.vantagePoint);
         setNodeMaximum(applet, process, kIdYOffset,
                        clampedDifference(heightLimit(applet, process, g), free ? 0 : g.height));

@@ -49,14 +49,17 @@ struct DesignReads {
     uint8_t yOffset = kNoPoint;            // FG_YOFFSET (the setter only): the frame buffer
 };
 
-// The same for the limit updaters, which ask on their own terms, whatever the setters do:
-// a failed read leaves the node's maximum as it was. The defaults are the reference
-// applet's: its sensor-width maximum is worked out from the link and the frame buffer at
-// every vantage point. The height and Y-offset updaters ask nothing.
+// The same for the limit updaters, which ask on their own terms, whatever the setters do,
+// each for itself every time it runs: a failed read leaves the node's maximum as it was.
+// The defaults are the reference applet's: its sensor-width maximum is worked out from
+// the link and the frame buffer at every vantage point; its height and Y-offset updaters
+// ask nothing.
 struct UpdaterReads {
     uint8_t sensorWidth = kEveryPoint;     // the link and the frame buffer
     uint8_t sensorHeight = kBottomPoints;  // the frame buffer
     uint8_t width = kBottomLeftPoint;      // FG_WIDTH and FG_XOFFSET: the frame buffer
+    uint8_t height = kNoPoint;             // FG_HEIGHT: the frame buffer, which bounds nothing
+    uint8_t yOffset = kNoPoint;            // FG_YOFFSET: the frame buffer, which bounds nothing
 };
 
 struct GeometryTraits {
@@ -144,7 +147,8 @@ void writeRoiGeometry(FgGwWrapperImpl& applet, int32_t process, const RoiGeometr
 
 // The geometry the cache held before the setter in progress stored its value, and the
 // design put back to it as far as the host lets it (for setters that write more after
-// the geometry and must undo it).
+// the geometry and must undo it): every write is tried, a refused one does not stop the
+// others, and nothing is raised.
 RoiGeometry replacedGeometry(const ParameterAccess& a);
 void restoreReplacedGeometry(const ParameterAccess& a);
 

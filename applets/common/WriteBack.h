@@ -63,6 +63,26 @@ private:
     size_t count = 0;
 };
 
+// The design writes of one writer call. Setting, it stops at the first refused write and
+// raises the host's code; putting the design back (tryEvery), it tries every write and a
+// refused one does not stop the others: the code of the set that failed stays the result.
+class DesignWrites {
+public:
+    explicit DesignWrites(bool tryEveryWrite) : tryEvery(tryEveryWrite) {}
+
+    template <typename Write>
+    void operator()(Write&& write) {
+        if (!tryEvery) {
+            write();
+            return;
+        }
+        undoQuietly(write);
+    }
+
+private:
+    bool tryEvery;
+};
+
 // Runs `body(back)`; when it raises, the steps it added to `back` are undone and the code
 // goes on.
 template <typename Body>

@@ -21,7 +21,8 @@ const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpd
 
 // The value a setter replaced orders the buffer writes. The sensor width asks the link and
 // the frame buffer at every vantage point, width and x offset at both bottom ones. So do
-// the limit updaters of those; the others ask as the reference applet's do.
+// the limit updaters of those, and the height's asks the frame buffer at both bottom ones
+// too; the others ask as the reference applet's do.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 65536,
     .rightSensorWidthLimit = 49152,
@@ -35,7 +36,7 @@ const GeometryTraits geometryTraits{
     .dramBankCount = 4,
     .orderKey = OrderKey::ReplacedValue,
     .reads = {.sensorWidth = kEveryPoint, .width = kBottomPoints},
-    .updaterReads = {.width = kBottomPoints},
+    .updaterReads = {.width = kBottomPoints, .height = kBottomPoints},
 };
 
 const FormatTraits formatTraits{.processingBits = 16};

@@ -38,18 +38,42 @@ const ImageTriggerModeRow& modeRow(int64_t mode) {
     throw err::OutOfRange;
 }
 
-void writeMode(FgGwWrapperImpl& applet, int32_t process, const ImageTriggerModeRow& row) {
-    writeU32(applet, process, processDesign(applet, process, "Trigger_Trigger_ImgTriggerMode"), row.triggerMode);
-    writeU32(applet, process, processDesign(applet, process, "Trigger_Trigger_MaxGatedHeight"), row.maxGated);
+void writeMode(FgGwWrapperImpl& applet, int32_t process, const ImageTriggerModeRow& row, DesignWrites& writes) {
+    writes([&] {
+        writeU32(applet, process, processDesign(applet, process, "Trigger_Trigger_ImgTriggerMode"), row.triggerMode);
+    });
+    writes([&] {
+        writeU32(applet, process, processDesign(applet, process, "Trigger_Trigger_MaxGatedHeight"), row.maxGated);
+    });
 }
 
 // The trigger window: offset 0 first, so that the design never holds a window beyond
 // its limit while the length changes.
-void writeWindow(FgGwWrapperImpl& applet, int32_t process, uint32_t length, uint32_t yOffset) {
+void writeWindow(FgGwWrapperImpl& applet, int32_t process, uint32_t length, uint32_t yOffset, DesignWrites& writes) {
     const DesignParameter offset = processDesign(applet, process, "Trigger_Trigger_YOffset");
-    writeU32(applet, process, offset, 0);
-    writeU32(applet, process, processDesign(applet, process, "Trigger_Trigger_YLength"), length);
-    writeU32(applet, process, offset, yOffset);
+    writes([&] { writeU32(applet, process, offset, 0); });
+    writes([&] { writeU32(applet, process, processDesign(applet, process, "Trigger_Trigger_YLength"), length); });
+    writes([&] { writeU32(applet, process, offset, yOffset); });
+}
+
+void writeWindow(FgGwWrapperImpl& applet, int32_t process, uint32_t length, uint32_t yOffset) {
+    DesignWrites writes(false);
+    writeWindow(applet, process, length, yOffset, writes);
+}
+
+// The frame length the mode gives the region, and the image height. Undo steps pass
+// writes that try every one (see DesignWrites).
+void writeImageTriggerHeight(FgGwWrapperImpl& applet, int32_t process, uint32_t yOffset, uint32_t height,
+                             int32_t imageTriggerMode, DesignWrites& writes) {
+    uint32_t length = 0;
+    switch (imageTriggerMode) {
+    case 0: case 2: case 5: length = height; break;
+    case 6: length = kGatedFrameLength; break;
+    case kMultiFrame: length = static_cast<uint32_t>(cachedInt(applet, process, AsyncHeight)); break;
+    default: throw err::OutOfRange;
+    }
+    writeWindow(applet, process, length, yOffset, writes);
+    writes([&] { writeU32(applet, process, processDesign(applet, process, "ImageHeight_ImageHeight"), height); });
 }
 
 uint32_t cachedU32(FgGwWrapperImpl& applet, int32_t process, int32_t id) {
@@ -60,15 +84,8 @@ uint32_t cachedU32(FgGwWrapperImpl& applet, int32_t process, int32_t id) {
 
 void applyImageTriggerHeight(FgGwWrapperImpl& applet, int32_t process, uint32_t yOffset, uint32_t height,
                              int32_t imageTriggerMode) {
-    uint32_t length = 0;
-    switch (imageTriggerMode) {
-    case 0: case 2: case 5: length = height; break;
-    case 6: length = kGatedFrameLength; break;
-    case kMultiFrame: length = cachedU32(applet, process, AsyncHeight); break;
-    default: throw err::OutOfRange;
-    }
-    writeWindow(applet, process, length, yOffset);
-    writeU32(applet, process, processDesign(applet, process, "ImageHeight_ImageHeight"), height);
+    DesignWrites writes(false);
+    writeImageTriggerHeight(applet, process, yOffset, height, imageTriggerMode, writes);
 }
 
 void applyImageTriggerMode(const ParameterAccess& a, const SetValue& v) {
@@ -77,13 +94,15 @@ void applyImageTriggerMode(const ParameterAccess& a, const SetValue& v) {
     const uint32_t yOffset = cachedU32(applet, a.process, YOffset);
     const uint32_t height = cachedU32(applet, a.process, Height);
     try {
-        writeMode(applet, a.process, row);
+        DesignWrites writes(false);
+        writeMode(applet, a.process, row, writes);
         applyImageTriggerHeight(applet, a.process, yOffset, height, row.mode);
     } catch (int32_t) {
         undoQuietly([&] {
             const ImageTriggerModeRow& before = modeRow(a.previous->integer);
-            writeMode(applet, a.process, before);
-            applyImageTriggerHeight(applet, a.process, yOffset, height, before.mode);
+            DesignWrites back(true);
+            writeMode(applet, a.process, before, back);
+            writeImageTriggerHeight(applet, a.process, yOffset, height, before.mode, back);
         });
         throw;
     }
@@ -100,7 +119,10 @@ void applyImageTriggerAsyncHeight(const ParameterAccess& a, const SetValue& v) {
     try {
         writeWindow(applet, a.process, static_cast<uint32_t>(v.integer), yOffset);
     } catch (int32_t) {
-        undoQuietly([&] { writeWindow(applet, a.process, static_cast<uint32_t>(a.previous->integer), yOffset); });
+        undoQuietly([&] {
+            DesignWrites back(true);
+            writeWindow(applet, a.process, static_cast<uint32_t>(a.previous->integer), yOffset, back);
+        });
         throw;
     }
 }
@@ -113,11 +135,12 @@ void applyLineScanVerticalGeometry(const ParameterAccess& a, const SetValue& v) 
         applyImageTriggerHeight(applet, a.process, cachedU32(applet, a.process, YOffset),
                                 cachedU32(applet, a.process, Height), mode);
     } catch (int32_t) {
-        // The region and the frame length go back together.
+        // The region and the frame length go back together, each write tried.
         undoQuietly([&] {
             const RoiGeometry before = replacedGeometry(a);
             restoreReplacedGeometry(a);
-            applyImageTriggerHeight(applet, a.process, before.yOffset, before.height, mode);
+            DesignWrites back(true);
+            writeImageTriggerHeight(applet, a.process, before.yOffset, before.height, mode, back);
         });
         throw;
     }

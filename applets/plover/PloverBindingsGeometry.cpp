@@ -20,7 +20,7 @@ const std::span<const LimitUpdater> geometryLimitUpdaters = areaGeometryLimitUpd
 // The value a setter replaced orders the buffer writes. The sensor width asks the link and
 // the frame buffer at every vantage point, width, x offset and height at both bottom ones.
 // The limit updaters ask as the reference applet's do, but for width and x offset at both
-// bottom vantage points.
+// bottom vantage points, and height and y offset ask the frame buffer there too.
 const GeometryTraits geometryTraits{
     .horizontalLimit = 49152,
     .rightSensorWidthLimit = 49152,
@@ -34,7 +34,7 @@ const GeometryTraits geometryTraits{
     .dramBankCount = 4,
     .orderKey = OrderKey::ReplacedValue,
     .reads = {.sensorWidth = kEveryPoint, .width = kBottomPoints, .height = kBottomPoints},
-    .updaterReads = {.width = kBottomPoints},
+    .updaterReads = {.width = kBottomPoints, .height = kBottomPoints, .yOffset = kBottomPoints},
 };
 
 const FormatTraits formatTraits{.processingBits = 14};

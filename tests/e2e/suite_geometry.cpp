@@ -529,6 +529,72 @@ TEST_P(Geometry, UpdaterKeepsItsMaximumWhenAReadFails) {
     }
 }
 
+// Each limit updater asks the design for itself every time it runs, nothing shared
+// with the updaters before it: the link (the sensor width's only) and then the frame
+// buffer's address and data widths, at the vantage points its applet names. The reads
+// after a setter's last write are those of its updaters, in their order (plover, vantage
+// point 0 -> 2: 13 reads).
+TEST_P(Geometry, EachUpdaterReadsForItself) {
+    const FrameBufferFacts& fb = *g().frameBuffer;
+    const uint32_t s = g().start, step = g().widthStep;
+    const auto otherFormat = static_cast<uint32_t>(g().pixelFormats.back().code);
+    const std::vector<const char*> all = {kSensorWidth, kSensorHeight, kWidth, kHeight, kXOffset, kYOffset};
+    struct Case {
+        const char* name;
+        uint32_t value;  // accepted at every vantage point from the start geometry
+        std::vector<const char*> updaters;  // the limits the setter refreshes, in order
+    };
+    const Case cases[] = {
+        {kVantagePoint, 0, all},  // the value: the vantage point of the round
+        {kPixelFormat, otherFormat, all},
+        {kSensorWidth, s + step, {kSensorHeight, kWidth, kHeight, kXOffset, kYOffset}},
+        {kSensorHeight, s + 1, {kSensorWidth, kWidth, kHeight, kXOffset, kYOffset}},
+        {kWidth, s - step, {kSensorWidth, kSensorHeight, kHeight, kXOffset, kYOffset}},
+        {kHeight, s - 1, {kWidth, kXOffset, kYOffset}},
+        {kXOffset, 0, {kSensorWidth, kSensorHeight, kWidth}},
+        {kYOffset, 0, {kSensorHeight, kHeight}},
+    };
+    for (uint32_t vantagePoint = 0; vantagePoint < 4; ++vantagePoint) {
+        for (const Case& c : cases) {
+            const bool ownPoint = std::string(c.name) == kVantagePoint;
+            // The vantage point's own setter comes from the other side (top or bottom).
+            const uint32_t from = ownPoint ? (vantagePoint + 2) % 4 : vantagePoint;
+            for (uint32_t process : ownPoint ? ports() : std::vector<uint32_t>{0}) {
+                SCOPED_TRACE(testing::Message() << c.name << " at vantage point " << vantagePoint << ", process "
+                                                << process);
+                reset();
+                if (process != 0) applyDefaults(process);
+                ASSERT_EQ(set(kVantagePoint, from, process), 0);
+                host().simhost_clearLog();
+                ASSERT_EQ(set(c.name, ownPoint ? vantagePoint : c.value, process), 0);
+                std::vector<std::string> expected;
+                for (const char* updater : c.updaters) {
+                    if (asks(updater, fb.parallelism, vantagePoint, true)) expected.push_back(fb.parallelism);
+                    if (asks(updater, fb.addressWidth, vantagePoint, true)) {
+                        expected.push_back(fb.addressWidth);
+                        expected.push_back(fb.dataWidth);
+                    }
+                }
+                // What the log holds after the setter's last write.
+                const std::vector<SimLogEntry> log = host().log();
+                auto last = std::find_if(log.rbegin(), log.rend(),
+                                         [](const SimLogEntry& e) { return e.kind == SimAccessSet; });
+                ASSERT_NE(last, log.rend());
+                const std::string prefix = processPrefix(static_cast<int32_t>(process));
+                std::vector<std::string> reads;
+                for (auto e = last.base(); e != log.end(); ++e) {
+                    ASSERT_EQ(e->kind, SimAccessGet) << e->name;
+                    ASSERT_EQ(std::string(e->name).rfind(prefix, 0), 0u) << e->name;
+                    EXPECT_EQ(e->dma, process) << e->name;
+                    EXPECT_EQ(e->result, 0) << e->name;
+                    reads.push_back(e->name + prefix.size());
+                }
+                EXPECT_EQ(reads, expected);
+            }
+        }
+    }
+}
+
 TEST_P(Geometry, LimitsFollowTheGeometry) {
     const FrameBufferFacts& fb = *g().frameBuffer;
     const uint32_t s = g().start, step = g().widthStep, hl = g().horizontalLimit, vl = g().verticalLimit;
@@ -684,6 +750,68 @@ TEST_P(Geometry, FailedWriteRestoresCacheAndDesign) {
     EXPECT_EQ(design(d.xMirror), "0");
     EXPECT_EQ(design(d.yMirror), "0");
     EXPECT_EQ(design(d.sensorHeight), "1");
+}
+
+// A write refused twice in a row: in the set, then again when the set puts the design
+// back. The write-back goes on past it, so every design value is as before the set, and
+// the set's result is the code of the first refusal. Each word a setter writes in turn,
+// on every port, from the top-left start and from a bottom-right region inside the sensor.
+TEST_P(Geometry, WriteBackTriesEveryWrite) {
+    const uint32_t s = g().start, step = g().widthStep;
+    const auto otherFormat = static_cast<uint32_t>(g().pixelFormats.back().code);
+    struct Start {
+        const char* what;
+        Sets sets;
+    };
+    const Start starts[] = {
+        {"top-left", {}},
+        {"bottom-right", {{kWidth, s - 2 * step}, {kXOffset, step}, {kHeight, s - 4}, {kYOffset, 2}, {kVantagePoint, 3}}},
+    };
+    const std::pair<const char*, uint32_t> sets[] = {
+        {kVantagePoint, 1}, {kPixelFormat, otherFormat}, {kSensorWidth, s + step}, {kSensorHeight, s + 1},
+        {kWidth, s - 3 * step}, {kHeight, s - 5}, {kXOffset, 2 * step}, {kYOffset, 1},
+    };
+    auto designValues = [&] {
+        std::vector<std::pair<std::string, std::string>> values;
+        for (const DesignParameter& p : designFile().parameters)
+            if (!p.isTable() && p.access == "rw") values.emplace_back(p.name, designNamed(p.name));
+        return values;
+    };
+    // The start geometry of the port, then the start's own sets.
+    auto startFrom = [&](const Start& start, uint32_t process) {
+        setAll({{kVantagePoint, 0}, {kXOffset, 0}, {kYOffset, 0}}, process);
+        applyDefaults(process);
+        setAll(start.sets, process);
+    };
+    constexpr int32_t kRefused = -55;
+    for (uint32_t process : ports()) {
+        for (const Start& start : starts) {
+            for (auto [name, value] : sets) {
+                // The words the set writes when the host takes them all.
+                startFrom(start, process);
+                host().simhost_clearLog();
+                ASSERT_EQ(set(name, value, process), 0) << name << " from " << start.what << " on " << process;
+                std::vector<std::string> words;
+                for (const SimLogEntry& e : host().log(SimAccessSet))
+                    if (std::find(words.begin(), words.end(), e.name) == words.end()) words.push_back(e.name);
+                ASSERT_FALSE(words.empty());
+                for (const std::string& word : words) {
+                    SCOPED_TRACE(testing::Message() << name << " = " << value << " from " << start.what << ", "
+                                                    << word << " refused twice");
+                    startFrom(start, process);
+                    const uint32_t before = get(name, process);
+                    const auto designBefore = designValues();
+                    host().simhost_failAccess(word.c_str(), SimAccessSet, kRefused, 2);
+                    EXPECT_EQ(set(name, value, process), kRefused);
+                    host().simhost_clearSwitches();
+                    EXPECT_EQ(get(name, process), before);
+                    const auto designAfter = designValues();
+                    for (size_t i = 0; i < designBefore.size(); ++i)
+                        EXPECT_EQ(designAfter[i].second, designBefore[i].second) << designBefore[i].first;
+                }
+            }
+        }
+    }
 }
 
 KORV_APPLET_SUITE(Geometry, appletsWith(&AppletFacts::geometry));

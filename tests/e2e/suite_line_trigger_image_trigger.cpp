@@ -1,5 +1,7 @@
 // The image trigger of each process: the frame length it programs for each mode and
 // region, the async height, the writability it gives, flash and software trigger.
+#include <algorithm>
+
 #include "LineTriggerSuite.h"
 
 namespace korv::test::linescan {
@@ -123,6 +125,47 @@ TEST_P(LineScanImageTrigger, RefusedFrameLeavesTheRegionAsItWas) {
     EXPECT_EQ(getSigned("FG_IMGTRIGGERMODE", p), ASYNC_TRIGGER);
     EXPECT_EQ(design(trigger(p, "ImgTriggerMode")), "1");
     EXPECT_EQ(access(p, "FG_IMGTRIGGERINSRC"), 7u);
+}
+
+// A write refused twice in a row, in the set and again when it puts the design back:
+// the write-back goes on past it, so every design value is as before and the set's
+// result is the first refusal's code. Each word the mode and the async height write.
+TEST_P(LineScanImageTrigger, WriteBackTriesEveryWrite) {
+    const uint32_t p = lastProcess();
+    ASSERT_EQ(setInt("FG_HEIGHT", 1024, p), 0);
+    ASSERT_EQ(setInt("FG_YOFFSET", 10, p), 0);
+    ASSERT_EQ(setInt("FG_IMGTRIGGER_ASYNC_HEIGHT", 5000, p), 0);
+    ASSERT_EQ(setInt("FG_IMGTRIGGERMODE", ASYNC_TRIGGER_MULTIFRAME, p), 0);
+    auto designValues = [&] {
+        std::vector<std::pair<std::string, std::string>> values;
+        for (const DesignParameter& d : designFile().parameters)
+            if (!d.isTable() && d.access == "rw") values.emplace_back(d.name, design(d.name));
+        return values;
+    };
+    constexpr int32_t kRefused = -55;
+    const std::pair<const char*, int32_t> sets[] = {{"FG_IMGTRIGGERMODE", FREE_RUN},
+                                                    {"FG_IMGTRIGGER_ASYNC_HEIGHT", 6000}};
+    for (auto [name, value] : sets) {
+        // The words the set writes when the host takes them all; then back.
+        const int32_t before = getSigned(name, p);
+        clearLog();
+        ASSERT_EQ(setInt(name, value, p), 0) << name;
+        std::vector<std::string> words;
+        for (const SimLogEntry& e : host().log(SimAccessSet))
+            if (std::find(words.begin(), words.end(), e.name) == words.end()) words.push_back(e.name);
+        ASSERT_EQ(setInt(name, before, p), 0) << name;
+        for (const std::string& word : words) {
+            SCOPED_TRACE(std::string(name) + ", " + word + " refused twice");
+            const auto designBefore = designValues();
+            host().simhost_failAccess(word.c_str(), SimAccessSet, kRefused, 2);
+            EXPECT_EQ(setInt(name, value, p), kRefused);
+            host().simhost_clearSwitches();
+            EXPECT_EQ(getSigned(name, p), before);
+            const auto designAfter = designValues();
+            for (size_t i = 0; i < designBefore.size(); ++i)
+                EXPECT_EQ(designAfter[i].second, designBefore[i].second) << designBefore[i].first;
+        }
+    }
 }
 
 TEST_P(LineScanImageTrigger, FlashAndSoftwareTrigger) {

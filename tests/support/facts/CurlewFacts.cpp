@@ -110,7 +110,7 @@ constexpr GeometryFacts kGeometry{
     .bayer = nullptr,
     .replacedValueOrders = true,
     .reads = {.sensorWidth = 0b1111, .sensorHeight = 0b1100, .width = 0b1100, .height = 0, .yOffset = 0},
-    .updaterReads = {.sensorWidth = 0b1111, .sensorHeight = 0b1100, .width = 0b1100, .height = 0,
+    .updaterReads = {.sensorWidth = 0b1111, .sensorHeight = 0b1100, .width = 0b1100, .height = 0b1100,
                      .yOffset = 0},
 };
 
