@@ -23,6 +23,13 @@ constexpr int kStatesPerApplet = 24;
 constexpr int kSetsPerState = 40;
 constexpr int kRefusedLoadStates = 8;
 
+// Sets as one line, every one of them, to repeat a failing case by hand.
+std::string joined(const std::vector<std::string>& sets) {
+    std::string out;
+    for (const std::string& s : sets) out += (out.empty() ? "" : " ") + s;
+    return out;
+}
+
 bool randomlySettable(const ParameterInfoNode& n) {
     if (!(n.access & wrapper::AccessWrite) || !n.parameterName) return false;
     switch (n.type) {
@@ -184,7 +191,7 @@ TEST_P(ConfigurationStates, SavedFileLoadsOntoItsObjectAndAnother) {
         ASSERT_NE(boards[0], nullptr);
         ASSERT_NE(boards[1], nullptr);
         const std::vector<std::string> sets = randomSets(boards[0], random);
-        SCOPED_TRACE("state " + std::to_string(state) + ": " + ::testing::PrintToString(sets));
+        SCOPED_TRACE("state " + std::to_string(state) + ": " + joined(sets));
         const std::string path = save(boards[0], "state");
         const std::vector<std::string> saved = loadedLines(path);
         // Onto its own object every parameter reads as before. (Design words that the order
@@ -234,8 +241,7 @@ TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
         // The file: another history's state, which differs from the target's in most keys.
         const std::vector<std::string> fileSets = randomSets(boards[0], random);
         const std::vector<std::string> history = modeHistory(boards[1], state, random);
-        SCOPED_TRACE("state " + std::to_string(state) + ": " + ::testing::PrintToString(history) + "; file from " +
-                     ::testing::PrintToString(fileSets));
+        SCOPED_TRACE("state " + std::to_string(state) + ": " + joined(history) + "; file from " + joined(fileSets));
         const std::string good = readFile(save(boards[0], "file"));
         const ObjectPicture before = pictureOf(boards[1], kTargetBoard, ports(), designFile());
         for (const Corruption& c : corruptions) {
