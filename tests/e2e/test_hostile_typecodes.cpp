@@ -267,10 +267,9 @@ protected:
                 const int32_t naturalSet = write(p, p.natural, natural.value);
                 const bool wide = got.raw.size() == 8 && natural.value.size() == 4;
                 const int32_t set = write(p, code, wide ? got.raw : natural.value);
-                // A read-only parameter or register says so before it looks at the code.
-                const bool readOnly =
-                    naturalSet == err::HostFunctionMissing ||
-                    (p.form == Form::Register64 && !p.writable && naturalSet == err::InvalidParameter);
+                // A read-only parameter says so before it looks at the code; a register
+                // refuses a code before the register library is asked.
+                const bool readOnly = naturalSet == err::HostFunctionMissing;
                 if (refused(p.form, code)) {
                     EXPECT_EQ(got.result, err::UnsupportedType) << "get, code " << code;
                     EXPECT_TRUE(got.untouched) << "get, code " << code;
