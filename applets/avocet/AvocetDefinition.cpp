@@ -35,6 +35,7 @@ const AppletDefinition& definition() {
         .configKeys = configKeys,
         .defaults = defaults,
         .boardSelectParameters = areaTriggerBoardSelects,
+        .hostOwnedTexts = hostOwnedTextIds,
         .geometry = &geometryTraits,
         .format = &formatTraits,
         .lookupTable = &lookupTableTraits,

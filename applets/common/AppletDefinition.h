@@ -186,6 +186,8 @@ struct AppletDefinition {
     // Parameters whose value exists once for the board (both processes read and write
     // it), in the order of the board-wide record; it starts at the rows' `initial`.
     std::span<const int32_t> boardSelectParameters = {};
+    // Parameters whose handed-out texts the host made: their free goes back to the host.
+    std::span<const int32_t> hostOwnedTexts = {};
     const GeometryTraits* geometry = nullptr;
     const FormatTraits* format = nullptr;
     const LookupTableTraits* lookupTable = nullptr;

@@ -245,47 +245,52 @@ void FgGwWrapperImpl::buildParameterRegistry() {
         if (processOfDmaIndex.size() <= index) processOfDmaIndex.resize(index + 1, -1);
         processOfDmaIndex[index] = process;
     }
-    // 3. SDK ids and 6.1 the index list.
-    int32_t index = 0;
-    for (const SdkParameter& p : definition.parameters) {
-        if (!p.registered) continue;
-        parameterIds[p.name] = p.id;
-        parameterNames[index++] = p.name;
-    }
-    // 4. and 6.2: direct register access.
+    // 3. SDK ids.
+    for (const SdkParameter& p : definition.parameters)
+        if (p.registered) parameterIds[p.name] = p.id;
+    // 4. Direct register access.
     if (directRegisterAccess) {
         const int32_t count = bitrun_registerCount(getHapHandle());
         for (int32_t i = 1; i <= count; ++i) {
             const char* name = bitrun_registerName(getHapHandle(), i);
             if (!name) continue;
             const uint32_t reg = bitrun_registerId(getHapHandle(), name);
-            const std::string full = std::string("DRA_") + name;
-            const int32_t id = static_cast<int32_t>(reg) + kDirectRegisterBase;
-            parameterIds[full] = id;
-            parameterNames[index++] = full;
-            directRegisterIds.insert(id);
+            parameterIds[std::string("DRA_") + name] = static_cast<int32_t>(reg) + kDirectRegisterBase;
         }
     }
-    // 5. and 6.3: design parameters enabled in the store's section of this module.
-    {
-        for (const std::string& key : configStore.sectionKeys(section)) {
-            if (!switchedOn(configStore.get(section + "::" + key))) continue;
-            const int32_t id = hostGetParameterIdByName(key.c_str());
-            // Ids of 0 or below are the host's "unknown"; adding the offset would land in
-            // another id space.
-            if (id <= 0 || id > INT32_MAX - kDirectDesignBase) continue;
-            const std::string full = "DGWA_" + key;
-            gwParameterIds[full] = id + kDirectDesignBase;
-            parameterNames[index++] = full;
-            directDesignIds.insert(id + kDirectDesignBase);
-        }
+    // 5. Design parameters enabled in the store's section of this module. The key set is
+    // taken once; the list below tests each key again.
+    const std::set<std::string> keys = configStore.sectionKeys(section);
+    for (const std::string& key : keys)
+        if (const int32_t id = enabledDesignParameter(section, key)) gwParameterIds["DGWA_" + key] = id;
+    // 6. The index list: SDK names, register names and design-parameter names, each asked
+    // again of the design runtime, the store and the host.
+    int32_t index = 0;
+    for (const SdkParameter& p : definition.parameters)
+        if (p.registered) parameterNames[index++] = p.name;
+    if (directRegisterAccess) {
+        const int32_t count = bitrun_registerCount(getHapHandle());
+        for (int32_t i = 1; i <= count; ++i)
+            if (const char* name = bitrun_registerName(getHapHandle(), i))
+                parameterNames[index++] = std::string("DRA_") + name;
     }
+    for (const std::string& key : keys)
+        if (enabledDesignParameter(section, key)) parameterNames[index++] = "DGWA_" + key;
     // 7. Descriptions, the same for every process.
     for (auto& descriptions : parameterDescriptions)
         for (const SdkParameter& p : definition.parameters)
             if (p.registered) descriptions[p.name] = p.description ? p.description : "";
     // 8. Events.
     buildEventRegistry();
+}
+
+int32_t FgGwWrapperImpl::enabledDesignParameter(const std::string& section, const std::string& key) {
+    if (!switchedOn(configStore.get(section + "::" + key))) return 0;
+    const int32_t id = hostGetParameterIdByName(key.c_str());
+    // Ids of 0 or below are the host's "unknown"; adding the offset would land in the
+    // register range.
+    if (id <= 0 || id > INT32_MAX - kDirectDesignBase) return 0;
+    return id + kDirectDesignBase;
 }
 
 void FgGwWrapperImpl::buildEventRegistry() {
@@ -403,80 +408,64 @@ const char* FgGwWrapperImpl::getEventName(uint64_t mask) {
 // ---------------------------------------------------------------------------------
 // Routing
 
-bool FgGwWrapperImpl::directRegisterId(int32_t id) const { return directRegisterIds.count(id) != 0; }
-bool FgGwWrapperImpl::directDesignId(int32_t id) const { return directDesignIds.count(id) != 0; }
-
 // The routes of ids past the SDK parameters, under the object's lock: design parameters
-// opened for direct access and, when enabled, registers. Codes are returned.
+// of the host by their host id and, when enabled, registers. Whether the host or the
+// register library knows the id is theirs to answer. Codes are returned.
 int32_t FgGwWrapperImpl::setDirectParameter(int32_t id, const void* value, uint32_t dma, int32_t type) {
-    int32_t result = 0;
     if (id > kDirectDesignBase) {
-        // Only design parameters opened for direct access are reachable.
-        if (!directDesignId(id)) result = err::InvalidParameter;
-        else if (!hostReady(HostFunctionTable::Fg_setParameterWithType))
-            result = err::HostFunctionMissing;
-        else result = hostSetParameterWithType(id - kDirectDesignBase, value, dma, type);
-    } else {
-        const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
-        if (!directRegisterId(id) || !bitrun_registerWritable(getHapHandle(), reg)) {
-            result = err::InvalidParameter;
-        } else {
-            const int32_t width = bitrun_registerWidth(getHapHandle(), reg);
-            const size_t bytes = registerValueBytes(type, width);
-            uint64_t v = 0;
-            if (bytes == 8) {
-                std::memcpy(&v, value, 8);
-            } else if (bytes == 4) {
-                uint32_t low;
-                std::memcpy(&low, value, 4);
-                v = low;
-            }
-            if (bytes == 0) result = err::UnsupportedType;
-            else if (width <= 32 && v > UINT32_MAX) result = err::OutOfRange;
-            else result = korv_hw_writeRegister(getBoardHandle(), reg, v);
-        }
+        if (!hostReady(HostFunctionTable::Fg_setParameterWithType)) return err::HostFunctionMissing;
+        return hostSetParameterWithType(id - kDirectDesignBase, value, dma, type);
     }
-    return result;
+    const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
+    // The width decides how many bytes the value has, so it is asked before the write.
+    const int32_t width = bitrun_registerWidth(getHapHandle(), reg);
+    const size_t bytes = registerValueBytes(type, width);
+    if (bytes == 0) return err::UnsupportedType;
+    uint64_t v = 0;
+    if (bytes == 8) {
+        std::memcpy(&v, value, 8);
+    } else {
+        uint32_t low;
+        std::memcpy(&low, value, 4);
+        v = low;
+    }
+    // A value in 8 bytes that a register of known narrow width cannot hold is not cut.
+    if (width > 0 && width <= 32 && v > UINT32_MAX) return err::OutOfRange;
+    return korv_hw_writeRegister(getBoardHandle(), reg, v);
+}
+
+int32_t FgGwWrapperImpl::getDirectParameter(int32_t id, void* value, uint32_t dma, int32_t type) {
+    if (id > kDirectDesignBase) {
+        if (!hostReady(HostFunctionTable::Fg_getParameterWithType)) return err::HostFunctionMissing;
+        return hostGetParameterWithType(id - kDirectDesignBase, value, dma, type);
+    }
+    const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
+    uint64_t cell = 0;
+    // A failed read leaves the caller's value alone.
+    if (const int32_t code = korv_hw_readRegister(getBoardHandle(), reg, &cell)) return code;
+    const size_t bytes = registerValueBytes(type, bitrun_registerWidth(getHapHandle(), reg));
+    if (bytes == 8) {
+        std::memcpy(value, &cell, 8);
+    } else if (bytes == 4) {
+        const uint32_t low = static_cast<uint32_t>(cell);
+        std::memcpy(value, &low, 4);
+    } else {
+        return err::UnsupportedType;
+    }
+    return 0;
 }
 
 int32_t FgGwWrapperImpl::getParameterWithType(int32_t id, void* value, uint32_t dma, int32_t type) {
     if (!value) return setLastError(err::InvalidParameter);
-    return lockedRoute([&] {
-        int32_t result = 0;
-        if (id > kDirectDesignBase) {
-            if (!directDesignId(id)) result = err::InvalidParameter;
-            else if (!hostReady(HostFunctionTable::Fg_getParameterWithType))
-                result = err::HostFunctionMissing;
-            else result = hostGetParameterWithType(id - kDirectDesignBase, value, dma, type);
-        } else if (directRegisterAccess && id > kDirectRegisterBase) {
-            const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
-            if (!directRegisterId(id)) {
-                result = err::InvalidParameter;
-            } else {
-                uint64_t cell = 0;
-                result = korv_hw_readRegister(getBoardHandle(), reg, &cell);
-                if (result == 0) {
-                    const size_t bytes = registerValueBytes(type, bitrun_registerWidth(getHapHandle(), reg));
-                    if (bytes == 8) {
-                        std::memcpy(value, &cell, 8);
-                    } else if (bytes == 4) {
-                        const uint32_t low = static_cast<uint32_t>(cell);
-                        std::memcpy(value, &low, 4);
-                    } else {
-                        result = err::UnsupportedType;
-                    }
-                }
-            }
-        } else {
-            getStandardParameter(id, value, dma, type);
-        }
-        return result;
+    return lockedRoute([&]() -> int32_t {
+        if (directRoute(id)) return getDirectParameter(id, value, dma, type);
+        getStandardParameter(id, value, dma, type);
+        return 0;
     });
 }
 
 int32_t FgGwWrapperImpl::freeParameterStringWithType(int32_t id, void* text, uint32_t dma, int32_t type) {
     if (id > kDirectDesignBase) {
-        if (!directDesignId(id)) return setLastError(err::InvalidParameter);
         if (!hostReady(HostFunctionTable::Fg_freeParameterStringWithType))
             return setLastError(err::HostFunctionMissing);
         return setLastError(hostFreeParameterStringWithType(id - kDirectDesignBase, text, dma, type));
@@ -486,10 +475,10 @@ int32_t FgGwWrapperImpl::freeParameterStringWithType(int32_t id, void* text, uin
     } catch (int32_t code) {
         return setLastError(code);
     }
-    const SdkParameter* row = parameterRow(id);
-    if (row && row->access == Access::Host) {
-        if (!hostReady(HostFunctionTable::Fg_freeParameterStringWithType))
-            return err::HostFunctionMissing;
+    // Texts of these ids come from the host; the last error stays the caller's.
+    const auto& hostTexts = definition.hostOwnedTexts;
+    if (std::find(hostTexts.begin(), hostTexts.end(), id) != hostTexts.end()) {
+        if (!hostReady(HostFunctionTable::Fg_freeParameterStringWithType)) return err::HostFunctionMissing;
         return hostFreeParameterStringWithType(id, text, dma, type);
     }
     {

@@ -222,14 +222,18 @@ private:
     struct ParameterSnapshot;
     ParameterSnapshot takeSnapshot();
     void restoreSnapshot(const ParameterSnapshot& snapshot);
-    // Ids above these reach registers (with direct register access on) and design
-    // parameters opened for direct access.
+    // Ids above these reach registers (with direct register access on) and the host's
+    // design parameters.
     static constexpr int32_t kDirectRegisterBase = 1000000;
     static constexpr int32_t kDirectDesignBase = 2000000;
     bool directRoute(int32_t id) const {
         return id > kDirectDesignBase || (directRegisterAccess && id > kDirectRegisterBase);
     }
     int32_t setDirectParameter(int32_t id, const void* value, uint32_t dma, int32_t type);
+    int32_t getDirectParameter(int32_t id, void* value, uint32_t dma, int32_t type);
+    // The design parameter `key` of the store's section when the store enables it and the
+    // host knows it: its host id plus the offset of direct design access; else 0.
+    int32_t enabledDesignParameter(const std::string& section, const std::string& key);
     // Set and get hold the object's lock for their whole route; a code raised on the route
     // becomes the result and the last error.
     template <typename Route>
@@ -257,8 +261,6 @@ private:
     void setIntegerFrame(ParameterEntry& entry, const SdkParameter& row, const ParameterBinding& binding,
                          int32_t process, int64_t value);
     void applyDesignValueOf(ParameterEntry& entry, const ParameterBinding& binding, int32_t process, int64_t value);
-    bool directRegisterId(int32_t id) const;
-    bool directDesignId(int32_t id) const;
     void buildEventRegistry();
     void buildFixedTree(int32_t port);
     void buildDirectRegisterAccess(int32_t port);
@@ -307,8 +309,6 @@ private:
     std::vector<std::unique_ptr<FamilyState>> familyStates;  // by family key
     std::set<int32_t> savedKeys;  // parameters the configuration file holds
     bool loading = false;
-    std::set<int32_t> directRegisterIds;
-    std::set<int32_t> directDesignIds;
     // The caller's buffer for a parameter description must hold the longest one.
     size_t descriptionBufferSize = 1;
 };

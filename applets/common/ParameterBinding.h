@@ -79,7 +79,7 @@ struct ParameterBinding {
     const char* design = nullptr;  // design parameter, named after the process prefix
     int64_t constant = 0;
     // A field whose element record the caller's type code must cover: the record's size
-    // in bytes (a code naming a smaller number cell is refused). 0: every code but 4096
+    // in bytes (a code naming a smaller cell or record is refused). 0: every code but 4096
     // takes the element record, whatever it names.
     uint8_t elementBytes = 0;
     // Parameters whose limits depend on this one, updated in this order after success.

@@ -26,12 +26,22 @@ bool isInteger(ValueForm form) {
     return form == ValueForm::Int32 || form == ValueForm::UInt32 || form == ValueForm::Int64;
 }
 
+// Bytes of the storage a code names for an element: a number cell, the pointer cell of a
+// handed-out text, the 32-bit element record. 0 where the code names no size (texts into
+// the caller's buffer, the range record, unknown codes).
+constexpr int namedElementBytes(int32_t type) {
+    if (type == TypeStringHandout) return 8;
+    if (type == TypeFieldElement) return static_cast<int>(sizeof(wrapper::FieldParameterElement));
+    return valueWidth(type);
+}
+
 // The parameter's own form decides how its value is read and written, whatever the
 // caller's type code says: a 32-bit parameter set under code 5 is still 4 bytes. A code
 // is refused only where it names storage narrower than that form reads or writes, so
 // that a buffer sized for the code is never overrun: a 4-byte cell for a double or a
 // 64-bit value, a number cell or a record for a text, and, for a field whose element
-// record is checked, a cell smaller than the record.
+// record is checked, a cell or record smaller than that element record (the record of a
+// double is wider than the 32-bit record that 4098 names).
 bool namesNarrowerStorage(ValueForm form, const ParameterBinding* binding, int32_t type) {
     const int cell = valueWidth(type);
     switch (form) {
@@ -43,8 +53,7 @@ bool namesNarrowerStorage(ValueForm form, const ParameterBinding* binding, int32
         return cell != 0 || type == TypeFieldRange || type == TypeFieldElement;
     case ValueForm::Field: {
         if (type == TypeFieldRange || !binding || binding->elementBytes == 0) return false;
-        // A handed-out text would have taken a pointer-sized cell.
-        const int named = type == TypeStringHandout ? 8 : cell;
+        const int named = namedElementBytes(type);
         return named != 0 && named < binding->elementBytes;
     }
     }

@@ -36,6 +36,7 @@ const AppletDefinition& definition() {
         .configKeys = configKeys,
         .defaults = defaults,
         .boardSelectParameters = lineScanBoardSelectParameters,
+        .hostOwnedTexts = hostOwnedTextIds,
         .geometry = &geometryTraits,
         .format = &formatTraits,
         .lookupTable = &lookupTableTraits,

@@ -40,6 +40,7 @@ const AppletDefinition& definition() {
         .defaults = defaults,
         .processInitialValues = kProcessInitialValues,
         .boardSelectParameters = lineScanBoardSelectParameters,
+        .hostOwnedTexts = hostOwnedTextIds,
         .geometry = &geometryTraits,
         .format = &formatTraits,
         .lookupTable = &lookupTableTraits,

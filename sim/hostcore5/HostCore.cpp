@@ -689,12 +689,25 @@ static int32_t impl_Fg_freeParameterStringWithType(Fg_Struct* fg, int32_t id, vo
     if (isSlave(fg)) {
         std::lock_guard lock(fg->board->mutex);
         auto it = fg->board->handedOut.find(static_cast<char*>(text));
-        if (type != korv::TypeStringHandout || it == fg->board->handedOut.end()) return err::InvalidParameter;
-        delete[] *it;
-        fg->board->handedOut.erase(it);
-        (void)id;
-        (void)dma;
-        return 0;
+        int32_t result = 0;
+        if (type != korv::TypeStringHandout || it == fg->board->handedOut.end()) {
+            result = err::InvalidParameter;
+        } else {
+            delete[] *it;
+            fg->board->handedOut.erase(it);
+        }
+        if (accessLog().recording()) {
+            LogRecord record;
+            record.board = boardNumber(fg->board);
+            record.kind = SimAccessFreeText;
+            record.nameKind = LogName::Decimal;
+            record.name = id;
+            record.dma = dma;
+            record.type = type;
+            record.result = result;
+            accessLog().append(record);
+        }
+        return result;
     }
     if (!fg) return err::NullSlot;
     return callApplet<korv::plugin::FnFreeParameterStringWithType>(fg, Px_Fg_freeParameterStringWithType,

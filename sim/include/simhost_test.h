@@ -13,6 +13,7 @@ enum SimAccessKind : int32_t {
     SimAccessRegisterWrite = 3,
     SimAccessRegisterRead = 4,
     SimAccessSaveConfig = 5,
+    SimAccessFreeText = 6,  // a text the host handed out, given back (name: the id)
 };
 
 // One entry of the access log. name is the design-parameter or register name, or the

@@ -31,13 +31,15 @@ constexpr const char* kChannelState = "FG_SYSTEMMONITOR_CHANNEL_STATE";
 constexpr const char* kTriggerPacketMode = "FG_CXP_TRIGGER_PACKET_MODE";
 constexpr const char* kAlternativeBoardDetection = "FG_ALTERNATIVE_BOARD_DETECTION";
 
-// The 16-byte element record of the 8-byte channels.
+// The 16-byte element record of the 8-byte channels. Code 4098 names the 8-byte record of
+// a 32-bit element, too narrow for it; a code that names no size takes it.
 struct WideElement {
     double value;
     uint32_t index;
     uint32_t padding;
 };
 static_assert(sizeof(WideElement) == 16);
+constexpr int32_t kWideElementCode = 0;
 
 class Board : public AppletTest {
 protected:
@@ -174,7 +176,7 @@ TEST_P(Board, ChannelElementsReadPortsThroughOneDma) {
             for (const Case& c : cases) {
                 host().simhost_clearLog();
                 WideElement e{-1.0, channel, 0x5a5a5a5a};
-                ASSERT_EQ(host().Fg_getParameterWithType(fg, id(c.parameter), &e, dma, TypeFieldElement), 0)
+                ASSERT_EQ(host().Fg_getParameterWithType(fg, id(c.parameter), &e, dma, kWideElementCode), 0)
                     << c.design << channel;
                 EXPECT_DOUBLE_EQ(e.value, c.expected) << c.design << channel;
                 EXPECT_EQ(e.index, channel);
@@ -195,9 +197,15 @@ TEST_P(Board, ChannelElementsReadPortsThroughOneDma) {
 
 TEST_P(Board, ChannelElementIndexIsBounded) {
     WideElement wide{-1.0, b().channels, 0};
-    EXPECT_EQ(host().Fg_getParameterWithType(fg, id(kChannelVoltage), &wide, 0, TypeFieldElement),
+    EXPECT_EQ(host().Fg_getParameterWithType(fg, id(kChannelVoltage), &wide, 0, kWideElementCode),
               err::InvalidParameter);
     EXPECT_EQ(wide.value, -1.0);
+    // The record 4098 names cannot hold the element: refused before it is read.
+    FieldParameterElement tooNarrow{77, 0};
+    EXPECT_EQ(host().Fg_getParameterWithType(fg, id(kChannelCurrent), &tooNarrow, 0, TypeFieldElement),
+              err::UnsupportedType);
+    EXPECT_EQ(tooNarrow.value, 77u);
+    EXPECT_EQ(tooNarrow.index, 0u);
     FieldParameterElement narrow{77, 0xffffffff};
     EXPECT_EQ(host().Fg_getParameterWithType(fg, id(kChannelState), &narrow, lastPort(), TypeFieldElement),
               err::InvalidParameter);

@@ -120,12 +120,74 @@ TEST_P(AppletObject, HostAnsweredAndProcessCount) {
     EXPECT_EQ(value, lastPort());
     ASSERT_EQ(host().Fg_getParameterWithType(fg, kNrOfDmas, &value, 0, TypeUInt32), 0);
     EXPECT_EQ(value, static_cast<uint32_t>(facts().hostDmas));
-    // A host-owned text goes back to the host with the same id.
     char* text = nullptr;
     ASSERT_EQ(host().Fg_getParameterWithType(fg, kNrOfDmas, &text, 0, TypeStringHandout), 0);
     EXPECT_EQ(std::string(text), std::to_string(facts().hostDmas));
     EXPECT_EQ(host().Fg_freeParameterStringWithType(fg, kNrOfDmas, text, 0, TypeStringHandout), 0);
-    EXPECT_EQ(host().Fg_freeParameterStringWithType(fg, kNrOfDmas, text, 7, TypeStringHandout), err::InvalidParameter);
+}
+
+// Texts of the host-owned ids go back to the host's free with the same id, DMA index and
+// type code, and the last error stays as it was; a DMA index without a process frees
+// nothing. Other ids free only texts the applet handed out.
+TEST_P(AppletObject, HostOwnedTextsGoBackToTheHost) {
+    ASSERT_NE(open(), nullptr);
+    const uint32_t port = lastPort();
+    // A last error that no free makes: a design write the host refuses.
+    const DesignParameter& parameter = *processZero("u32", "rw").at(0);
+    auto setLastErrorTo = [&](int32_t code) {
+        host().simhost_failAccess(parameter.name.c_str(), SimAccessSet, code, 1);
+        const uint32_t value = 1;
+        ASSERT_EQ(host().Fg_setParameterWithType(fg, 2000000 + parameter.id, &value, 0, TypeUInt32), code);
+        host().simhost_clearLog();
+    };
+    auto hostText = [&] {
+        char* text = nullptr;
+        EXPECT_EQ(host().Fg_getParameterWithType(fg, kNrOfDmas, &text, port, TypeStringHandout), 0);
+        host().simhost_clearLog();
+        return text;
+    };
+    for (int32_t owned : {601, 3050, 3060, 3070, 3080, 3090, 5210}) {
+        SCOPED_TRACE(owned);
+        char* text = hostText();
+        setLastErrorTo(-4711);
+        EXPECT_EQ(host().Fg_freeParameterStringWithType(fg, owned, text, port, TypeStringHandout), 0);
+        EXPECT_EQ(lastError(), -4711);
+        auto frees = host().log(SimAccessFreeText);
+        ASSERT_EQ(frees.size(), 1u);
+        EXPECT_EQ(std::string(frees[0].name), std::to_string(owned));
+        EXPECT_EQ(frees[0].dma, port);
+        EXPECT_EQ(frees[0].type, TypeStringHandout);
+        // Given back twice: the host's answer, the last error still the caller's.
+        host().simhost_clearLog();
+        const int32_t again = host().Fg_freeParameterStringWithType(fg, owned, text, port, TypeStringHandout);
+        EXPECT_NE(again, 0);
+        frees = host().log(SimAccessFreeText);
+        ASSERT_EQ(frees.size(), 1u);
+        EXPECT_EQ(frees[0].result, again);
+        EXPECT_EQ(lastError(), -4711);
+        // No process behind the DMA index: nothing reaches the host.
+        host().simhost_clearLog();
+        EXPECT_EQ(host().Fg_freeParameterStringWithType(fg, owned, text, 7, TypeStringHandout), err::InvalidParameter);
+        EXPECT_EQ(lastError(), err::InvalidParameter);
+        EXPECT_TRUE(host().log(SimAccessFreeText).empty());
+    }
+    // The applet's own texts stay with it: a host text under another id is not the applet's.
+    char* text = hostText();
+    setLastErrorTo(-4711);
+    EXPECT_EQ(host().Fg_freeParameterStringWithType(fg, kParamDescription, text, port, TypeStringHandout),
+              err::InvalidParameter);
+    EXPECT_EQ(lastError(), err::InvalidParameter);
+    EXPECT_TRUE(host().log(SimAccessFreeText).empty());
+    EXPECT_EQ(host().Fg_freeParameterStringWithType(fg, kNrOfDmas, text, port, TypeStringHandout), 0);
+    // Without the host's free: -12, the last error still the caller's.
+    host().simhost_hideFunction("Fg_freeParameterStringWithType", 1);
+    close();
+    ASSERT_NE(open(), nullptr);
+    text = hostText();
+    setLastErrorTo(-4712);
+    EXPECT_EQ(host().Fg_freeParameterStringWithType(fg, 3070, text, port, TypeStringHandout),
+              err::HostFunctionMissing);
+    EXPECT_EQ(lastError(), -4712);
 }
 
 // --- Routing ---------------------------------------------------------------------------
@@ -158,13 +220,169 @@ TEST_P(AppletObject, RefusedSdkRequestsAreLogged) {
     EXPECT_TRUE(level4("|trying to set unknown SDK parameter '1000016' on process 0!"));
 }
 
-TEST_P(AppletObject, DirectDesignAccessNeedsToBeOpened) {
+// Ids past the SDK parameters: above 2000000 the host's design parameter (id - 2000000),
+// whether a DGWA_ name opened it or not; from 1000001 to 2000000, while the register switch
+// is on, the register (id - 1000000). The host's or the register library's code is the
+// result, whether or not they know the id; everything else is an SDK id.
+TEST_P(AppletObject, DirectIdsReachTheHostAndTheRegisterLibrary) {
+    const auto writable = processZero("u32", "rw");
+    const auto readOnlyParameters = processZero("u32", "ro");
+    ASSERT_GE(writable.size(), 2u);
+    ASSERT_FALSE(readOnlyParameters.empty());
+    const DesignParameter& opened = *writable[0];
+    const DesignParameter& notOpened = *writable[1];
+    const DesignParameter& readOnlyParameter = *readOnlyParameters[0];
+    const DesignRegister* narrow = registerWhere([](const DesignRegister& r) { return r.width <= 32 && r.writable; });
+    const DesignRegister* readOnlyRegister = registerWhere([](const DesignRegister& r) { return !r.writable; });
+    const DesignRegister* wide = registerWhere([](const DesignRegister& r) { return r.width > 32 && r.writable; });
+    ASSERT_TRUE(narrow && readOnlyRegister && wide);
+    int32_t noParameter = 0;
+    for (const DesignParameter& p : designFile().parameters) noParameter = std::max(noParameter, p.id + 100);
+    uint32_t noRegister = 0;
+    for (const DesignRegister& r : designFile().registers) noRegister = std::max(noRegister, r.id + 80);
+    const DesignParameter& first = designFile().parameters.at(0);
+    ASSERT_EQ(first.id, 1);
+
+    // Refused: a code that names a cell narrower than the register, before the library is asked.
+    enum class Route { Sdk, Host, Register, Refused };
+    enum class Outcome { Succeeds, Fails, Either };
+    struct Case {
+        const char* what;
+        int32_t id;
+        bool set;
+        Route off;  // register switch off
+        Route on;   // register switch on
+        std::string logged;  // the name the host logs for the access
+        Outcome outcome;
+        int32_t type = TypeUInt32;
+    };
+    const int32_t design = 2000000;
+    const int32_t reg = 1000000;
+    const Case cases[] = {
+        {"opened design parameter, set", design + opened.id, true, Route::Host, Route::Host, opened.name,
+         Outcome::Succeeds},
+        {"design parameter without a DGWA_ name, set", design + notOpened.id, true, Route::Host, Route::Host,
+         notOpened.name, Outcome::Succeeds},
+        {"design parameter without a DGWA_ name, get", design + notOpened.id, false, Route::Host, Route::Host,
+         notOpened.name, Outcome::Succeeds},
+        {"read-only design parameter, set", design + readOnlyParameter.id, true, Route::Host, Route::Host,
+         readOnlyParameter.name, Outcome::Fails},
+        {"2000001 is design parameter 1", design + 1, false, Route::Host, Route::Host, first.name, Outcome::Either},
+        {"id of no design parameter, get", design + noParameter, false, Route::Host, Route::Host,
+         "#" + std::to_string(noParameter), Outcome::Fails},
+        {"writable register, set", reg + static_cast<int32_t>(narrow->id), true, Route::Sdk, Route::Register,
+         narrow->name, Outcome::Succeeds},
+        {"writable register, get", reg + static_cast<int32_t>(narrow->id), false, Route::Sdk, Route::Register,
+         narrow->name, Outcome::Succeeds},
+        {"read-only register, set", reg + static_cast<int32_t>(readOnlyRegister->id), true, Route::Sdk,
+         Route::Register, readOnlyRegister->name, Outcome::Fails, TypeUInt64},
+        {"register wider than the code's cell, set", reg + static_cast<int32_t>(wide->id), true, Route::Sdk,
+         Route::Refused, wide->name, Outcome::Fails},
+        {"register wider than the code's cell, get", reg + static_cast<int32_t>(wide->id), false, Route::Sdk,
+         Route::Refused, wide->name, Outcome::Fails},
+        {"register of no design, set", reg + static_cast<int32_t>(noRegister), true, Route::Sdk, Route::Register,
+         std::to_string(noRegister), Outcome::Fails},
+        {"register of no design, get", reg + static_cast<int32_t>(noRegister), false, Route::Sdk, Route::Register,
+         std::to_string(noRegister), Outcome::Fails},
+        {"2000000 is register 1000000", design, false, Route::Sdk, Route::Register, "1000000", Outcome::Fails},
+        {"1000000 is an SDK id", reg, false, Route::Sdk, Route::Sdk, "", Outcome::Fails},
+    };
+
+    const std::string applet = this->applet();
+    AppletSandbox sandbox(applet);
+    sandbox.write("inspect.conf", "[" + applet + "]\n" + opened.name + " = yes\n");
+    ScopedEnv dir("KORV_SIM_APPLET_DIR", sandbox.dir.c_str());
+    for (const char* registerSwitch : {"0", "1"}) {
+        const bool on = std::string(registerSwitch) == "1";
+        ScopedEnv dra("KORV_ENABLE_DRA", registerSwitch);
+        ASSERT_NE(open(), nullptr);
+        ASSERT_EQ(host().Fg_getNrOfParameter(fg), facts().registry.count + (on ? registers() : 0) + 1);
+        uint64_t written = 2048;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (on ? ", register switch on" : ", register switch off"));
+            const Route route = on ? c.on : c.off;
+            host().simhost_clearLog();
+            const uint64_t sent = ++written;
+            uint64_t cell = 0xa5a5a5a5a5a5a5a5u;
+            const int32_t result = c.set ? host().Fg_setParameterWithType(fg, c.id, &sent, 0, c.type)
+                                         : host().Fg_getParameterWithType(fg, c.id, &cell, 0, c.type);
+            EXPECT_EQ(lastError(), result);
+            std::vector<SimLogEntry> direct;
+            for (const SimLogEntry& e : host().log())
+                if (e.kind == SimAccessSet || e.kind == SimAccessGet || e.kind == SimAccessRegisterWrite ||
+                    e.kind == SimAccessRegisterRead)
+                    direct.push_back(e);
+            if (route == Route::Sdk || route == Route::Refused) {
+                EXPECT_EQ(result, route == Route::Sdk ? err::InvalidParameter : err::UnsupportedType);
+                EXPECT_EQ(cell, 0xa5a5a5a5a5a5a5a5u);
+                // The refused code still reads the register first, as every read does.
+                const size_t reads = route == Route::Refused && !c.set ? 1 : 0;
+                EXPECT_EQ(direct.size(), reads);
+                continue;
+            }
+            // One access of the right kind, whose code is the result.
+            ASSERT_EQ(direct.size(), 1u);
+            const int32_t kind = route == Route::Host ? (c.set ? SimAccessSet : SimAccessGet)
+                                                      : (c.set ? SimAccessRegisterWrite : SimAccessRegisterRead);
+            EXPECT_EQ(direct[0].kind, kind);
+            EXPECT_EQ(std::string(direct[0].name), c.logged);
+            EXPECT_EQ(direct[0].result, result);
+            if (c.outcome == Outcome::Succeeds) {
+                EXPECT_EQ(result, 0);
+            }
+            if (c.outcome == Outcome::Fails) {
+                EXPECT_NE(result, 0);
+            }
+            if (result != 0) {
+                // A failed read leaves the caller's value alone.
+                EXPECT_EQ(cell, 0xa5a5a5a5a5a5a5a5u);
+                continue;
+            }
+            if (c.set && route == Route::Host) {
+                EXPECT_EQ(host().designValue(0, c.logged), std::to_string(sent));
+            }
+            if (c.set && route == Route::Register) {
+                uint64_t value = 0;
+                ASSERT_EQ(host().simhost_registerValue(0, narrow->id, &value), 0);
+                EXPECT_EQ(value, sent);
+            }
+            if (!c.set) {
+                EXPECT_EQ(std::to_string(static_cast<uint32_t>(cell)), std::string(direct[0].value));
+            }
+        }
+        close();
+    }
+    // Without the host's function there is no route: -12, also as the last error.
+    ASSERT_EQ(host().simhost_hideFunction("Fg_freeParameterStringWithType", 1), 0);
     ASSERT_NE(open(), nullptr);
     host().simhost_clearLog();
-    uint32_t value = 7;
-    EXPECT_EQ(host().Fg_setParameterWithType(fg, 2000001, &value, 0, TypeUInt32), err::InvalidParameter);
-    EXPECT_EQ(host().Fg_getParameterWithType(fg, 2000001, &value, 0, TypeUInt32), err::InvalidParameter);
-    EXPECT_TRUE(host().log(SimAccessSet).empty());
+    char text[] = "not handed out";
+    EXPECT_EQ(host().Fg_freeParameterStringWithType(fg, design + notOpened.id, text, 0, TypeStringHandout),
+              err::HostFunctionMissing);
+    EXPECT_EQ(lastError(), err::HostFunctionMissing);
+    EXPECT_TRUE(host().log(SimAccessFreeText).empty());
+}
+
+// The registry asks the host again for each enabled design parameter when it lists the
+// names: twice per enabled key, known to the host or not.
+TEST_P(AppletObject, RegistryAsksForEachDesignParameterTwice) {
+    const auto candidates = processZero("u32", "rw");
+    ASSERT_GE(candidates.size(), 3u);
+    const std::string applet = this->applet();
+    auto lookupsAtOpen = [&](const std::string& section) {
+        AppletSandbox sandbox(applet);
+        sandbox.write("inspect.conf", "[" + applet + "]\n" + section);
+        ScopedEnv dir("KORV_SIM_APPLET_DIR", sandbox.dir.c_str());
+        const uint64_t before = host().simhost_nameLookupCount();
+        EXPECT_NE(open(), nullptr);
+        const uint64_t lookups = host().simhost_nameLookupCount() - before;
+        close();
+        return lookups;
+    };
+    const uint64_t none = lookupsAtOpen(candidates[2]->name + " = no\n");
+    const uint64_t three = lookupsAtOpen(candidates[0]->name + " = yes\n" + candidates[1]->name +
+                                         " = On\nNoSuchParameter = 1\n" + candidates[2]->name + " = no\n");
+    EXPECT_EQ(three - none, 6u);
 }
 
 // --- Events ----------------------------------------------------------------------------
@@ -244,10 +462,16 @@ TEST_P(AppletObject, DirectRegisterAccess) {
     ASSERT_EQ(host().simhost_setDesignValue(0, readOnly->name.c_str(), hex.str().c_str()), 0);
     ASSERT_EQ(host().Fg_getParameterWithType(fg, readOnlyId, &back, 0, TypeUInt64), 0);
     EXPECT_EQ(back, ones);
-    EXPECT_EQ(host().Fg_setParameterWithType(fg, readOnlyId, &stamp, 0, TypeUInt64), err::InvalidParameter);
-    // Ids that name no register of the design are refused.
+    // A write the register library refuses (read-only, or no register of the design) gives
+    // the library's code.
+    host().simhost_clearLog();
+    const int32_t refusedWrite = host().Fg_setParameterWithType(fg, readOnlyId, &stamp, 0, TypeUInt64);
+    EXPECT_NE(refusedWrite, 0);
+    ASSERT_EQ(host().log(SimAccessRegisterWrite).size(), 1u);
+    EXPECT_EQ(host().log(SimAccessRegisterWrite)[0].result, refusedWrite);
+    host().simhost_failAccess(std::to_string(largest + 80).c_str(), SimAccessRegisterWrite, -78, 1);
     EXPECT_EQ(host().Fg_setParameterWithType(fg, 1000000 + static_cast<int32_t>(largest) + 80, &stamp, 0, TypeUInt64),
-              err::InvalidParameter);
+              -78);
     // A failed read leaves the caller's value alone and reports the library's code.
     host().simhost_failAccess(wide->name.c_str(), SimAccessRegisterRead, -77, 1);
     back = 42;
@@ -313,8 +537,9 @@ TEST_P(AppletObject, DirectDesignAccessFromInspectConf) {
     value = 2048;
     ASSERT_EQ(host().Fg_setParameterWithType(fg, node->id, &value, 0, TypeUInt32), 0);
     EXPECT_EQ(host().designValue(0, first.name), "2048");
-    // A parameter that was not opened.
-    EXPECT_EQ(host().Fg_getParameterWithType(fg, 2000000 + notOpened.id, &value, 0, TypeUInt32), err::InvalidParameter);
+    // A parameter that was not opened is the host's all the same.
+    ASSERT_EQ(host().Fg_getParameterWithType(fg, 2000000 + notOpened.id, &value, 0, TypeUInt32), 0);
+    EXPECT_EQ(std::to_string(value), notOpened.value);
 }
 
 TEST_P(AppletObject, DirectDesignAccessToEverything) {

@@ -4,7 +4,8 @@
 // every code but 4096. A code is refused with -2078, before the caller's buffer is read
 // or written, only where it names storage narrower than the form reads or writes: a
 // 4-byte cell for a double or 64-bit value, a number cell or a record for a text, a cell
-// smaller than a system-monitor record, a 4-byte cell for a register wider than 32 bits.
+// or element record smaller than a system-monitor record, a 4-byte cell for a register
+// wider than 32 bits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,8 +48,16 @@ enum class Form {
     Register64,  // register wider than 32 bits
 };
 
+// Bytes a code names for one value: a number cell, the pointer of a handed-out text, the
+// element record of a 32-bit value; 0 where it names no size.
+int namedBytes(int32_t code) {
+    if (code == korv::TypeStringHandout) return 8;
+    if (code == korv::TypeFieldElement) return static_cast<int>(sizeof(FieldParameterElement));
+    return korv::valueWidth(code);
+}
+
 bool refused(Form form, int32_t code) {
-    const int cell = code == korv::TypeStringHandout ? 8 : korv::valueWidth(code);
+    const int cell = namedBytes(code);
     switch (form) {
     case Form::Number32: case Form::Table: case Form::Register32:
         return false;
@@ -91,7 +100,7 @@ size_t namedWidth(int32_t code) {
     case korv::TypeInt32: case korv::TypeUInt32: return 4;
     case korv::TypeInt64: case korv::TypeUInt64: case korv::TypeDouble: case korv::TypeStringHandout: return 8;
     case korv::TypeText: return 256;
-    case korv::TypeFieldElement: return 16;
+    case korv::TypeFieldElement: return sizeof(FieldParameterElement);
     case korv::TypeFieldRange: return sizeof(FieldParameterRange);
     default: return 1;
     }
@@ -164,7 +173,8 @@ protected:
                 p.form = name.rfind("FG_LUT_VALUE", 0) == 0 ? Form::Table
                          : type == NodeTypeDoubleArray     ? Form::Record64
                                                            : Form::Record32;
-                p.natural = korv::TypeFieldElement;
+                // No code names the record of a double element: its callers take a range.
+                p.natural = p.form == Form::Record64 ? korv::TypeFieldRange : korv::TypeFieldElement;
             } else if (type != NodeTypeInt32 && type != NodeTypeSignedInt32 && type != NodeTypeEnum) {
                 continue;
             }
@@ -267,10 +277,9 @@ protected:
                 const int32_t naturalSet = write(p, p.natural, natural.value);
                 const bool wide = got.raw.size() == 8 && natural.value.size() == 4;
                 const int32_t set = write(p, code, wide ? got.raw : natural.value);
-                // A read-only parameter or register says so before it looks at the code.
-                const bool readOnly =
-                    naturalSet == err::HostFunctionMissing ||
-                    (p.form == Form::Register64 && !p.writable && naturalSet == err::InvalidParameter);
+                // A read-only parameter says so before it looks at the code; a register
+                // refuses a code before the register library is asked.
+                const bool readOnly = naturalSet == err::HostFunctionMissing;
                 if (refused(p.form, code)) {
                     EXPECT_EQ(got.result, err::UnsupportedType) << "get, code " << code;
                     EXPECT_TRUE(got.untouched) << "get, code " << code;
@@ -328,6 +337,105 @@ TEST_P(HostileTypeCodes, EveryDesignParameterWithEveryCode) {
         }
     }
     EXPECT_GT(swept, 0);
+}
+
+// Record forms under every code, each in a heap buffer of exactly the bytes the caller
+// hands over: the record the form takes where the code is accepted, what the code names
+// where it is refused. A read or write past the buffer shows under the address sanitizer.
+TEST_P(HostileTypeCodes, RecordsUnderEveryCodeInBuffersOfTheirOwnSize) {
+    open();
+    // Refused where the code names a cell or record narrower than the element record the
+    // form reads (8 bytes for a 32-bit element, 16 for a double); lookup-table values take
+    // their 8-byte record under every code but 4096.
+    struct Row {
+        int32_t code;
+        bool table;
+        bool record32;
+        bool record64;
+    };
+    const Row rows[] = {
+        {korv::TypeInt32, false, true, true},
+        {korv::TypeUInt32, false, true, true},
+        {korv::TypeInt64, false, false, true},
+        {korv::TypeUInt64, false, false, true},
+        {korv::TypeDouble, false, false, true},
+        {korv::TypeText, false, false, false},
+        {korv::TypeStringHandout, false, false, true},
+        {korv::TypeFieldRange, false, false, false},
+        {korv::TypeFieldElement, false, false, true},
+        {0, false, false, false},
+        {7, false, false, false},
+        {4097, false, false, false},
+        {-1, false, false, false},
+    };
+    struct Buffer {
+        std::unique_ptr<unsigned char[]> record;
+        std::unique_ptr<unsigned char[]> values;
+        size_t size = 0;
+        std::vector<unsigned char> before;
+    };
+    // The caller's buffer for the form under the code, its element or run at index 0.
+    auto buffer = [](Form form, int32_t code, bool refuse, const void* value) {
+        const size_t valueBytes = form == Form::Record64 ? 8 : 4;
+        const size_t recordBytes = form == Form::Record64 ? 16 : 8;
+        Buffer b;
+        if (code == korv::TypeFieldRange) {
+            b.values.reset(new unsigned char[valueBytes]);
+            std::memcpy(b.values.get(), value, valueBytes);
+            const FieldParameterRange r{rangeValueType(form), 0, 1, b.values.get()};
+            b.size = sizeof r;
+            b.record.reset(new unsigned char[b.size]);
+            std::memcpy(b.record.get(), &r, b.size);
+        } else {
+            b.size = refuse ? namedWidth(code) : recordBytes;
+            b.record.reset(new unsigned char[b.size]);
+            std::memset(b.record.get(), 0xA5, b.size);
+            if (b.size >= valueBytes) std::memcpy(b.record.get(), value, valueBytes);
+            const uint32_t index = 0;
+            if (b.size >= recordBytes) std::memcpy(b.record.get() + valueBytes, &index, 4);
+        }
+        b.before.assign(b.record.get(), b.record.get() + b.size);
+        return b;
+    };
+    int32_t met = 0;
+    for (const Parameter& p : parameters(false)) {
+        if (!isRecord(p.form)) continue;
+        ++met;
+        SCOPED_TRACE(p.name);
+        // The element at index 0 as a run of one gives it.
+        unsigned char reference[8] = {};
+        {
+            FieldParameterRange r{rangeValueType(p.form), 0, 1, reference};
+            ASSERT_EQ(host().Fg_getParameterWithType(fg, p.id, &r, 0, korv::TypeFieldRange), 0);
+        }
+        Buffer natural = buffer(p.form, p.natural, false, reference);
+        const int32_t naturalSet = host().Fg_setParameterWithType(fg, p.id, natural.record.get(), 0, p.natural);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << "code " << row.code);
+            const bool refuse = p.form == Form::Table ? row.table : p.form == Form::Record32 ? row.record32 : row.record64;
+            EXPECT_EQ(refuse, refused(p.form, row.code));
+            Buffer got = buffer(p.form, row.code, refuse, reference);
+            const int32_t result = host().Fg_getParameterWithType(fg, p.id, got.record.get(), 0, row.code);
+            if (refuse) {
+                EXPECT_EQ(result, err::UnsupportedType);
+                // Untouched but for the 8 bytes the 64-bit codes clear first.
+                std::vector<unsigned char> expected = got.before;
+                if (row.code == korv::TypeInt64 || row.code == korv::TypeUInt64) std::fill_n(expected.begin(), 8, 0);
+                EXPECT_TRUE(std::equal(expected.begin(), expected.end(), got.record.get()));
+            } else {
+                EXPECT_EQ(result, 0);
+                const unsigned char* value = row.code == korv::TypeFieldRange ? got.values.get() : got.record.get();
+                EXPECT_EQ(std::memcmp(value, reference, p.form == Form::Record64 ? 8 : 4), 0);
+            }
+            Buffer put = buffer(p.form, row.code, refuse, reference);
+            const int32_t set = host().Fg_setParameterWithType(fg, p.id, put.record.get(), 0, row.code);
+            EXPECT_EQ(set, naturalSet == err::HostFunctionMissing ? naturalSet
+                           : refuse                             ? err::UnsupportedType
+                                                                : naturalSet);
+            EXPECT_TRUE(std::equal(put.before.begin(), put.before.end(), put.record.get()));
+        }
+    }
+    EXPECT_GE(met, 3);
 }
 
 // The values a caller relies on, per form.
@@ -426,6 +534,8 @@ TEST_P(HostileTypeCodes, CodesThatOverranTheBuffer) {
         {"FG_LUT_CUSTOM_FILE", false, korv::TypeFieldElement, 8},
         {"FG_SYSTEMMONITOR_CHANNEL_CURRENT", false, korv::TypeUInt32, 4},
         {"FG_SYSTEMMONITOR_CHANNEL_VOLTAGE", false, korv::TypeDouble, 8},
+        {"FG_SYSTEMMONITOR_CHANNEL_CURRENT", false, korv::TypeFieldElement, 8},
+        {"FG_SYSTEMMONITOR_CHANNEL_VOLTAGE", false, korv::TypeFieldElement, 8},
         {"FG_SYSTEMMONITOR_CHANNEL_STATE", false, korv::TypeInt32, 4},
         {"FG_SYSTEMMONITOR_FPGA_DNA", false, korv::TypeUInt32, 4},
         {"FG_SCALINGFACTOR_RED", true, korv::TypeUInt32, 4},
