@@ -309,15 +309,23 @@ bool TextFile::close() {
 
 void TextFile::loadCache() {
     cacheText_.clear();
-    bool tooLarge = false;
-    streamNormalized([&](std::string_view data) {
-        if (cacheText_.size() + data.size() > CacheLimit) {
-            tooLarge = true;
-            return false;
-        }
-        cacheText_.append(data);
-        return true;
-    });
+    // A file known to be too large is not read in at all, and one that fits is held at
+    // its size: a growing string would hold up to three times the limit for a moment.
+    long size = -1;
+    if (file_ != nullptr && readable_ && std::fseek(file_, 0, SEEK_END) == 0) size = std::ftell(file_);
+    bool tooLarge = size < 0 || static_cast<unsigned long>(size) > CacheLimit;
+    if (!tooLarge) {
+        cacheText_.reserve(static_cast<size_t>(size));
+        streamNormalized([&](std::string_view data) {
+            // The file may have grown since.
+            if (cacheText_.size() + data.size() > CacheLimit) {
+                tooLarge = true;
+                return false;
+            }
+            cacheText_.append(data);
+            return true;
+        });
+    }
     if (tooLarge) {
         cacheText_.clear();
         cacheText_.shrink_to_fit();
@@ -333,6 +341,7 @@ namespace {
 
 constexpr const char* ErrorText = "Error";
 constexpr const char* HeaderSection = "[Kamerasektion]\n";
+constexpr std::string_view HeaderName = "[Kamerasektion]";
 
 std::string_view viewOf(const char* text) { return text == nullptr ? std::string_view() : std::string_view(text); }
 
@@ -376,7 +385,7 @@ bool Fg_ConfigFileParser::checkFileExist(const char* path) { return TextFile::ca
 
 bool Fg_ConfigFileParser::setSaveFile(const char* path, bool createNew) {
     if (!checkFileType(path)) return false;
-    sectionIndexes_.clear();
+    forgetLookups();
     if (!file_.open(path, createNew ? TextFile::Mode::CreateNew : TextFile::Mode::Write)) {
         traceError("cannot open the configuration file for writing");
         return false;
@@ -393,7 +402,7 @@ void Fg_ConfigFileParser::traceError(const char* message) {
 }
 
 void Fg_ConfigFileParser::write(std::string_view text) {
-    sectionIndexes_.clear();  // what was read before no longer describes the file
+    forgetLookups();  // what was read before no longer describes the file
     const bool failedBefore = file_.writeFailed();
     if (!file_.write(text) && !failedBefore) traceError("writing the configuration file failed");
 }
@@ -477,33 +486,68 @@ int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& out)
     return -8000;
 }
 
-const Fg_ConfigFileParser::SectionIndex* Fg_ConfigFileParser::sectionIndex(std::string_view section) {
-    auto cached = sectionIndexes_.find(section);
-    if (cached != sectionIndexes_.end()) return cached->second.get();
-    // A section starts at the line that is its bracketed name alone (the name may be
-    // given with its line end) and ends before the next line that begins with "[".
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view withoutLeadingBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+// The line is the section's own: its bracketed name with blanks around it, and nothing
+// else. A name given with its line end must end the line.
+bool isSectionLine(std::string_view line, std::string_view name, bool endsLine) {
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    line = withoutLeadingBlanks(line);
+    if (!endsLine)
+        while (!line.empty() && isBlank(line.back())) line.remove_suffix(1);
+    return line == name;
+}
+
+bool isHeaderSection(std::string_view section) {
+    while (!section.empty() && (section.back() == '\n' || section.back() == '\r')) section.remove_suffix(1);
+    return section == HeaderName;
+}
+
+}  // namespace
+
+template <typename Visit>
+bool Fg_ConfigFileParser::forEachKeyOf(std::string_view section, Visit&& visit) {
+    // A section starts at its own line and ends before the next line that begins with
+    // "[" (after blanks).
     std::string_view name = section;
-    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.remove_suffix(1);
-    SectionIndex index;
+    bool endsLine = false;
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) {
+        name.remove_suffix(1);
+        endsLine = true;
+    }
+    if (name.empty()) return false;
     bool inSection = false;
-    bool found = false;
     file_.forEachLine([&](const TextLine& line) {
-        std::string_view text = line.text;
+        const std::string_view text = line.text;
         if (!inSection) {
-            if (!line.complete) return true;
-            std::string_view bare = text;
-            if (!bare.empty() && bare.back() == '\n') bare.remove_suffix(1);
-            inSection = found = !name.empty() && bare == name;
+            inSection = line.complete && isSectionLine(text, name, endsLine);
             return true;
         }
         // A key missing from its section must not be taken from the next one.
-        if (!text.empty() && text.front() == '[') return false;
+        const std::string_view bare = withoutLeadingBlanks(text);
+        if (!bare.empty() && bare.front() == '[') return false;
         const size_t equals = text.find('=');
         if (equals == std::string_view::npos || equals == 0) return true;
-        const std::string_view key = text.substr(0, equals);
+        return visit(text.substr(0, equals), text.substr(equals + 1), line.complete);
+    });
+    return inSection;
+}
+
+const Fg_ConfigFileParser::SectionIndex* Fg_ConfigFileParser::sectionIndex(std::string_view section) {
+    auto cached = sectionIndexes_.find(section);
+    if (cached != sectionIndexes_.end()) return cached->second.get();
+    SectionIndex index;
+    const bool found = forEachKeyOf(section, [&](std::string_view key, std::string_view value, bool complete) {
         if (restricted_ && wantedKeys_.find(key) == wantedKeys_.end()) return true;
         if (index.find(key) != index.end()) return true;  // the first line of a key counts
-        index.emplace(std::string(key), IndexedValue{std::string(text.substr(equals + 1)), line.complete});
+        index.emplace(std::string(key), IndexedValue{std::string(value), complete});
         return true;
     });
     auto& entry = sectionIndexes_[std::string(section)];
@@ -511,14 +555,44 @@ const Fg_ConfigFileParser::SectionIndex* Fg_ConfigFileParser::sectionIndex(std::
     return entry.get();
 }
 
+const Fg_ConfigFileParser::IndexedValue* Fg_ConfigFileParser::headerValue(std::string_view section,
+                                                                           std::string_view key) {
+    auto cached = headerValues_.find(key);
+    if (cached == headerValues_.end()) {
+        // Each key read from the header is looked for by itself: the header is read before
+        // the loader names its keys, and may hold any number of others.
+        std::optional<IndexedValue> value;
+        if (!restricted_ || wantedKeys_.find(key) != wantedKeys_.end()) {
+            forEachKeyOf(section, [&](std::string_view lineKey, std::string_view text, bool complete) {
+                if (lineKey != key) return true;
+                value = IndexedValue{std::string(text), complete};
+                return false;
+            });
+        }
+        cached = headerValues_.emplace(std::string(key), std::move(value)).first;
+    }
+    return cached->second ? &*cached->second : nullptr;
+}
+
+const Fg_ConfigFileParser::IndexedValue* Fg_ConfigFileParser::lookup(std::string_view section, std::string_view key) {
+    if (isHeaderSection(section)) return headerValue(section, key);
+    const SectionIndex* index = sectionIndex(section);
+    if (index == nullptr) return nullptr;
+    auto it = index->find(key);
+    return it == index->end() ? nullptr : &it->second;
+}
+
+void Fg_ConfigFileParser::forgetLookups() {
+    sectionIndexes_.clear();
+    headerValues_.clear();
+}
+
 int32_t Fg_ConfigFileParser::parseExactValueFromPort(int32_t port, const char* key, std::string& value) {
     if (key == nullptr) return -8000;
-    const SectionIndex* index = sectionIndex(portSectionName(port));
-    if (index == nullptr) return -8000;
-    auto it = index->find(std::string_view(key));
-    if (it == index->end()) return -8000;
-    if (!it->second.complete) return -1;
-    std::string_view text = it->second.text;
+    const IndexedValue* found = lookup(portSectionName(port), key);
+    if (found == nullptr) return -8000;
+    if (!found->complete) return -1;
+    std::string_view text = found->text;
     while (!text.empty() && isClassicSpace(text.back())) text.remove_suffix(1);
     if (text.empty() || text.back() != ';') return -1;
     text.remove_suffix(1);
@@ -530,21 +604,18 @@ void Fg_ConfigFileParser::indexOnly(std::vector<std::string> keys) {
     restricted_ = true;
     wantedKeys_ = std::set<std::string, std::less<>>(std::make_move_iterator(keys.begin()),
                                                      std::make_move_iterator(keys.end()));
-    sectionIndexes_.clear();
+    forgetLookups();
 }
 
 int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& out) {
     if (section != nullptr && key != nullptr) {
-        if (const SectionIndex* index = sectionIndex(section)) {
-            auto it = index->find(std::string_view(key));
-            if (it != index->end()) {
-                // The value's first token at "=", ";" and apostrophe; a value that is only
-                // the line end is empty.
-                const std::string_view token = tokenAt(it->second.text, "=;'", 0);
-                if (!token.empty() && token.front() != '\r' && token.front() != '\n') out.assign(token);
-                else out.clear();
-                return 0;
-            }
+        if (const IndexedValue* found = lookup(section, key)) {
+            // The value's first token at "=", ";" and apostrophe; a value that is only the
+            // line end is empty.
+            const std::string_view token = tokenAt(found->text, "=;'", 0);
+            if (!token.empty() && token.front() != '\r' && token.front() != '\n') out.assign(token);
+            else out.clear();
+            return 0;
         }
     }
     out = ErrorText;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -324,8 +325,9 @@ public:
     // "=" and apostrophe. 0, or -8000 with out = "Error".
     int32_t parseKeyFromLine(const char* key, std::string& out);
     // Value of the first line beginning with key "=" inside the section that starts
-    // at the line that is the section's name alone and ends before the next line that
-    // begins with "[". Lines are read whole, however long. 0, or -8000 with out = "Error".
+    // at the line that is the section's name with blanks around it (no blanks after a
+    // name given with its line end) and ends before the next line that begins with "["
+    // after blanks. Lines are read whole, however long. 0, or -8000 with out = "Error".
     int32_t parseKey(const char* section, const char* key, std::string& out);
     // -1 (value unchanged) when the key is missing or its value contains "Error".
     int32_t parseIntKey(const char* section, const char* key, int32_t* value);
@@ -342,6 +344,7 @@ public:
 
     // Restricts the section lookups to these keys: the others are neither indexed nor
     // found, so a section of any number of keys costs no more than the keys asked for.
+    // The header section keeps only the keys read from it, restricted or not.
     void indexOnly(std::vector<std::string> keys);
 
     // -1 for a null key; otherwise as the section forms with portSectionName(port).
@@ -364,12 +367,23 @@ private:
         bool complete;     // false: the line was too long to be kept whole
     };
     using SectionIndex = std::map<std::string, IndexedValue, std::less<>>;
+    // Calls visit(key, rest of the line after "=", complete) for the key lines of the
+    // section until it returns false; false when the file has no such section.
+    template <typename Visit>
+    bool forEachKeyOf(std::string_view section, Visit&& visit);
     const SectionIndex* sectionIndex(std::string_view section);
+    // A key of the header section, looked up and kept by itself.
+    const IndexedValue* headerValue(std::string_view section, std::string_view key);
+    // The first line of the key in the section; null when there is none.
+    const IndexedValue* lookup(std::string_view section, std::string_view key);
+    void forgetLookups();
 
     TextFile file_;
     FILE* debugLog_;
     // Null for a section the file lacks, so that it is not looked for again.
     std::map<std::string, std::unique_ptr<SectionIndex>, std::less<>> sectionIndexes_;
+    // The header keys looked up so far; empty for one the header lacks.
+    std::map<std::string, std::optional<IndexedValue>, std::less<>> headerValues_;
     bool restricted_ = false;
     std::set<std::string, std::less<>> wantedKeys_;
 };

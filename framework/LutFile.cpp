@@ -201,28 +201,40 @@ bool exactInt32(std::string_view text, int32_t& value) {
 struct SectionRead {
     int32_t keys[4] = {0, 0, 0, 0};  // id, nrOfElements, format, number
     bool seen[4] = {false, false, false, false};
+    bool asked = false;  // a section the caller reads: its values must fit the range
     int64_t rowCount = 0;
     std::vector<int32_t> rows;  // the first maxElements of them
 };
 
 constexpr const char* KeyNames[] = {"id", "nrOfElements", "format", "number"};
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A row starts with its index: a digit, or a sign before one (refused below).
+bool looksLikeRow(std::string_view text) {
+    if (text.empty()) return false;
+    if (isDigit(text.front())) return true;
+    return (text.front() == '-' || text.front() == '+') && text.size() > 1 && isDigit(text[1]);
+}
+
 }  // namespace
 
 int32_t LutFile::readChannelsExactly(const char* path, std::span<LutChannel* const> channels,
-                                     std::span<const char* const> sections, uint32_t maxElements) {
+                                     std::span<const char* const> sections, uint32_t maxElements,
+                                     int32_t minValue, int32_t maxValue) {
     for (LutChannel* channel : channels) {
         if (channel == nullptr) return -2;
         channel->values.reset();
         channel->nrOfElements = 0;
     }
     if (channels.size() != sections.size()) return -2;
+    for (const char* name : sections)
+        if (name == nullptr) return -2;
     if (!openForRead(path, true)) return -1;
 
     std::map<std::string, SectionRead, std::less<>> read;
     SectionRead* current = nullptr;
     bool damaged = false;
-    bool header = false;
     bool unterminated = false;  // the previous line had no line feed: it ended at a NUL
     file_.forEachLine([&](const TextLine& line) {
         if (!line.complete || unterminated) return !(damaged = true);
@@ -230,51 +242,61 @@ int32_t LutFile::readChannelsExactly(const char* path, std::span<LutChannel* con
         if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
         else unterminated = true;
         text = trimLine(text);
-        if (!header) {
-            header = text == Header;
-            return !(damaged = !header);
-        }
-        if (text.empty()) return true;
+        // Empty lines and comments (the header line is one, whatever its version) say
+        // nothing about the tables.
+        if (text.empty() || text.front() == '#') return true;
         if (text.front() == '[') {
             const auto known = std::find_if(std::begin(KnownSections), std::end(KnownSections),
                                             [&](const char* name) { return text == name; });
             if (known == std::end(KnownSections) || read.count(text) != 0) return !(damaged = true);
             current = &read[std::string(text)];
+            current->asked = std::any_of(sections.begin(), sections.end(),
+                                         [&](const char* name) { return text == name; });
             return true;
         }
         std::string_view first;
         std::string_view second;
-        if (current == nullptr) return !(damaged = true);
-        if (splitEntry(text, '=', first, second)) {
-            const auto key = std::find(std::begin(KeyNames), std::end(KeyNames), first);
-            if (key == std::end(KeyNames)) return !(damaged = true);
-            const size_t k = static_cast<size_t>(key - std::begin(KeyNames));
-            if (current->seen[k] || current->rowCount != 0 || !exactInt32(second, current->keys[k]))
+        if (looksLikeRow(text)) {
+            int64_t index = 0;
+            int32_t value = 0;
+            // An index is digits only.
+            if (current == nullptr || !splitEntry(text, ',', first, second) ||
+                first.find_first_not_of("0123456789") != std::string_view::npos || !exactInt64(first, index) ||
+                !exactInt32(second, value))
                 return !(damaged = true);
-            current->seen[k] = true;
-            if (k == 1 && current->keys[1] < 1) return !(damaged = true);
-            if (k == 3 && (current->keys[3] < 0 || current->keys[3] > 255)) return !(damaged = true);
+            // Each index once and in order, none beyond the count; every value of a section
+            // read must fit the tables, the rows beyond them too.
+            if (index != current->rowCount || (current->seen[1] && index >= current->keys[1]) ||
+                (current->asked && (value < minValue || value > maxValue)))
+                return !(damaged = true);
+            ++current->rowCount;
+            // A longer section is read whole, but only the rows the table holds are kept.
+            if (index < static_cast<int64_t>(maxElements)) current->rows.push_back(value);
             return true;
         }
-        int64_t index = 0;
+        const size_t equals = text.find('=');
+        // Other lines, and keys that are not the table's, are passed over.
+        if (equals == std::string_view::npos) return true;
+        const auto key = std::find(std::begin(KeyNames), std::end(KeyNames), trimLine(text.substr(0, equals)));
+        if (key == std::end(KeyNames)) return true;
+        // The table's keys belong to a section, given whole and decimal; one given again
+        // (after the rows, say) must say the same.
+        const size_t k = static_cast<size_t>(key - std::begin(KeyNames));
         int32_t value = 0;
-        // An index is digits only.
-        if (!splitEntry(text, ',', first, second) || first.find_first_not_of("0123456789") != std::string_view::npos ||
-            !exactInt64(first, index) || !exactInt32(second, value))
+        if (current == nullptr || !splitEntry(text, '=', first, second) || !exactInt32(second, value))
             return !(damaged = true);
-        // Rows come after the count, each index once and in order, none beyond the count.
-        if (!current->seen[1] || index != current->rowCount || index >= current->keys[1])
+        if (current->seen[k]) return !(damaged = value != current->keys[k]);
+        if ((k == 1 && (value < 1 || value < current->rowCount)) || (k == 3 && (value < 0 || value > 255)))
             return !(damaged = true);
-        ++current->rowCount;
-        // A longer section is read whole, but only the rows the table holds are kept.
-        if (index < static_cast<int64_t>(maxElements)) current->rows.push_back(value);
+        current->seen[k] = true;
+        current->keys[k] = value;
         return true;
     });
-    if (damaged || !header) return -2;
+    if (damaged) return -2;
     for (const auto& [name, section] : read)
         if (!section.seen[1] || section.rowCount != section.keys[1]) return -2;
     for (const char* name : sections)
-        if (name == nullptr || read.count(std::string_view(name)) == 0) return -2;
+        if (read.count(std::string_view(name)) == 0) return -2;
     for (size_t k = 0; k < channels.size(); ++k) {
         SectionRead& section = read.find(std::string_view(sections[k]))->second;
         LutChannel& channel = *channels[k];

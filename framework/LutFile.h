@@ -2,6 +2,7 @@
 // Lookup-table files: "# Lut data file v1.1", then per channel a section ("[red]",
 // "[green]", "[blue]" or "[gray]"), the keys id, nrOfElements, format and number
 // ("key=value;") and one row "index,value;" per entry; every line ended by CR LF.
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -62,20 +63,24 @@ public:
     // The channels "[red]", "[green]", "[blue]"; stops at the first failure.
     int32_t readRgb(const char* path, LutChannel& red, LutChannel& green, LutChannel& blue, uint32_t maxElements);
 
-    // Reads the channels named by `sections` from a file that must be whole and well
-    // formed, into channels[k] for sections[k]:
-    // - the first line is the header "# Lut data file v1.1"; empty lines up to the first
-    //   section line ("[red]", "[green]", "[blue]" or "[gray]", alone on its line);
-    // - each section appears once and holds only empty lines, the keys id, nrOfElements,
-    //   format and number ("key=value;", each at most once, before the rows, decimal;
-    //   nrOfElements at least 1, number from 0 to 255) and the rows "index,value;" with
-    //   the indexes 0 to nrOfElements - 1 in order, decimal values;
-    // - every section asked for is there; blanks around keys and numbers are allowed.
+    // Reads the channels named by `sections` from a file whose tables must be whole and
+    // well formed, into channels[k] for sections[k]:
+    // - a section line ("[red]", "[green]", "[blue]" or "[gray]", alone on its line) starts
+    //   a section; each appears once, and every section asked for is there;
+    // - a section holds the keys id, nrOfElements, format and number ("key=value;",
+    //   decimal; nrOfElements at least 1, number from 0 to 255; a key given again must
+    //   give the same value) and the rows "index,value;" with the indexes 0 to
+    //   nrOfElements - 1 in order and decimal values, from minValue to maxValue in the
+    //   sections asked for, the rows beyond maxElements included;
+    // - empty lines, comments ("#", the header line among them, whatever its version),
+    //   other keys and other text lines are passed over; a line that starts like a row
+    //   is one; blanks around keys and numbers are allowed.
     // 0 with the channels filled: the rows of a section, or its first maxElements rows
     // when it holds more (nrOfElements is then maxElements); -1 when the file cannot be
     // opened; -2 when it is damaged. On failure the channels are left empty.
     int32_t readChannelsExactly(const char* path, std::span<LutChannel* const> channels,
-                                std::span<const char* const> sections, uint32_t maxElements);
+                                std::span<const char* const> sections, uint32_t maxElements,
+                                int32_t minValue = INT32_MIN, int32_t maxValue = INT32_MAX);
 
     // Write a colour or a one-channel ("[gray]") file and close it. 0, or -1 when the
     // file cannot be created, a channel has fewer values than it claims, or any

@@ -171,16 +171,14 @@ void loadLutFile(FgGwWrapperImpl& applet, int32_t process, const char* fileName)
             sections.push_back(traits.channels[channel].section);
         }
         LutFile file;
-        if (file.readChannelsExactly(fileName, targets, sections, static_cast<uint32_t>(size)) != 0)
+        // A value the table cannot hold, in any row of the file, makes it unusable, not a
+        // clipped table.
+        if (file.readChannelsExactly(fileName, targets, sections, static_cast<uint32_t>(size), 0,
+                                     static_cast<int32_t>(std::min<uint32_t>(maxValue, INT32_MAX))) != 0)
             throw err::FileAccess;
-        for (size_t channel = 0; channel < count; ++channel) {
-            for (uint32_t k = 0; k < read[channel].nrOfElements; ++k) {
-                const int32_t value = read[channel].values[k];
-                // A value the table cannot hold makes the file unusable, not a clipped table.
-                if (value < 0 || static_cast<uint32_t>(value) > maxValue) throw err::FileAccess;
-                tables[channel][k] = static_cast<uint32_t>(value);
-            }
-        }
+        for (size_t channel = 0; channel < count; ++channel)
+            for (uint32_t k = 0; k < read[channel].nrOfElements; ++k)
+                tables[channel][k] = static_cast<uint32_t>(read[channel].values[k]);
     }
     writeChannels(applet, process, [&](size_t channel) { return std::span<const uint32_t>(tables[channel]); });
     for (size_t channel = 0; channel < count; ++channel)

@@ -1,6 +1,7 @@
 // Configuration files and start-up defaults of every applet, end to end.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <thread>
@@ -282,6 +283,41 @@ TEST_P(Configuration, HandEditedValueIsApplied) {
             EXPECT_EQ(getU32On(boards[1], "FG_WIDTH", port), geometry().start);
         }
     EXPECT_EQ(xLength(kFirstBoard + 1, lastPort()), "800");
+}
+
+// A port's section line with blanks around it is that port's section; a key missing from
+// it is still not taken from another port's section.
+TEST_P(Configuration, SectionLinesWithBlanksAroundThemLoad) {
+    setNonDefaults(boards[0]);
+    const std::string good = readFile(save(boards[0], "blanks"));
+    auto decorated = [&](std::string text, const std::string& before, const std::string& after) {
+        for (int32_t port = 0; port < facts().ports; ++port)
+            text = replaceOnce(text, "\r\n" + portSection(port) + "\r\n",
+                               "\r\n" + before + portSection(port) + after + "\r\n");
+        const std::string path = tempPath("blanks") + ".mcf";
+        writeFile(path, text);
+        return path;
+    };
+    const std::pair<std::string, std::string> blanks[] = {{" ", ""}, {"", " "}, {"\t", " \t"}};
+    for (const auto& [before, after] : blanks) {
+        SCOPED_TRACE("'" + before + "' '" + after + "'");
+        // Onto a fresh board each time.
+        host().Fg_FreeGrabber(boards[1]);
+        boards[1] = host().Fg_Init(applet(), kFirstBoard + 1);
+        ASSERT_NE(boards[1], nullptr);
+        EXPECT_EQ(host().Fg_loadConfig(boards[1], decorated(good, before, after).c_str()), 0);
+        EXPECT_EQ(readFile(save(boards[1], "blanks-back")), good);
+    }
+    if (facts().ports < 2) return;
+    // The first key of port A's section gone: port B's is not taken for it.
+    const std::string sectionLine = "\r\n" + portSection(0) + "\r\n";
+    const size_t keyLine = good.find(sectionLine) + sectionLine.size();
+    ASSERT_EQ(good.compare(keyLine, std::strlen(cfg().keys.front()) + 1, std::string(cfg().keys.front()) + "="), 0);
+    std::string missing = good;
+    missing.erase(keyLine, good.find("\r\n", keyLine) + 2 - keyLine);
+    const std::string before = readFile(save(boards[1], "blanks-before"));
+    EXPECT_EQ(host().Fg_loadConfig(boards[1], decorated(missing, " ", " ").c_str()), err::ConfigRejected);
+    EXPECT_EQ(readFile(save(boards[1], "blanks-after")), before);
 }
 
 TEST_P(Configuration, BadFilesLeaveTheObjectUnchanged) {

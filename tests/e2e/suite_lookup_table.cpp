@@ -578,8 +578,13 @@ TEST_P(LookupTable, UnusableCustomFilesChangeNothing) {
     const LutChannelFact& first = channel(0);
     ASSERT_EQ(setDouble(kGain, 1.0), 0);
     const uint32_t entryOne = curve(1, 0, 1, 1, 0);
-    const std::string header = "# Lut data file v1.1\r\n\r\n" + std::string(first.section) +
-                               "\r\n\r\nid=0;\r\nnrOfElements=4;\r\nformat=0;\r\nnumber=0;\r\n";
+    // The first channel's section with `count` rows, each value 1 but the last one.
+    auto rows = [&](uint32_t count, const std::string& lastValue) {
+        std::string text = "# Lut data file v1.1\r\n\r\n" + std::string(first.section) +
+                           "\r\n\r\nid=0;\r\nnrOfElements=" + std::to_string(count) + ";\r\nformat=0;\r\nnumber=0;\r\n";
+        for (uint32_t i = 0; i + 1 < count; ++i) text += std::to_string(i) + ",1;\r\n";
+        return text + std::to_string(count - 1) + "," + lastValue + ";\r\n";
+    };
     struct Case {
         const char* what;
         std::string content;  // empty: no file
@@ -587,13 +592,17 @@ TEST_P(LookupTable, UnusableCustomFilesChangeNothing) {
     };
     const Case cases[] = {
         {"missing file", "", err::FileType},
-        {"value above the entry range", "0,1;\r\n1," + std::to_string(outMax() + 1) + ";\r\n", err::FileAccess},
-        {"negative value", "0,-1;\r\n", err::FileAccess},
+        {"value above the entry range", rows(2, std::to_string(outMax() + 1)), err::FileAccess},
+        {"negative value", rows(1, "-1"), err::FileAccess},
+        // Rows beyond the table are held to the same range.
+        {"negative value past the table's end", rows(size() + 1, "-5"), err::FileAccess},
+        {"value above the entry range past the table's end", rows(size() + 1, std::to_string(outMax() + 1)),
+         err::FileAccess},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = scratchFile(std::string(applet()) + "-bad");
-        if (!c.content.empty()) writeFile(path, header + c.content);
+        if (!c.content.empty()) writeFile(path, c.content);
         ASSERT_EQ(setText(kLutCustomFile, path), 0);
         host().simhost_clearLog();
         EXPECT_EQ(setInt(kLutType, lut().customType), c.code);
@@ -609,6 +618,63 @@ TEST_P(LookupTable, UnusableCustomFilesChangeNothing) {
         EXPECT_EQ(table(first.parameter)[1], entryOne);
         ASSERT_EQ(setInt(kLutType, lut().processingType), 0);
     }
+}
+
+// A file another writer produced: another header version, comments, other keys and the
+// table's keys again after the rows. Its tables load as the applet's own file would; the
+// same file with a row's value past the table's end out of range is refused.
+TEST_P(LookupTable, FilesWrittenElsewhereLoad) {
+    const uint32_t port = lastPort();
+    for (uint32_t k = 0; k < channels(); ++k) {
+        ASSERT_EQ(setElement(channel(k).parameter, 1, 4711 + k, 0), 0);
+        ASSERT_EQ(setElement(channel(k).parameter, last(), 17 + k, 0), 0);
+    }
+    const std::string own = scratchFile(std::string(applet()) + "-own");
+    ASSERT_EQ(setText(kLutSaveFile, own), 0);
+    std::string text = readFile(own);
+    auto replaceEvery = [](std::string content, const std::string& from, const std::string& to) {
+        for (size_t at = content.find(from); at != std::string::npos; at = content.find(from, at + to.size()))
+            content.replace(at, from.size(), to);
+        return content;
+    };
+    text = replaceEvery(text, "# Lut data file v1.1", "# Lut data file v1.0\r\n# exported by hand");
+    text = replaceEvery(text, "\r\n1,", "\r\n# entry 1, then the rest\r\n1,");
+    text = replaceEvery(text, "number=0;\r\n", "number=0;\r\ngamma=0.45;\r\n");
+    // After the last row of every section: the table's keys again, and one of its own.
+    const std::string lastRow = "\r\n" + std::to_string(last()) + ",";
+    for (size_t at = text.find(lastRow); at != std::string::npos; at = text.find(lastRow, at + 1)) {
+        const size_t end = text.find("\r\n", at + 2);
+        text.insert(end + 2, "nrOfElements=" + std::to_string(size()) + ";\r\nformat=0;\r\ncreated=today;\r\n");
+    }
+    const std::string path = scratchFile(std::string(applet()) + "-elsewhere");
+    writeFile(path, text);
+    ASSERT_EQ(setText(kLutCustomFile, path, port), 0);
+    host().simhost_clearLog();
+    ASSERT_EQ(setInt(kLutType, lut().customType, port), 0);
+    EXPECT_EQ(host().log(SimAccessSet).size(), channels());
+    for (uint32_t k = 0; k < channels(); ++k) {
+        EXPECT_EQ(table(channel(k).parameter, port), table(channel(k).parameter, 0)) << channel(k).design;
+        EXPECT_EQ(designEntry(port, channel(k).design, 1), 4711 + k);
+        EXPECT_EQ(designEntry(port, channel(k).design, last()), 17 + k);
+    }
+
+    // One row more than the table, its value out of range: refused, nothing changes.
+    ASSERT_EQ(setInt(kLutType, lut().processingType, port), 0);
+    const auto before = table(channel(0).parameter, port);
+    std::string longer = replaceEvery(text, "nrOfElements=" + std::to_string(size()) + ";",
+                                      "nrOfElements=" + std::to_string(size() + 1) + ";");
+    longer = replaceEvery(longer, "\r\nnrOfElements=" + std::to_string(size() + 1) + ";\r\nformat=0;\r\ncreated",
+                          "\r\n" + std::to_string(size()) + ",-5;\r\ncreated");
+    ASSERT_NE(longer.find("," + std::to_string(-5) + ";"), std::string::npos);
+    writeFile(path, longer);
+    host().simhost_clearLog();
+    EXPECT_EQ(setInt(kLutType, lut().customType, port), err::FileAccess);
+    EXPECT_TRUE(host().log(SimAccessSet).empty());
+    EXPECT_EQ(table(channel(0).parameter, port), before);
+    // The same rows past the end with a value in range load.
+    writeFile(path, replaceEvery(longer, std::to_string(size()) + ",-5;", std::to_string(size()) + ",5;"));
+    EXPECT_EQ(setInt(kLutType, lut().customType, port), 0);
+    EXPECT_EQ(table(channel(0).parameter, port), table(channel(0).parameter, 0));
 }
 
 KORV_APPLET_SUITE(LookupTable, appletsWith(&AppletFacts::lookupTable));

@@ -136,8 +136,6 @@ TEST_P(HostileLut, DamagedFilesAreRefusedAndChangeNothing) {
         {"random bytes", random},
         {"cut in half", good.substr(0, good.size() / 2)},
         {"cut in the last row", good.substr(0, good.size() - 4)},
-        {"no header", good.substr(good.find("\r\n") + 2)},
-        {"other header", replaced(good, "v1.1", "v2.0")},
         {"last section missing", good.substr(0, lastSection + 2)},
         {"no section line", replaced(good, good.substr(firstSection + 2, good.find("\r\n", firstSection + 2) -
                                                                               firstSection - 2), "")},
@@ -205,12 +203,13 @@ TEST_P(HostileLut, WholeFilesOfOtherLengthsLoadTheirFirstRows) {
         SCOPED_TRACE(rows);
         const uint32_t taken = std::min(rows, size);
         // Every section with `rows` rows and its count saying so; entries 50 and the last
-        // one taken get values of their own, rows beyond the table a value no entry holds.
+        // one taken get values of their own, rows beyond the table a value in range of
+        // their own (a value out of range there refuses the file, as in any row).
         std::string text;
         size_t section = 0;
         size_t at = 0;
         auto endSection = [&] {
-            for (uint32_t i = size; i < rows; ++i) text += std::to_string(i) + ",2147483647;\r\n";
+            for (uint32_t i = size; i < rows; ++i) text += std::to_string(i) + ",3;\r\n";
         };
         while (at < full.size()) {
             size_t end = full.find("\r\n", at);

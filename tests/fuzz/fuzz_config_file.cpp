@@ -1,6 +1,7 @@
 // Fuzz target of the configuration-file reader: any bytes as a file. The reader never
 // crashes, exact lookups give only whole values, restricting the index changes no
-// answer for the keys kept, and a text the setters accept comes back as it was written.
+// answer for the keys kept (in the header too), and a text the setters accept comes back
+// as it was written.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -81,13 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = korv::fuzz::scratchPath(".mcf");
     KORV_FUZZ_CHECK(korv::fuzz::writeBytes(path, data, size));
     std::string answers[3][std::size(kKeys)];
+    int32_t headerAnswer = 0;
+    int32_t headerValue = 0;
     {
         Fg_ConfigFileParser reader(nullptr, path.c_str(), true);
         std::string text;
         reader.parseKeyFromLine("Hersteller", text);
         reader.parseKeyFromLine("Typ", text);
         int32_t integer = 0;
-        reader.parseIntKeyFromHeader("AktivePort", &integer);
+        headerAnswer = reader.parseIntKeyFromHeader("AktivePort", &integer);
+        headerValue = integer;
         for (int32_t port = 0; port < 3; ++port) {
             for (size_t k = 0; k < std::size(kKeys); ++k) {
                 const char* key = kKeys[k];
@@ -106,7 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         // Only the keys asked for are indexed; they answer as before.
         Fg_ConfigFileParser reader(nullptr, path.c_str(), true);
-        reader.indexOnly({kKeys[0], kKeys[3]});
+        reader.indexOnly({kKeys[0], kKeys[3], "AktivePort"});
+        int32_t integer = 0;
+        KORV_FUZZ_CHECK(reader.parseIntKeyFromHeader("AktivePort", &integer) == headerAnswer);
+        KORV_FUZZ_CHECK(integer == headerValue);
         for (int32_t port = 0; port < 3; ++port) {
             KORV_FUZZ_CHECK(exactAnswer(reader, port, kKeys[0]) == answers[port][0]);
             KORV_FUZZ_CHECK(exactAnswer(reader, port, kKeys[3]) == answers[port][3]);

@@ -439,14 +439,48 @@ TEST(ConfigFileParserRead, LookupRules) {
     EXPECT_EQ(reader.parseKey(nullptr, "FG_WIDTH", value), -8000);
 }
 
-TEST(ConfigFileParserRead, HeaderLookupNeedsTheExactHeaderLine) {
+TEST(ConfigFileParserRead, HeaderLookups) {
     TempDir dir;
     const std::string path = dir.file("h.mcf");
-    writeAll(path, "[Kamerasektion] \nAktivePort=0;\n[Port A]\nFG_WIDTH=1;\n");
+    struct Case {
+        const char* what;
+        std::string content;
+        int32_t result;  // of the AktivePort lookup; its value is 3 when found
+    };
+    const Case cases[] = {
+        {"the header", "[Kamerasektion]\r\nAktivePort=3;\r\n[Port A]\r\nFG_WIDTH=1;\r\n", 0},
+        // The header's name is looked for with its line end.
+        {"a blank after the header's name", "[Kamerasektion] \nAktivePort=3;\n[Port A]\nFG_WIDTH=1;\n", -1},
+        {"a blank before the header's name", " [Kamerasektion]\nAktivePort=3;\n", 0},
+        {"the first line of the key counts", "[Kamerasektion]\nAktivePort=3;\nAktivePort=4;\n", 0},
+        {"a key with a longer name", "[Kamerasektion]\nAktivePortX=4;\nAktivePort=3;\n", 0},
+        {"the key after a blank", "[Kamerasektion]\n AktivePort=3;\n", -1},
+        {"the key in a port section only", "[Kamerasektion]\nTyp='heron';\n[Port A]\nAktivePort=3;\n", -1},
+        {"the header after a port section", "[Port A]\nAktivePort=4;\n[Kamerasektion]\nAktivePort=3;\n", 0},
+        {"no header", "[Port A]\nAktivePort=3;\n", -1},
+    };
+    for (const Case& c : cases) {
+        writeAll(path, c.content);
+        for (bool restricted : {false, true}) {
+            Fg_ConfigFileParser reader(nullptr, path.c_str(), true);
+            // A restricted reader finds only the keys it names, in the header too.
+            if (restricted) reader.indexOnly({"AktivePort", "FG_WIDTH"});
+            for (int pass = 0; pass < 2; ++pass) {
+                int32_t port = 9;
+                EXPECT_EQ(reader.parseIntKeyFromHeader("AktivePort", &port), c.result) << c.what;
+                EXPECT_EQ(port, c.result == 0 ? 3 : 9) << c.what;
+            }
+        }
+    }
+    // Restricted to other keys, the header's key is not found.
+    writeAll(path, cases[0].content);
     Fg_ConfigFileParser reader(nullptr, path.c_str(), true);
     int32_t port = 9;
+    EXPECT_EQ(reader.parseIntKeyFromHeader("AktivePort", &port), 0);
+    reader.indexOnly({"FG_WIDTH"});
     EXPECT_EQ(reader.parseIntKeyFromHeader("AktivePort", &port), -1);
-    EXPECT_EQ(port, 9);
+    EXPECT_EQ(reader.parseIntKeyFromPort(0, "FG_WIDTH", &port), 0);
+    EXPECT_EQ(port, 1);
 }
 
 TEST(ConfigFileParserRead, HostileFilesGiveMissingKeys) {

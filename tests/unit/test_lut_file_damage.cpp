@@ -138,10 +138,6 @@ TEST(LutFileDamage, DamagedFilesAreRefusedWhole) {
         {"cut in a row", good.substr(0, good.size() - 6)},
         {"cut after a section", good.substr(0, good.find("[blue]"))},
         {"cut inside the header", good.substr(0, 10)},
-        {"no header", good.substr(header.size())},
-        {"other header", replaced(good, "v1.1", "v1.0")},
-        {"text before the header", "x\n" + good},
-        {"text before the first section", replaced(good, "\n\n[red]", "\nstray\n[red]")},
         {"section missing", replaced(good, "[green]", "[gray]")},
         {"section repeated", good + section("[red]", keys + rows)},
         {"unknown section", good + section("[alpha]", keys + rows)},
@@ -154,9 +150,14 @@ TEST(LutFileDamage, DamagedFilesAreRefusedWhole) {
         {"count far above the rows", replaced(good, "nrOfElements=3;", "nrOfElements=99999;")},
         {"count not a number", replaced(good, "nrOfElements=3;", "nrOfElements=three;")},
         {"count with trailing text", replaced(good, "nrOfElements=3;", "nrOfElements=3x;")},
-        {"count twice", replaced(good, "format=0;", "nrOfElements=3;")},
-        {"key after the rows", replaced(good, "2,12;\n", "2,12;\nformat=0;\n")},
-        {"unknown key", replaced(good, "format=0;", "colour=0;")},
+        {"count twice, another value", replaced(good, "format=0;", "nrOfElements=4;")},
+        {"a key again after the rows, another value", replaced(good, "2,12;\n", "2,12;\nformat=1;\n")},
+        {"count after the rows, below them",
+         replaced(good, "nrOfElements=3;\nformat=0;\nnumber=0;\n0,10;\n1,11;\n2,12;",
+                  "format=0;\nnumber=0;\n0,10;\n1,11;\n2,12;\nnrOfElements=2;")},
+        {"a table key before the first section", replaced(good, "\n\n[red]", "\nid=0;\n[red]")},
+        {"a row before the first section", replaced(good, "\n\n[red]", "\n0,10;\n[red]")},
+        {"a table key cut", replaced(good, "format=0;", "format=0")},
         {"number too large", replaced(good, "number=0;", "number=300;")},
         {"row missing", replaced(good, "1,11;\n", "")},
         {"row repeated", replaced(good, "1,11;\n", "1,11;\n1,11;\n")},
@@ -170,11 +171,8 @@ TEST(LutFileDamage, DamagedFilesAreRefusedWhole) {
         {"row value too large", replaced(good, "1,11;", "1,4294967296;")},
         {"row index negative", replaced(good, "0,10;", "-0,10;\n")},
         {"row index 11 for 1", replaced(good, "1,11;", "11,11;")},
-        {"garbage line in a section", replaced(good, "1,11;\n", "1,11;\nwhat\n")},
         {"NUL inside a row", replaced(good, "1,11;", std::string("1,1\0" "1;", 6))},
         {"NUL after a row", replaced(good, "1,11;\n", std::string("1,11;\0junk\n", 11))},
-        {"rows before the count", replaced(good, "nrOfElements=3;\nformat=0;\nnumber=0;\n0,10;",
-                                           "0,10;\nnrOfElements=3;\nformat=0;\nnumber=0;")},
     };
     for (const Case& c : cases) {
         LutChannel read[3];
@@ -218,5 +216,95 @@ TEST(LutFileDamage, LongerSectionsGiveTheirFirstRows) {
         LutChannel refused[3];
         EXPECT_EQ(readRgb(content, refused, 3), -2) << content;
         EXPECT_EQ(refused[0].values, nullptr);
+    }
+}
+
+// What another writer may put around the tables is passed over: the header line of any
+// version or none, comments, other keys and text lines, the table's keys again or after
+// the rows. The tables themselves read the same.
+TEST(LutFileDamage, FilesWrittenElsewhereAreRead) {
+    const std::string header = "# Lut data file v1.1\n\n";
+    auto section = [](const std::string& name, int32_t id) {
+        return name + "\n\nid=" + std::to_string(id) + ";\nnrOfElements=3;\nformat=0;\nnumber=7;\n" +
+               "0,10;\n1," + std::to_string(11 + id) + ";\n2,12;\n\n\n";
+    };
+    const std::string good = header + section("[red]", 0) + section("[green]", 1) + section("[blue]", 2);
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"as written", good},
+        {"another header version", replaced(good, "v1.1", "v1.0")},
+        {"another header", replaced(good, "# Lut data file v1.1", "# KneeLut data file v1.0")},
+        {"no header", good.substr(header.size())},
+        {"text before the header", "written by hand\n" + good},
+        {"text before the first section", replaced(good, "\n\n[red]", "\nstray\n[red]")},
+        {"comment lines", replaced(replaced(replaced(good, "[red]\n", "# red\n[red]\n# keys:\n"), "1,11;\n",
+                                            "1,11;\n  # a row\n"),
+                                   "2,12;\n\n\n[blue]", "2,12;\n#\n[blue]")},
+        {"a comment holding a row and a key", replaced(good, "1,12;\n", "1,12;\n# 2,99; nrOfElements=9;\n")},
+        {"a text line between the rows", replaced(good, "1,11;\n", "1,11;\nwhat\n")},
+        {"other keys", replaced(replaced(good, "format=0;", "colour=0;\nformat=0;"), "2,12;\n\n\n[green]",
+                                "2,12;\ngain=1.5;\nchecksum=ab12\n\n\n[green]")},
+        {"the table's keys again after the rows",
+         replaced(good, "2,12;\n\n\n[green]", "2,12;\nid=0;\nformat=0;\n\n\n[green]")},
+        {"the table's keys after the rows",
+         replaced(good, "nrOfElements=3;\nformat=0;\nnumber=7;\n0,10;\n1,11;\n2,12;\n",
+                  "0,10;\n1,11;\n2,12;\nnrOfElements=3;\nformat=0;\nnumber=7;\n")},
+        {"other keys before the first section", replaced(good, "\n\n[red]", "\ncreator=someone;\n[red]")},
+        {"blanks around section lines", replaced(good, "[green]\n", "  [green] \t\n")},
+        {"CR LF line ends", [&] {
+             std::string crlf;
+             for (char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             return crlf;
+         }()},
+    };
+    for (const Case& c : cases) {
+        LutChannel read[3];
+        ASSERT_EQ(readRgb(c.content, read), 0) << c.what;
+        for (int32_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(valuesOf(read[k]), (std::vector<int32_t>{10, 11 + k, 12})) << c.what << " " << k;
+            EXPECT_EQ(read[k].id, k) << c.what;
+            EXPECT_EQ(read[k].number, 7) << c.what;
+        }
+    }
+}
+
+// The values of the sections read must fit the range given, in every row, the rows beyond
+// the table included; sections not read are not held to it.
+TEST(LutFileDamage, RowValuesMustFitTheRangeInEveryRow) {
+    auto section = [](const std::string& name, const std::string& rows, int32_t count) {
+        return name + "\n\nid=0;\nnrOfElements=" + std::to_string(count) + ";\nformat=0;\nnumber=0;\n" + rows + "\n\n";
+    };
+    const std::string gray = section("[gray]", "0,0;\n1,4095;\n2,7;\n", 3);
+    struct Case {
+        const char* what;
+        std::string content;
+        int32_t result;  // read as [gray] into 2 entries, values 0 to 4095
+    };
+    const Case cases[] = {
+        {"every value in range", gray, 0},
+        {"a kept row below the range", replaced(gray, "1,4095;", "1,-5;"), -2},
+        {"a kept row above the range", replaced(gray, "1,4095;", "1,4096;"), -2},
+        {"a row beyond the table below the range", replaced(gray, "2,7;", "2,-5;"), -2},
+        {"a row beyond the table above the range", replaced(gray, "2,7;", "2,4096;"), -2},
+        {"a section not read out of range", gray + section("[red]", "0,-5;\n", 1), 0},
+    };
+    const char* const name[] = {"[gray]"};
+    for (const Case& c : cases) {
+        const std::string path = scratchPath();
+        std::ofstream(path, std::ios::binary) << c.content;
+        for (bool ranged : {true, false}) {
+            LutChannel read;
+            LutChannel* target[] = {&read};
+            LutFile file;
+            const int32_t result = ranged ? file.readChannelsExactly(path.c_str(), target, name, 2, 0, 4095)
+                                          : file.readChannelsExactly(path.c_str(), target, name, 2);
+            // Without a range every 32-bit value is one.
+            EXPECT_EQ(result, ranged ? c.result : 0) << c.what;
+            EXPECT_EQ(read.nrOfElements, result == 0 ? 2u : 0u) << c.what;
+        }
+        fs::remove(path);
     }
 }
