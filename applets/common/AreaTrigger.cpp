@@ -94,6 +94,33 @@ uint32_t triggerQueueFillLevel(const TriggerContext& ctx) {
     return ctx.read("TriggerCam#_Generators_Generator_MaximumReached_Status") == 0 ? 1 : 0;
 }
 
+// Design names of the trigger words, in the order of TriggerWord.
+constexpr const char* kWordPatterns[kTriggerWordCount] = {
+    "TriggerCam#_PulseFormGenerators_Clear_Mode",
+    "TriggerCam#_TriggerMode_SelectExternal_Select",
+    "TriggerCam#_Synchronize_SlaveMode_Select",
+    "TriggerCam#_PulseFormGenerators_Enable_Select",
+    "TriggerCam#_Generators_ClearQueuePulse_Mode",
+    "TriggerCam#_Generators_EnableQueue_Select",
+    "TriggerCam#_Generators_Generator_MinimumPeriod_Number",
+    "TriggerCam#_Generators_Queue_QueueFullValue_Number",
+    "TriggerCam#_Generators_Queue_QueueEnabled_Select",
+};
+
+const char* wordPattern(TriggerWord word) { return kWordPatterns[static_cast<size_t>(word)]; }
+
+// The word's value before the set first writes it, where the set puts its words back and
+// the design lets the word be read (what cannot be read is not put back).
+bool valueBefore(const TriggerContext& ctx, TriggerWord word, uint32_t& value) {
+    if (!ctx.back || !ctx.back->first(word)) return false;
+    try {
+        value = ctx.read(wordPattern(word));
+    } catch (int32_t) {
+        return false;
+    }
+    return true;
+}
+
 void setNodeMin(FgGwWrapperImpl& applet, int32_t process, int32_t id, int64_t value) {
     if (wrapper::ParameterInfoNode* n = applet.node(process, id))
         n->uint32Limits.min = static_cast<uint32_t>(std::clamp<int64_t>(value, 0, UINT32_MAX));
@@ -124,11 +151,35 @@ DesignParameter TriggerContext::pulseForm(int32_t generator, const char* leaf) c
     return applet.designParameter(DesignKey{&writePulseFormName, leaf, nullptr, camera, generator});
 }
 
+void TriggerContext::write(TriggerWord word, uint32_t value) const {
+    uint32_t before = 0;
+    const bool putBack = valueBefore(*this, word, before);
+    write(wordPattern(word), value);
+    if (putBack) back->changed(*this, word, before);
+}
+
+void TriggerContext::write(TriggerWord word, uint32_t value, uint32_t before) const {
+    const bool putBack = back && back->first(word);
+    write(wordPattern(word), value);
+    if (putBack) back->changed(*this, word, before);
+}
+
+void TriggerWriteBack::changed(const TriggerContext& ctx, TriggerWord word, uint32_t value) {
+    changedWords |= bit(word);
+    back.add([applet = &ctx.applet, process = ctx.process, word, value] {
+        triggerContext(*applet, process).write(wordPattern(word), value);
+    });
+}
+
 void reapplyFrameRate(const TriggerContext& ctx) {
     const int32_t id = ctx.traits.ids.framesPerSecond;
     SetValue value;
     value.real = ctx.cachedDouble(id);
+    // The frame-rate setter writes the period on its own; the set around it puts it back.
+    uint32_t period = 0;
+    const bool putBack = valueBefore(ctx, TriggerWord::MinimumPeriod, period);
     ctx.applet.callSetter(id, ctx.process, value, true);
+    if (putBack) ctx.back->changed(ctx, TriggerWord::MinimumPeriod, period);
 }
 
 // ---------------------------------------------------------------------------------
@@ -218,7 +269,9 @@ void applyMultiplyPulses(const ParameterAccess& a, const SetValue& v) {
         // the rule below on the way back too.
         auto step = [&](const char* pattern) {
             ctx.write(pattern, n);
-            back.add([ctx, pattern, old = static_cast<uint32_t>(previous)] { ctx.write(pattern, old); });
+            back.add([applet = &ctx.applet, process = ctx.process, pattern, old = static_cast<uint32_t>(previous)] {
+                triggerContext(*applet, process).write(pattern, old);
+            });
         };
         // The selected pulse must never lie beyond the downscale in force.
         if (previous < v.integer) {
@@ -306,15 +359,17 @@ void applyTriggerQueueMode(const ParameterAccess& a, const SetValue& v) {
     const TriggerContext ctx = triggerContext(a);
     // In generator mode the queue is not in the pulse path; its registers wait.
     if (ctx.mode() == AreaTriggerMode::ATM_GENERATOR) return;
-    if (v.integer == 0) {
-        ctx.write("TriggerCam#_Generators_Generator_MinimumPeriod_Number", ctx.traits.queueOffMinimumPeriod);
-        ctx.write("TriggerCam#_Generators_Queue_QueueFullValue_Number", 1);
-        ctx.write("TriggerCam#_Generators_Queue_QueueEnabled_Select", 0);
-    } else {
-        reapplyFrameRate(ctx);
-        ctx.write("TriggerCam#_Generators_Queue_QueueFullValue_Number", ctx.traits.queueSize);
-        ctx.write("TriggerCam#_Generators_Queue_QueueEnabled_Select", 1);
-    }
+    withTriggerWriteBack(ctx, [&](const TriggerContext& c) {
+        if (v.integer == 0) {
+            c.write(TriggerWord::MinimumPeriod, c.traits.queueOffMinimumPeriod);
+            c.write(TriggerWord::QueueFullValue, 1);
+            c.write(TriggerWord::QueueEnabled, 0);
+        } else {
+            reapplyFrameRate(c);
+            c.write(TriggerWord::QueueFullValue, c.traits.queueSize);
+            c.write(TriggerWord::QueueEnabled, 1);
+        }
+    });
 }
 
 void checkSendSoftwareTrigger(const ParameterAccess& a, const SetValue& v) {

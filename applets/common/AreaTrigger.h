@@ -123,9 +123,9 @@ struct TriggerTraits {
 // Modes and states (FG_AREATRIGGERMODE, FG_TRIGGERSTATE)
 
 // Runs the transition from the pair in force (the replaced value with the other one as
-// cached) to the cached pair, then sets the access
-// profile of the new mode. A failed transition brings the trigger back to the previous
-// pair as far as the design lets it and raises the first code.
+// cached) to the cached pair, then sets the access profile of the new mode. A failed
+// transition writes every word it changed back to what it held (in reverse order, each
+// one tried) and raises the first code.
 void applyTriggerModeOrState(const ParameterAccess&, const SetValue&);
 
 // The ordered design writes from one (mode, state) to another, then the access profile.
@@ -181,6 +181,8 @@ void getPulseFormWidth(const ParameterAccess&, void* out, bool range);
 // ---------------------------------------------------------------------------------
 // Queue, software trigger and statistics
 
+// FG_TRIGGERQUEUE_MODE outside generator mode: period, queue-full value and queue enable;
+// a failed one writes back those it changed.
 void applyTriggerQueueMode(const ParameterAccess&, const SetValue&);
 void checkSendSoftwareTrigger(const ParameterAccess&, const SetValue&);
 void applySendSoftwareTrigger(const ParameterAccess&, const SetValue&);

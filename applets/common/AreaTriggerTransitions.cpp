@@ -141,9 +141,9 @@ constexpr Transition kTransitions[] = {
     {ATM_SYNCHRONIZED, TS_SYNC_STOP, ATM_SOFTWARE, TS_SYNC_STOP, seq(SlaveOff)},
 };
 
-// Whether each camera's pulse-form generators are held in clear, as last written: a
-// failed transition puts that back where the pair it returns to does not decide it. At
-// start-up they run (the start pair never held them).
+// Whether each camera's pulse-form generators are held in clear, as last written: what a
+// failed transition writes back to their clear word. At start-up they run (the start pair
+// never held them).
 struct PulseFormHold : FamilyStateOf<PulseFormHold> {
     std::vector<bool> held;
 };
@@ -169,24 +169,49 @@ std::span<const TriggerStep> stepsOf(int32_t oldMode, int32_t oldState, int32_t 
     return {};  // the same pair again, or a pair no setter accepts
 }
 
+// The clear word of the pulse-form generators goes back to held or running, as last
+// written (after a clear pulse they run).
+void writeClear(const TriggerContext& ctx, uint32_t value) {
+    ctx.write(TriggerWord::Clear, value, heldOf(ctx) ? 1 : 0);
+    heldOf(ctx) = value == 1;
+}
+
+void holdPulseForms(const TriggerContext& ctx, bool hold) { writeClear(ctx, hold ? 1 : 0); }
+
+void switchGenerator(const TriggerContext& ctx, bool on) {
+    ctx.write(TriggerWord::ClearQueuePulse, 1);
+    if (!on) return;
+    ctx.write(TriggerWord::EnableQueue, 0);
+    reapplyFrameRate(ctx);
+    ctx.write(TriggerWord::OutputEnable, 1);
+    ctx.write(TriggerWord::ClearQueuePulse, 0);
+}
+
+void startQueued(const TriggerContext& ctx) {
+    ctx.write(TriggerWord::ClearQueuePulse, 1);
+    ctx.write(TriggerWord::EnableQueue, 1);
+    reapplyFrameRate(ctx);
+    ctx.write(TriggerWord::OutputEnable, 1);
+    ctx.write(TriggerWord::ClearQueuePulse, 0);
+}
+
 void runStep(const TriggerContext& ctx, TriggerStep step) {
     switch (step) {
-    case Hold: enablePulseFormGenerators(ctx.applet, ctx.process, false); return;
-    case Release: enablePulseFormGenerators(ctx.applet, ctx.process, true); return;
+    case Hold: holdPulseForms(ctx, true); return;
+    case Release: holdPulseForms(ctx, false); return;
     case Reset:
         ctx.write("Monitoring_CheckForMissingFrame_Cam#_ResetMissing_Mode", 2);
-        ctx.write("TriggerCam#_PulseFormGenerators_Clear_Mode", 2);
-        heldOf(ctx) = false;
+        writeClear(ctx, 2);
         return;
-    case ExternalOn: ctx.write("TriggerCam#_TriggerMode_SelectExternal_Select", 1); return;
-    case ExternalOff: ctx.write("TriggerCam#_TriggerMode_SelectExternal_Select", 0); return;
-    case SlaveOn: ctx.write("TriggerCam#_Synchronize_SlaveMode_Select", 1); return;
-    case SlaveOff: ctx.write("TriggerCam#_Synchronize_SlaveMode_Select", 0); return;
-    case OutputsOn: ctx.write("TriggerCam#_PulseFormGenerators_Enable_Select", 1); return;
-    case OutputsOff: ctx.write("TriggerCam#_PulseFormGenerators_Enable_Select", 0); return;
-    case GeneratorOn: switchTriggerGenerator(ctx.applet, ctx.process, true); return;
-    case GeneratorOff: switchTriggerGenerator(ctx.applet, ctx.process, false); return;
-    case QueuedStart: startQueuedTriggerGenerator(ctx.applet, ctx.process); return;
+    case ExternalOn: ctx.write(TriggerWord::SelectExternal, 1); return;
+    case ExternalOff: ctx.write(TriggerWord::SelectExternal, 0); return;
+    case SlaveOn: ctx.write(TriggerWord::SlaveMode, 1); return;
+    case SlaveOff: ctx.write(TriggerWord::SlaveMode, 0); return;
+    case OutputsOn: ctx.write(TriggerWord::OutputEnable, 1); return;
+    case OutputsOff: ctx.write(TriggerWord::OutputEnable, 0); return;
+    case GeneratorOn: switchGenerator(ctx, true); return;
+    case GeneratorOff: switchGenerator(ctx, false); return;
+    case QueuedStart: startQueued(ctx); return;
     case ClearInputDownscale: ctx.write("TriggerCam#_Downscale_Clear_Mode", 2); return;
     case ClearGeneratorDownscale: ctx.write("TriggerCam#_Generators_ClearDownscale_Mode", 2); return;
     }
@@ -197,60 +222,23 @@ void applyAccessProfile(FgGwWrapperImpl& applet, int32_t process, int32_t mode) 
     else resetTriggerAccess(applet, process);
 }
 
-// After a transition failed half-way the design is in no state of the table. Bring it
-// back to the pair still cached: stop it as that pair stops (pulse-form generators held
-// unless the stop is synchronous, generator and external input off, slave mode as the
-// mode wants it), then start it again if that pair was active. A synchronous stop leaves
-// the pulse-form generators as they were (`heldBefore`). Every command is tried; one that
-// fails is skipped, so at worst the trigger stays stopped.
-void restorePair(const TriggerContext& ctx, int32_t mode, int32_t state, bool heldBefore) {
-    auto attempt = [&](TriggerStep step) {
-        try {
-            runStep(ctx, step);
-        } catch (int32_t) {
-        }
-    };
-    const bool synchronized = mode == static_cast<int32_t>(ATM_SYNCHRONIZED);
-    if (state != static_cast<int32_t>(TS_SYNC_STOP)) attempt(Hold);
-    attempt(GeneratorOff);
-    attempt(ExternalOff);
-    if (ctx.hasSlaveMode()) {
-        attempt(synchronized ? SlaveOn : SlaveOff);
-        if (synchronized) attempt(OutputsOff);
-    }
-    if (state == static_cast<int32_t>(TS_ACTIVE)) {
-        for (TriggerStep step : stepsOf(mode, static_cast<int32_t>(TS_ASYNC_STOP), mode, state)) attempt(step);
-    } else if (state == static_cast<int32_t>(TS_SYNC_STOP) && heldOf(ctx) != heldBefore) {
-        attempt(heldBefore ? Hold : Release);
-    }
-    applyAccessProfile(ctx.applet, ctx.process, mode);
+void runTransition(const TriggerContext& ctx, int32_t oldMode, int32_t oldState, int32_t newMode, int32_t newState) {
+    for (TriggerStep step : stepsOf(oldMode, oldState, newMode, newState)) runStep(ctx, step);
+    applyAccessProfile(ctx.applet, ctx.process, newMode);
 }
 
 }  // namespace
 
 void enablePulseFormGenerators(FgGwWrapperImpl& applet, int32_t process, bool enable) {
-    const TriggerContext ctx = triggerContext(applet, process);
-    ctx.write("TriggerCam#_PulseFormGenerators_Clear_Mode", enable ? 0 : 1);
-    heldOf(ctx) = !enable;
+    holdPulseForms(triggerContext(applet, process), !enable);
 }
 
 void switchTriggerGenerator(FgGwWrapperImpl& applet, int32_t process, bool on) {
-    const TriggerContext ctx = triggerContext(applet, process);
-    ctx.write("TriggerCam#_Generators_ClearQueuePulse_Mode", 1);
-    if (!on) return;
-    ctx.write("TriggerCam#_Generators_EnableQueue_Select", 0);
-    reapplyFrameRate(ctx);
-    ctx.write("TriggerCam#_PulseFormGenerators_Enable_Select", 1);
-    ctx.write("TriggerCam#_Generators_ClearQueuePulse_Mode", 0);
+    switchGenerator(triggerContext(applet, process), on);
 }
 
 void startQueuedTriggerGenerator(FgGwWrapperImpl& applet, int32_t process) {
-    const TriggerContext ctx = triggerContext(applet, process);
-    ctx.write("TriggerCam#_Generators_ClearQueuePulse_Mode", 1);
-    ctx.write("TriggerCam#_Generators_EnableQueue_Select", 1);
-    reapplyFrameRate(ctx);
-    ctx.write("TriggerCam#_PulseFormGenerators_Enable_Select", 1);
-    ctx.write("TriggerCam#_Generators_ClearQueuePulse_Mode", 0);
+    startQueued(triggerContext(applet, process));
 }
 
 void resetTriggerAccess(FgGwWrapperImpl& applet, int32_t process) {
@@ -269,9 +257,7 @@ void externalTriggerAccess(FgGwWrapperImpl& applet, int32_t process) {
 
 void applyTriggerTransition(FgGwWrapperImpl& applet, int32_t process, int32_t oldMode, int32_t oldState,
                             int32_t newMode, int32_t newState) {
-    const TriggerContext ctx = triggerContext(applet, process);
-    for (TriggerStep step : stepsOf(oldMode, oldState, newMode, newState)) runStep(ctx, step);
-    applyAccessProfile(applet, process, newMode);
+    runTransition(triggerContext(applet, process), oldMode, oldState, newMode, newState);
 }
 
 void applyTriggerModeOrState(const ParameterAccess& a, const SetValue&) {
@@ -282,12 +268,14 @@ void applyTriggerModeOrState(const ParameterAccess& a, const SetValue&) {
     const bool setsMode = a.row.id == ctx.traits.ids.areaTriggerMode;
     const int32_t oldMode = setsMode ? static_cast<int32_t>(a.previous->integer) : mode;
     const int32_t oldState = setsMode ? state : static_cast<int32_t>(a.previous->integer);
+    // A failed transition leaves the trigger as it found it: every word it changed goes
+    // back (the access profile is applied only after the last write).
     const bool heldBefore = heldOf(ctx);
     try {
-        applyTriggerTransition(a.applet, a.process, oldMode, oldState, mode, state);
-    } catch (int32_t code) {
-        restorePair(ctx, oldMode, oldState, heldBefore);
-        throw code;
+        withTriggerWriteBack(ctx, [&](const TriggerContext& c) { runTransition(c, oldMode, oldState, mode, state); });
+    } catch (int32_t) {
+        heldOf(ctx) = heldBefore;
+        throw;
     }
 }
 

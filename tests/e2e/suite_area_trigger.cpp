@@ -255,6 +255,45 @@ TEST_P(AreaTrigger, QueueModeWritesOnlyOutsideGeneratorMode) {
     EXPECT_EQ(node(cam, "FG_SENDSOFTWARETRIGGER")->uint32Limits.max, 1u);
 }
 
+// A queue change refused half-way: the queue words it wrote go back in reverse order,
+// from an external trigger whose queue words differ from the design's start values.
+TEST_P(AreaTrigger, RefusedQueueModePutsTheQueueWordsBack) {
+    const std::string queue = std::to_string(t().queueSize);
+    const std::string period = "TriggerCam#_Generators_Generator_MinimumPeriod_Number";
+    const std::string full = "TriggerCam#_Generators_Queue_QueueFullValue_Number";
+    const std::string enabled = "TriggerCam#_Generators_Queue_QueueEnabled_Select";
+    struct Case {
+        int32_t from, to;
+        std::string refused;
+        std::vector<std::string> writes;
+    };
+    const Case cases[] = {
+        {0, 1, enabled,
+         {period + "=" + t().startPeriod, full + "=" + queue, enabled + "=!", full + "=1", period + "=10"}},
+        {0, 1, full, {period + "=" + t().startPeriod, full + "=!", period + "=10"}},
+        {1, 0, enabled, {period + "=10", full + "=1", enabled + "=!", full + "=" + queue, period + "=" + t().startPeriod}},
+    };
+    const int cam = lastCamera();
+    const auto p = static_cast<uint32_t>(cam);
+    bringTo(p, EXT, ACTIVE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to) + " with " + c.refused + " refused");
+        ASSERT_EQ(setInt(kQueueMode, c.from, p), 0);
+        const std::string before[] = {design(period, cam), design(full, cam), design(enabled, cam)};
+        host().simhost_failAccess(triggerName(c.refused, cam).c_str(), SimAccessSet, -77, 1);
+        host().simhost_clearLog();
+        EXPECT_EQ(setInt(kQueueMode, c.to, p), -77);
+        std::vector<std::string> expected;
+        for (const std::string& w : c.writes) expected.push_back(triggerName(w, cam));
+        EXPECT_EQ(writes(p), expected);
+        EXPECT_EQ(getInt(kQueueMode, p), c.from);
+        EXPECT_EQ(design(period, cam), before[0]);
+        EXPECT_EQ(design(full, cam), before[1]);
+        EXPECT_EQ(design(enabled, cam), before[2]);
+        EXPECT_EQ(node(cam, "FG_SENDSOFTWARETRIGGER")->uint32Limits.max, c.from == 1 ? t().queueSize : 1u);
+    }
+}
+
 TEST_P(AreaTrigger, SoftwareTriggerRefusals) {
     struct Case {
         const char* what;

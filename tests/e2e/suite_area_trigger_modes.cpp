@@ -1,6 +1,7 @@
 // Area trigger modes and states of every applet that has them: the design writes of
 // every transition, the access profile of each mode, and what a failed transition leaves
 // behind.
+#include <algorithm>
 #include <initializer_list>
 
 #include "AreaTriggerSuite.h"
@@ -142,6 +143,26 @@ protected:
             EXPECT_EQ(node(port, "FG_TRIGGER_FRAMESPERSECOND")->access, 7u);
         }
     }
+    // Every design value of the trigger block, by name.
+    std::vector<std::pair<std::string, std::string>> triggerWords() const {
+        const std::string prefix = processPrefix(facts().triggerProcess) + "Trigger_";
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const DesignParameter& d : designFile().parameters)
+            if (d.name.rfind(prefix, 0) == 0 && !d.isTable()) out.emplace_back(d.name, host().designValue(kBoard, d.name));
+        return out;
+    }
+    // A command word that took its pulse (2) keeps it, and after its pulse a block runs
+    // as after a release (0): for a command word the two are the same.
+    bool sameWord(const std::string& name, const std::string& before, const std::string& now) const {
+        if (before == now) return true;
+        auto running = [](const std::string& v) { return v == "0" || v == "2"; };
+        for (const char* ending : t().pulseRegisters) {
+            const std::string e = ending;
+            const bool command = name.size() >= e.size() && name.compare(name.size() - e.size(), e.size(), e) == 0;
+            if (command && running(before) && running(now)) return true;
+        }
+        return false;
+    }
     // The pair a new object starts with (generator, sync stop), reached through the
     // setters: the same object serves every row of a table.
     void backToTheStartPair(uint32_t process) {
@@ -200,44 +221,64 @@ TEST_P(AreaTriggerModes, AccessProfiles) {
 }
 
 // A write refused half-way through a transition: the code comes back, the cached pair
-// stays, and the trigger is brought back to that pair as far as the design lets it.
-TEST_P(AreaTriggerModes, FailedTransitionRestoresThePreviousPair) {
+// stays, and every trigger word the transition changed goes back to what it held, in
+// reverse order (the command words keep their pulse).
+TEST_P(AreaTriggerModes, FailedTransitionPutsBackWhatItWrote) {
     struct Case {
         uint32_t process;
         int32_t fromMode, fromState;
         const char* parameter;
         int32_t value;
         const char* failing;  // short name of the refused write (its first write fails)
-        Writes expected;
+        Writes made;          // the transition's writes up to the refused one
+        Writes putBack;       // short names of the words written back, in order
     };
     const Case cases[] = {
-        // Generator start refused at the period: back to the stop (no hold, generator off).
-        {0, GEN, SYNC, kState, ACTIVE, "Period",
-         cat({RESET, {"ClearQueuePulse=1", "EnableQueue=0", "Period=!"}, GEN_OFF, EXT_OFF})},
-        // Active generator to external, refused at the queue enable: the generator runs again.
+        // Generator start refused at the period.
+        {0, GEN, SYNC, kState, ACTIVE, "Period", cat({RESET, {"ClearQueuePulse=1", "EnableQueue=0", "Period=!"}}),
+         {"EnableQueue", "ClearQueuePulse", "Clear"}},
+        // Active generator to external, refused at the queue enable.
         {0, GEN, ACTIVE, kMode, EXT, "EnableQueue",
-         cat({HOLD, {"DownscaleClear=2", "ClearQueuePulse=1", "EnableQueue=!"}, HOLD, GEN_OFF, EXT_OFF,
-              START_GEN})},
-        // Camera 1 synchronized to software, refused at the slave switch: back to slave mode.
-        {1, SYN, ACTIVE, kMode, SW, "SlaveMode",
-         cat({HOLD, {"SlaveMode=!"}, HOLD, GEN_OFF, EXT_OFF, SLAVE_ON, OUT_OFF, START_SYNC})},
-        // Camera 1 external, stopped, refused when holding: stays stopped, slave off.
-        {1, EXT, SYNC, kState, ASYNC, "Clear", cat({{"Clear=!"}, GEN_OFF, EXT_OFF, SLAVE_OFF})},
+         cat({HOLD, {"DownscaleClear=2", "ClearQueuePulse=1", "EnableQueue=!"}}), {"ClearQueuePulse", "Clear"}},
+        // Active external to generator, refused at the output enable: the queue enable, the
+        // period and the external input held other values than at start-up.
+        {0, EXT, ACTIVE, kMode, GEN, "Enable",
+         cat({EXT_OFF, HOLD, RESET, RELEASE, {"ClearQueuePulse=1", "EnableQueue=0", "Period=start", "Enable=!"}}),
+         {"Period", "EnableQueue", "ClearQueuePulse", "Clear", "SelectExternal"}},
+        // Camera 1 synchronized to software, refused at the slave switch.
+        {1, SYN, ACTIVE, kMode, SW, "SlaveMode", cat({HOLD, {"SlaveMode=!"}}), {"Clear"}},
+        // Camera 1 external, stopped, refused when holding: nothing was changed.
+        {1, EXT, SYNC, kState, ASYNC, "Clear", {"Clear=!"}, {}},
         // Camera 1 stopped, to synchronized, refused at the slave switch: the pulse-form
-        // generators held on the way run again, as they did.
-        {1, GEN, SYNC, kMode, SYN, "SlaveMode", cat({HOLD, {"SlaveMode=!"}, GEN_OFF, EXT_OFF, SLAVE_OFF, RELEASE})},
+        // generators held on the way run again.
+        {1, GEN, SYNC, kMode, SYN, "SlaveMode", cat({HOLD, {"SlaveMode=!"}}), {"Clear"}},
     };
     for (const Case& c : cases) {
         // Rows of another camera, or of the synchronized mode on a camera without it.
         if (static_cast<int>(c.process) >= cameras()) continue;
         if ((c.fromMode == SYN || c.value == SYN) && !synchronizes(static_cast<int>(c.process))) continue;
         SCOPED_TRACE(c.failing);
+        const int cam = static_cast<int>(c.process);
         backToTheStartPair(c.process);
         bringTo(c.process, c.fromMode, c.fromState);
-        const std::string failing = triggerName(shortName(c.failing), static_cast<int>(c.process));
+        const std::vector<std::pair<std::string, std::string>> before = triggerWords();
+        const std::string failing = triggerName(shortName(c.failing), cam);
         host().simhost_failAccess(failing.c_str(), SimAccessSet, -77, 1);
         EXPECT_EQ(setInt(c.parameter, c.value, c.process), -77);
-        EXPECT_EQ(writes(c.process), expected(c.expected, static_cast<int>(c.process)));
+        Writes made = writes(c.process);
+        Writes putBack;
+        for (size_t k = std::min(made.size(), c.made.size()); k < made.size(); ++k)
+            putBack.push_back(made[k].substr(0, made[k].find('=')));
+        made.resize(std::min(made.size(), c.made.size()));
+        EXPECT_EQ(made, expected(c.made, cam));
+        Writes names;
+        for (const std::string& word : c.putBack) names.push_back(triggerName(shortName(word), cam));
+        EXPECT_EQ(putBack, names);
+        // Every word of the block holds what it held before.
+        const std::vector<std::pair<std::string, std::string>> after = triggerWords();
+        for (size_t k = 0; k < before.size(); ++k)
+            EXPECT_TRUE(sameWord(before[k].first, before[k].second, after[k].second))
+                << before[k].first << ": " << before[k].second << " -> " << after[k].second;
         EXPECT_EQ(getInt(kMode, c.process), c.fromMode);
         EXPECT_EQ(getInt(kState, c.process), c.fromState);
         EXPECT_EQ(node(static_cast<int32_t>(c.process), "FG_SENDSOFTWARETRIGGER")->access,

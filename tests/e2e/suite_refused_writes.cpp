@@ -1,16 +1,24 @@
 // A set whose design write the host refuses changes nothing the caller can see. For
-// every writable parameter of every port, a successful set from the start-up state is
+// every writable parameter of every port, a successful set from a start state is
 // recorded (its design writes, from the access log); then each of those writes is
-// refused once on an object in the start-up state. After each refusal the set gives the
+// refused once on an object in the same state. After each refusal the set gives the
 // host's code, the parameter reads on every port what it read before, and every design
 // value the set wrote is back. Values come from what the applet publishes: the node's
 // limits, every other entry of an enumeration.
 //
-// Objects are made once and kept while they are provably back in the start-up state
-// (every parameter of every port and every design value as at start-up); one that is not
-// is made anew, so that each case starts from the start-up state.
+// The start-up state sweeps every parameter. A family whose setters write according to
+// its own state (trigger modes and states, vantage points, simulator modes, table types,
+// formats) is swept again from each of its states, reached by sets: there the parameters
+// of the family's categories are tried with a few of their values each.
+//
+// Objects are made once and kept while they are provably back in their start state
+// (every parameter of every port and every design value as there); one that is not is
+// made anew, so that each case starts from its start state. A family's states follow one
+// another on the same objects, each reached by its sets from the one before.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -80,6 +88,158 @@ std::string shownValue(Fg_Struct* fg, const ParameterInfoNode& n, uint32_t port)
     return v;
 }
 
+// A parameter of a port, as the tree lists it.
+struct PortParameter {
+    uint32_t port;
+    std::string name;
+};
+
+// Every settable parameter of a port whose top-level category is one of `categories`
+// (every one when null).
+std::vector<std::string> settableOf(const ParameterInfoNode* root, const std::vector<std::string>* categories) {
+    std::vector<std::string> out;
+    for (const ParameterInfoNode* top = root; top; top = top->older) {
+        if (categories && (!top->displayName || std::find(categories->begin(), categories->end(),
+                                                          std::string(top->displayName)) == categories->end()))
+            continue;
+        std::function<void(const ParameterInfoNode&)> walk = [&](const ParameterInfoNode& n) {
+            if (n.type == wrapper::NodeTypeCategory) {
+                for (int32_t i = 0; i < n.category.childCount; ++i) walk(*n.category.children[i]);
+                return;
+            }
+            if (settable(n) && n.parameterName) out.push_back(n.parameterName);
+        };
+        walk(*top);
+    }
+    return out;
+}
+
+// --- Start states -------------------------------------------------------------------------
+// A family's states are every combination of the entries its selectors publish, set in
+// the selectors' order on a port; the combination of the start-up values is the start-up
+// state itself. In each, the parameters of the family's categories are swept.
+
+enum class StatePorts : uint8_t { First, TriggerCameras };
+
+struct StateFamily {
+    const char* name;
+    bool (*present)(const AppletFacts&);
+    std::vector<const char*> selectors;
+    std::vector<std::string> categories;
+    StatePorts ports = StatePorts::First;
+};
+
+// A set on the way to a start state.
+struct StartSet {
+    std::string parameter;
+    uint32_t port;
+    int64_t value;
+};
+
+struct StartState {
+    std::string name;
+    std::vector<StartSet> sets;
+    uint32_t port = 0;
+    const StateFamily* family = nullptr;
+};
+
+const std::vector<StateFamily>& stateFamilies() {
+    static const std::vector<StateFamily> families = {
+        {"area trigger", [](const AppletFacts& f) { return f.areaTrigger != nullptr; },
+         {"FG_AREATRIGGERMODE", "FG_TRIGGERQUEUE_MODE", "FG_TRIGGERSTATE"}, {"Trigger"}, StatePorts::TriggerCameras},
+        {"line trigger", [](const AppletFacts& f) { return f.lineTrigger != nullptr; },
+         {"FG_LINETRIGGERMODE", "FG_SHAFTENCODERON"},
+         {"Line Trigger / ExSync", "Digital I/O", "Signal Analyzer"}},
+        {"image trigger", [](const AppletFacts& f) { return f.lineTrigger != nullptr; }, {"FG_IMGTRIGGERMODE"},
+         {"Image Trigger / Flash", "ROI"}},
+        {"geometry", [](const AppletFacts& f) { return f.geometry != nullptr; }, {"FG_VANTAGEPOINT"},
+         {"CoaXPress", "Sensor Geometry", "ROI"}},
+        {"camera simulator", [](const AppletFacts& f) { return f.simulator != nullptr; },
+         {"FG_CAMERASIMULATOR_SELECT_MODE"}, {"Camera Simulator"}},
+        {"lookup table", [](const AppletFacts& f) { return f.lookupTable != nullptr; }, {"FG_LUT_TYPE"},
+         {"Lookup Table", "Processing"}},
+        {"lookup table switch",
+         [](const AppletFacts& f) { return f.lookupTable != nullptr && f.lookupTable->enableSwitch != nullptr; },
+         {"FG_LUT_ENABLE"}, {"Lookup Table", "Processing"}},
+        {"output format", [](const AppletFacts& f) { return f.outputFormat != nullptr; }, {"FG_FORMAT"},
+         {"Output Format"}},
+    };
+    return families;
+}
+
+// The entries a selector publishes on a port, and the one it holds.
+bool selectorEntries(Fg_Struct* fg, const std::string& name, uint32_t port, std::vector<int64_t>& entries,
+                     int64_t& current) {
+    const ParameterInfoNode* n = findNode(host().Fg_getParameterInfo(fg, static_cast<int32_t>(port)), name);
+    if (!n || n->type != wrapper::NodeTypeEnum) return false;
+    NodeValue v;
+    if (!getNodeValue(fg, *n, port, v)) return false;
+    current = v.integer;
+    entries.clear();
+    for (int32_t i = 0; i < n->enumeration.entryCount; ++i) entries.push_back(n->enumeration.entryValues[i]);
+    return !entries.empty();
+}
+
+// Every start state of the applet's families, on an object in the start-up state; a
+// selector that publishes no entries on a port is named in `missing`.
+std::vector<StartState> startStates(Fg_Struct* fg, const AppletFacts& facts, std::vector<std::string>& missing) {
+    std::vector<StartState> out;
+    for (const StateFamily& family : stateFamilies()) {
+        if (!family.present(facts)) continue;
+        std::vector<uint32_t> ports{0};
+        if (family.ports == StatePorts::TriggerCameras) {
+            ports.clear();
+            for (int32_t c = 0; c < facts.areaTrigger->cameras; ++c) ports.push_back(static_cast<uint32_t>(c));
+        }
+        for (uint32_t port : ports) {
+            std::vector<std::vector<int64_t>> entries;
+            std::vector<int64_t> start;
+            std::vector<std::string> names;
+            for (const char* selector : family.selectors) {
+                std::vector<int64_t> e;
+                int64_t current = 0;
+                if (!selectorEntries(fg, selector, port, e, current)) {
+                    missing.push_back(std::string(selector) + " on port " + std::to_string(port));
+                    continue;
+                }
+                entries.push_back(e);
+                start.push_back(current);
+                names.push_back(selector);
+            }
+            if (entries.empty()) continue;
+            std::vector<size_t> at(entries.size(), 0);
+            for (;;) {
+                StartState state;
+                state.port = port;
+                state.family = &family;
+                state.name = std::string(family.name) + " on port " + std::to_string(port) + ":";
+                bool startUp = true;
+                for (size_t k = 0; k < entries.size(); ++k) {
+                    const int64_t value = entries[k][at[k]];
+                    startUp = startUp && value == start[k];
+                    state.sets.push_back({names[k], port, value});
+                    state.name += " " + names[k] + "=" + std::to_string(value);
+                }
+                if (!startUp) out.push_back(state);
+                size_t k = 0;
+                while (k < at.size() && ++at[k] == entries[k].size()) at[k++] = 0;
+                if (k == at.size()) break;
+            }
+        }
+    }
+    return out;
+}
+
+// At most `limit` of `values`, spread over them from `offset` on: different states try
+// different values.
+template <typename T>
+std::vector<T> sampled(const std::vector<T>& values, size_t limit, size_t offset) {
+    if (values.size() <= limit) return values;
+    std::vector<T> out;
+    for (size_t k = 0; k < limit; ++k) out.push_back(values[(offset + k * values.size() / limit) % values.size()]);
+    return out;
+}
+
 class RefusedWrites : public AppletTest {
 protected:
     void TearDown() override {
@@ -92,6 +252,7 @@ protected:
         Fg_Struct* fg = nullptr;
         uint32_t board = 0;
         Picture start;
+        const StartState* state = nullptr;  // null: the start-up state
     };
 
     void closeObject(Object& o) {
@@ -99,12 +260,43 @@ protected:
         o.fg = nullptr;
     }
 
-    // A new object in the start-up state, and what it shows there.
+    // A new object in its start state, and what it shows there.
     void renew(Object& o) {
         closeObject(o);
         o.fg = host().Fg_Init(applet(), o.board);
         ASSERT_NE(o.fg, nullptr);
         ++created;
+        if (o.state) {
+            for (const StartSet& set : o.state->sets) {
+                const ParameterInfoNode* n =
+                    findNode(host().Fg_getParameterInfo(o.fg, static_cast<int32_t>(set.port)), set.parameter);
+                ASSERT_NE(n, nullptr) << set.parameter;
+                NodeValue v;
+                v.integer = set.value;
+                ASSERT_EQ(setNodeValue(o.fg, *n, v, set.port), 0) << o.state->name << ": " << set.parameter;
+            }
+        }
+        o.start = picture(o);
+        o.start.buildIndex();
+    }
+
+    // The object brought to `state` by its sets from wherever it stands (made anew when
+    // one is refused), and what it shows there.
+    void reach(Object& o, const StartState& state) {
+        o.state = &state;
+        bool reached = o.fg != nullptr;
+        for (const StartSet& set : state.sets) {
+            if (!reached) break;
+            const ParameterInfoNode* n =
+                findNode(host().Fg_getParameterInfo(o.fg, static_cast<int32_t>(set.port)), set.parameter);
+            NodeValue v;
+            v.integer = set.value;
+            reached = n && setNodeValue(o.fg, *n, v, set.port) == 0;
+        }
+        if (!reached) {
+            renew(o);
+            return;
+        }
         o.start = picture(o);
         o.start.buildIndex();
     }
@@ -129,9 +321,11 @@ protected:
         return p;
     }
 
-    // A command register that took its pulse: no later write takes a pulse back.
-    bool pulsed(const std::string& key, const std::string& now) const {
-        if (!facts().areaTrigger || now != "2") return false;
+    // A command register that took its pulse (2) keeps it, and after its pulse a block
+    // runs as after a release (0): for a command register the two are the same.
+    bool pulsed(const std::string& key, const std::string& before, const std::string& now) const {
+        auto running = [](const std::string& v) { return v == "0" || v == "2"; };
+        if (!facts().areaTrigger || !running(before) || !running(now)) return false;
         for (const char* ending : facts().areaTrigger->pulseRegisters) {
             const std::string e = ending;
             if (key.size() >= e.size() && key.compare(key.size() - e.size(), e.size(), e) == 0) return true;
@@ -146,7 +340,7 @@ protected:
         for (size_t i = 0; i < before.entries.size(); ++i) {
             const auto& [key, value] = before.entries[i];
             const std::string& other = now.entries[i].second;
-            if (other != value && !pulsed(key, other)) out.push_back(key + ": " + value + " -> " + other);
+            if (other != value && !pulsed(key, value, other)) out.push_back(key + ": " + value + " -> " + other);
         }
         return out;
     }
@@ -180,7 +374,7 @@ protected:
         return nullptr;
     }
 
-    // Values worth a set from the start-up value `start`, as the node shows them now.
+    // Values worth a set from the value `start`, as the node shows them now.
     std::vector<NodeValue> candidates(const ParameterInfoNode& n, const NodeValue& start) {
         std::vector<NodeValue> out;
         auto integer = [&](int64_t v) {
@@ -229,13 +423,13 @@ protected:
         return out;
     }
 
-    // What a set of `name` moved on an object, against its start-up picture: the parameter
+    // What a set of `name` moved on an object, against its start picture: the parameter
     // on every port and every design value that the logged writes touched.
     std::vector<std::string> movedBy(const Object& o, const std::string& name,
                                      std::initializer_list<const std::vector<SimLogEntry>*> logs) {
         std::vector<std::string> out;
         auto check = [&](const std::string& key, const std::string& now, const std::string& before) {
-            if (now != before && !pulsed(key, now)) out.push_back(key + ": " + before + " -> " + now);
+            if (now != before && !pulsed(key, before, now)) out.push_back(key + ": " + before + " -> " + now);
         };
         for (uint32_t p : ports()) {
             const ParameterInfoNode* n = findNode(host().Fg_getParameterInfo(o.fg, static_cast<int32_t>(p)), name);
@@ -269,7 +463,8 @@ protected:
             if (std::find(refusedNames.begin(), refusedNames.end(), w.name) == refusedNames.end())
                 refusedNames.push_back(w.name);
         for (const std::string& refused : refusedNames) {
-            SCOPED_TRACE(name + "@" + std::to_string(port) + "=" + value.shown() + " with " + refused + " refused");
+            SCOPED_TRACE(where() + name + "@" + std::to_string(port) + "=" + value.shown() + " with " + refused +
+                         " refused");
             ++cases;
             const ParameterInfoNode* n = findNode(host().Fg_getParameterInfo(refuser.fg, static_cast<int32_t>(port)), name);
             ASSERT_NE(n, nullptr);
@@ -282,7 +477,7 @@ protected:
             EXPECT_EQ(rc, e && e->code != 0 ? e->code : kRefused) << (e ? e->reason : "");
             if (e) ++excepted;
             if (e && e->keepsChange) {
-                // The change stays; the next case needs the start-up state again.
+                // The change stays; the next case needs the start state again.
                 renew(refuser);
                 continue;
             }
@@ -293,8 +488,56 @@ protected:
         }
     }
 
-    Object recorder{nullptr, kRecordBoard, {}};
-    Object refuser{nullptr, kRefuseBoard, {}};
+    // Records the sets of one parameter from the start state, at most `limit` values of
+    // those worth a set (taken from `offset` on), then refuses each of their writes.
+    // Returns the number of sets recorded.
+    int sweep(uint32_t port, const std::string& name, size_t limit, size_t offset, bool wholePicture) {
+        SCOPED_TRACE(where() + name + " on port " + std::to_string(port));
+        const ParameterInfoNode* n = findNode(host().Fg_getParameterInfo(recorder.fg, static_cast<int32_t>(port)), name);
+        EXPECT_NE(n, nullptr);
+        if (!n) return 0;
+        const ParameterInfoNode node = *n;
+        NodeValue start;
+        if (node.type == wrapper::NodeTypeInt32Array && node.int32Array.elementCount > 0)
+            start.index = static_cast<uint32_t>(node.int32Array.elementCount - 1);
+        if (!getNodeValue(recorder.fg, node, port, start) && node.type != wrapper::NodeTypeString) return 0;
+        // Values the applet takes from the start state, each followed by the start value
+        // again; then the object must be as it was, or it is made anew.
+        std::vector<std::pair<NodeValue, std::vector<SimLogEntry>>> sets;
+        auto record = [&](const NodeValue& value) {
+            host().simhost_clearLog();
+            if (setNodeValue(recorder.fg, node, value, port) != 0) return;
+            sets.push_back({value, writesOn(kRecordBoard)});
+            host().simhost_clearLog();
+            const bool back = setNodeValue(recorder.fg, node, start, port) == 0;
+            const std::vector<SimLogEntry> backWrites = writesOn(kRecordBoard);
+            // Where the whole picture is not kept, the recorder only needs the parameter
+            // back: its writes do not depend on what the design held.
+            const std::vector<SimLogEntry> none;
+            if (!back || !movedBy(recorder, name, {&sets.back().second, &backWrites}).empty()) {
+                if (!back || wholePicture || !movedBy(recorder, name, {&none}).empty()) renew(recorder);
+            }
+        };
+        for (const NodeValue& value : sampled(candidates(node, start), limit, offset)) {
+            record(value);
+            if (HasFatalFailure()) return 0;
+        }
+        // A command, or a parameter the start state pins to one value: its start value,
+        // which writes the design as any set does.
+        if (sets.empty()) record(start);
+        if (HasFatalFailure()) return 0;
+        if (wholePicture && !differences(recorder.start, picture(recorder)).empty()) renew(recorder);
+        for (const auto& [value, writes] : sets) {
+            refuseEach(name, port, value, writes);
+            if (HasFatalFailure()) return 0;
+        }
+        return static_cast<int>(sets.size());
+    }
+
+    std::string where() const { return refuser.state ? refuser.state->name + ": " : std::string(); }
+
+    Object recorder{nullptr, kRecordBoard, {}, nullptr};
+    Object refuser{nullptr, kRefuseBoard, {}, nullptr};
     std::string scratch;
     int created = 0;
     int cases = 0;
@@ -306,56 +549,78 @@ TEST_P(RefusedWrites, ChangeNothingTheCallerSees) {
     renew(recorder);
     renew(refuser);
     ASSERT_FALSE(HasFatalFailure());
-    std::vector<std::pair<uint32_t, std::string>> parameters;
+    std::vector<PortParameter> parameters;
     for (uint32_t port : ports())
-        walkForest(host().Fg_getParameterInfo(recorder.fg, static_cast<int32_t>(port)),
-                   [&](const ParameterInfoNode& n, const ParameterInfoNode*) {
-                       if (settable(n) && n.parameterName) parameters.push_back({port, n.parameterName});
-                   });
+        for (const std::string& name : settableOf(host().Fg_getParameterInfo(recorder.fg, static_cast<int32_t>(port)), nullptr))
+            parameters.push_back({port, name});
     int recorded = 0;
     for (const auto& [port, name] : parameters) {
-        SCOPED_TRACE(name + " on port " + std::to_string(port));
-        const ParameterInfoNode* n = findNode(host().Fg_getParameterInfo(recorder.fg, static_cast<int32_t>(port)), name);
-        ASSERT_NE(n, nullptr);
-        const ParameterInfoNode node = *n;
-        NodeValue start;
-        if (node.type == wrapper::NodeTypeInt32Array && node.int32Array.elementCount > 0)
-            start.index = static_cast<uint32_t>(node.int32Array.elementCount - 1);
-        if (!getNodeValue(recorder.fg, node, port, start) && node.type != wrapper::NodeTypeString) continue;
-        // Every value the applet takes from the start-up state, each followed by the start-up
-        // value again; then the object must be as it was, or it is made anew.
-        std::vector<std::pair<NodeValue, std::vector<SimLogEntry>>> sets;
-        auto record = [&](const NodeValue& value) {
-            host().simhost_clearLog();
-            if (setNodeValue(recorder.fg, node, value, port) != 0) return;
-            sets.push_back({value, writesOn(kRecordBoard)});
-            host().simhost_clearLog();
-            const bool back = setNodeValue(recorder.fg, node, start, port) == 0;
-            const std::vector<SimLogEntry> backWrites = writesOn(kRecordBoard);
-            if (!back || !movedBy(recorder, name, {&sets.back().second, &backWrites}).empty()) renew(recorder);
-        };
-        for (const NodeValue& value : candidates(node, start)) {
-            record(value);
-            if (HasFatalFailure()) return;
-        }
-        // A command, or a parameter the start-up state pins to one value: its start-up
-        // value, which writes the design as any set does.
-        if (sets.empty()) record(start);
+        recorded += sweep(port, name, SIZE_MAX, 0, true);
         if (HasFatalFailure()) return;
-        if (!differences(recorder.start, picture(recorder)).empty()) renew(recorder);
-        recorded += static_cast<int>(sets.size());
-        for (const auto& [value, writes] : sets) {
-            refuseEach(name, port, value, writes);
-            if (HasFatalFailure()) return;
-        }
         // Nothing else the caller sees moved either.
         const std::vector<std::string> moved = differences(refuser.start, picture(refuser));
-        EXPECT_TRUE(moved.empty()) << ::testing::PrintToString(moved);
+        EXPECT_TRUE(moved.empty()) << name << " on port " << port << ": " << ::testing::PrintToString(moved);
         if (!moved.empty()) renew(refuser);
     }
     std::remove(scratch.c_str());
     std::printf("[ refused  ] %s: %zu parameters, %d sets, %d refused writes (%d listed), %d objects\n", applet(),
                 parameters.size(), recorded, cases, excepted, created);
+    EXPECT_GT(cases, 0);
+}
+
+// The same from every start state of the applet's families, with a few values of each
+// parameter of the family (another few in the next state).
+TEST_P(RefusedWrites, ChangeNothingFromEveryStartState) {
+    constexpr size_t kValuesPerState = 2;
+    const auto began = std::chrono::steady_clock::now();
+    scratch = tempPath(std::string(applet()) + "-refused-states");
+    renew(recorder);
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::string> missing;
+    const std::vector<StartState> states = startStates(recorder.fg, facts(), missing);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    for (const StateFamily& family : stateFamilies())
+        EXPECT_TRUE(!family.present(facts()) || std::any_of(states.begin(), states.end(), [&](const StartState& s) {
+                        return s.family == &family;
+                    })) << family.name;
+    std::set<std::string> families;
+    int recorded = 0;
+    size_t swept = 0;
+    for (size_t s = 0; s < states.size(); ++s) {
+        const StartState& state = states[s];
+        families.insert(state.family->name);
+        // A family's states follow one another on the same objects; each family starts on
+        // new ones, so that no other family's state carries over.
+        const bool sameFamily = s > 0 && states[s - 1].family == state.family && states[s - 1].port == state.port;
+        for (Object* o : {&recorder, &refuser}) {
+            if (sameFamily) {
+                reach(*o, state);
+            } else {
+                o->state = &state;
+                renew(*o);
+            }
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<std::string> names =
+            settableOf(host().Fg_getParameterInfo(recorder.fg, static_cast<int32_t>(state.port)), &state.family->categories);
+        EXPECT_FALSE(names.empty()) << state.name;
+        for (const std::string& name : names) {
+            recorded += sweep(state.port, name, kValuesPerState, s, false);
+            if (HasFatalFailure()) return;
+        }
+        swept += names.size();
+        // Nothing else the caller sees moved either.
+        const std::vector<std::string> moved = differences(refuser.start, picture(refuser));
+        EXPECT_TRUE(moved.empty()) << state.name << ": " << ::testing::PrintToString(moved);
+        if (!moved.empty()) renew(refuser);
+    }
+    std::remove(scratch.c_str());
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began).count();
+    std::printf("[ refused  ] %s: %zu families in %zu start states, %zu parameters, %d sets, %d refused writes "
+                "(%d listed), %d objects, %lld ms\n",
+                applet(), families.size(), states.size(), swept, recorded, cases, excepted, created,
+                static_cast<long long>(ms));
     EXPECT_GT(cases, 0);
 }
 

@@ -336,8 +336,9 @@ struct AreaTriggerFacts {
     uint32_t queueSize;          // pulses the queue holds
     std::span<const char* const> accessProfile;   // parameters whose access the mode decides
     std::span<const NamedValue> outputSelects;    // board-wide output selects and their start values
-    // Command registers of the block (name endings): a write gives a pulse, which no later
-    // write takes back, so a refused set leaves the value written.
+    // Command registers of the block (name endings): a write of 2 gives a pulse, which no
+    // later write takes back, so a refused set leaves the value written; after its pulse
+    // the block runs as after a release (0).
     std::span<const char* const> pulseRegisters = {};
 };
 
