@@ -7,6 +7,7 @@
 #include "ErrorCodes.h"
 #include "FgGwWrapperImpl.h"
 #include "ValueTypes.h"
+#include "WriteBack.h"
 
 namespace korv::applet {
 
@@ -75,10 +76,9 @@ void writeRestoring(const ParameterAccess& a, OutputFormatSetting before, Writes
         writes();
     } catch (int32_t) {
         if (state.depth == 0 && state.wrote) {
-            try {
-                writeOutputFormat(a.applet, a.process, before);
-            } catch (int32_t) {
-            }
+            // Every word is tried: one refused again does not keep the others from going back.
+            DesignWrites every(true);
+            undoQuietly([&] { writeOutputFormat(a.applet, a.process, before, every); });
         }
         throw;
     }
@@ -128,6 +128,12 @@ void writeDynamicShift(FgGwWrapperImpl& applet, int32_t process, int32_t shift) 
 }
 
 void writeOutputFormat(FgGwWrapperImpl& applet, int32_t process, const OutputFormatSetting& setting) {
+    DesignWrites writes(false);
+    writeOutputFormat(applet, process, setting, writes);
+}
+
+void writeOutputFormat(FgGwWrapperImpl& applet, int32_t process, const OutputFormatSetting& setting,
+                       DesignWrites& writes) {
     const DesignMetadata& metadata = applet.metadata(process);
     const int32_t count = std::clamp(metadata.outputFormatInputCount, 0,
                                      static_cast<int32_t>(metadata.outputFormatInputs.size()));
@@ -146,10 +152,14 @@ void writeOutputFormat(FgGwWrapperImpl& applet, int32_t process, const OutputFor
     stateOf(applet, process).wrote = true;
     for (const OutputFormatInput& input : inputs)
         if (input.hasConverter)
-            writeTrashSwitch(applet, process, input.trashEnableId, input.format == setting.format ? 0 : 1);
-    writeDynamicShift(applet, process, shift);
-    applet.designSetU32(applet.processParameter(process, "OutputFormat_FG_FORMAT_SelectSource"),
-                        static_cast<uint32_t>(selected), static_cast<uint32_t>(process));
+            writes([&] {
+                writeTrashSwitch(applet, process, input.trashEnableId, input.format == setting.format ? 0 : 1);
+            });
+    writes([&] { writeDynamicShift(applet, process, shift); });
+    writes([&] {
+        applet.designSetU32(applet.processParameter(process, "OutputFormat_FG_FORMAT_SelectSource"),
+                            static_cast<uint32_t>(selected), static_cast<uint32_t>(process));
+    });
 }
 
 // ---------------------------------------------------------------------------------

@@ -49,6 +49,10 @@ void writeDynamicShift(FgGwWrapperImpl& applet, int32_t process, int32_t shift);
 // when no input of the process's table delivers it; then the trash switches (-2031
 // when one is refused), the dynamic shift and the input selection.
 void writeOutputFormat(FgGwWrapperImpl& applet, int32_t process, const OutputFormatSetting& setting);
+// The same through `writes` (see DesignWrites: a write-back tries every word).
+class DesignWrites;
+void writeOutputFormat(FgGwWrapperImpl& applet, int32_t process, const OutputFormatSetting& setting,
+                       DesignWrites& writes);
 
 // Routines of the rows.
 void checkOutputFormat(const ParameterAccess& a, const SetValue& v);

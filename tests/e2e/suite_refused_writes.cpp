@@ -1,7 +1,8 @@
 // A set whose design write the host refuses changes nothing the caller can see. For
 // every writable parameter of every port, a successful set from a start state is
 // recorded (its design writes, from the access log); then each of those writes is
-// refused once on an object in the same state. After each refusal the set gives the
+// refused on an object in the same state, twice in a row (the write and its write-back
+// alike, which must not keep the other words from going back). After each refusal the set gives the
 // host's code, the parameter reads on every port what it read before, and every design
 // value the set wrote is back. Values come from what the applet publishes: the node's
 // limits, every other entry of an enumeration.
@@ -468,7 +469,7 @@ protected:
             ++cases;
             const ParameterInfoNode* n = findNode(host().Fg_getParameterInfo(refuser.fg, static_cast<int32_t>(port)), name);
             ASSERT_NE(n, nullptr);
-            host().simhost_failAccess(refused.c_str(), SimAccessSet, kRefused, 1);
+            host().simhost_failAccess(refused.c_str(), SimAccessSet, kRefused, 2);
             host().simhost_clearLog();
             const int32_t rc = setNodeValue(refuser.fg, *n, value, port);
             host().simhost_clearSwitches();
