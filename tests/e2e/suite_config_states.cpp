@@ -220,13 +220,18 @@ TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
     const std::string lastSection = std::string("[Port ") + static_cast<char>('A' + lastPort()) + "]";
     const GeometryFacts& g = *facts().geometry;
     const std::string badWidth = "FG_WIDTH=" + std::to_string(g.horizontalLimit + g.widthStep) + ";";
+    // A design word the load needs refused for good: its setter fails, and so does the
+    // word's own write-back, which must not keep the others from going back.
+    const std::string xLength = processPrefix(static_cast<int32_t>(lastPort())) + g.design.xLength;
     struct Corruption {
         const char* what;
         std::string key;
         std::string value;
+        std::string refusedWord;
     };
-    const Corruption corruptions[] = {{"a negative timeout", "FG_TIMEOUT=", "FG_TIMEOUT=-5;"},
-                                      {"a width beyond the limit", "FG_WIDTH=", badWidth}};
+    const Corruption corruptions[] = {{"a negative timeout", "FG_TIMEOUT=", "FG_TIMEOUT=-5;", ""},
+                                      {"a width beyond the limit", "FG_WIDTH=", badWidth, ""},
+                                      {"a design word refused for good", "", "", xLength}};
     int cases = 0;
     for (int state = 0; state < kRefusedLoadStates; ++state) {
         std::mt19937_64 random(static_cast<uint64_t>(state) * 104729u + 3u);
@@ -239,7 +244,7 @@ TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
         ASSERT_NE(boards[0], nullptr);
         ASSERT_NE(boards[1], nullptr);
         // The file: another history's state, which differs from the target's in most keys.
-        const std::vector<std::string> fileSets = randomSets(boards[0], random);
+        const std::vector<std::string> fileSets = modeHistory(boards[0], state + 1, random);
         const std::vector<std::string> history = modeHistory(boards[1], state, random);
         SCOPED_TRACE("state " + std::to_string(state) + ": " + joined(history) + "; file from " + joined(fileSets));
         const std::string good = readFile(save(boards[0], "file"));
@@ -247,14 +252,18 @@ TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
         for (const Corruption& c : corruptions) {
             SCOPED_TRACE(c.what);
             std::string text = good;
-            const size_t section = text.find(lastSection);
-            ASSERT_NE(section, std::string::npos);
-            const size_t at = text.find("\n" + c.key, section) + 1;
-            ASSERT_NE(at, 0u);
-            text.replace(at, text.find(";", at) + 1 - at, c.value);
+            if (!c.key.empty()) {
+                const size_t section = text.find(lastSection);
+                ASSERT_NE(section, std::string::npos);
+                const size_t at = text.find("\n" + c.key, section) + 1;
+                ASSERT_NE(at, 0u);
+                text.replace(at, text.find(";", at) + 1 - at, c.value);
+            }
             const std::string path = tempPath(std::string(applet()) + "-refused") + ".mcf";
             writeFile(path, text);
+            if (!c.refusedWord.empty()) host().simhost_failAccess(c.refusedWord.c_str(), SimAccessSet, -4711, -1);
             EXPECT_EQ(host().Fg_loadConfig(boards[1], path.c_str()), err::ConfigRejected);
+            host().simhost_clearSwitches();
             EXPECT_EQ(before.differencesTo(pictureOf(boards[1], kTargetBoard, ports(), designFile())),
                       std::vector<std::string>{});
             ++cases;
