@@ -124,6 +124,17 @@ protected:
             if (h) host().Fg_FreeGrabber(h);
         AppletTest::TearDown();
     }
+    // Both boards anew, with their start-up defaults.
+    void reopen() {
+        for (Fg_Struct*& h : boards) {
+            if (h) host().Fg_FreeGrabber(h);
+            h = nullptr;
+        }
+        boards[0] = host().Fg_Init(applet(), kSourceBoard);
+        boards[1] = host().Fg_Init(applet(), kTargetBoard);
+        ASSERT_NE(boards[0], nullptr);
+        ASSERT_NE(boards[1], nullptr);
+    }
     std::string save(Fg_Struct* h, const std::string& stem) {
         const std::string path = tempPath(std::string(applet()) + "-" + stem) + ".mcf";
         EXPECT_EQ(host().Fg_saveConfig(h, path.c_str()), 0);
@@ -182,14 +193,8 @@ TEST_P(ConfigurationStates, SavedFileLoadsOntoItsObjectAndAnother) {
     int sameRefused = 0, otherRefused = 0;
     for (int state = 0; state < kStatesPerApplet; ++state) {
         std::mt19937_64 random(static_cast<uint64_t>(state) * 7919u + 17u);
-        for (Fg_Struct*& h : boards) {
-            if (h) host().Fg_FreeGrabber(h);
-            h = nullptr;
-        }
-        boards[0] = host().Fg_Init(applet(), kSourceBoard);
-        boards[1] = host().Fg_Init(applet(), kTargetBoard);
-        ASSERT_NE(boards[0], nullptr);
-        ASSERT_NE(boards[1], nullptr);
+        reopen();
+        ASSERT_FALSE(HasFatalFailure());
         const std::vector<std::string> sets = randomSets(boards[0], random);
         SCOPED_TRACE("state " + std::to_string(state) + ": " + joined(sets));
         const std::string path = save(boards[0], "state");
@@ -235,14 +240,8 @@ TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
     int cases = 0;
     for (int state = 0; state < kRefusedLoadStates; ++state) {
         std::mt19937_64 random(static_cast<uint64_t>(state) * 104729u + 3u);
-        for (Fg_Struct*& h : boards) {
-            if (h) host().Fg_FreeGrabber(h);
-            h = nullptr;
-        }
-        boards[0] = host().Fg_Init(applet(), kSourceBoard);
-        boards[1] = host().Fg_Init(applet(), kTargetBoard);
-        ASSERT_NE(boards[0], nullptr);
-        ASSERT_NE(boards[1], nullptr);
+        reopen();
+        ASSERT_FALSE(HasFatalFailure());
         // The file: another history's state, which differs from the target's in most keys.
         const std::vector<std::string> fileSets = modeHistory(boards[0], state + 1, random);
         const std::vector<std::string> history = modeHistory(boards[1], state, random);
