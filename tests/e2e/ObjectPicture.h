@@ -5,6 +5,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DesignFile.h"
@@ -24,6 +25,15 @@ struct ObjectPicture {
         return out;
     }
 };
+
+// Every writable design value of a board that is no table, by name, in the design's order.
+inline std::vector<std::pair<std::string, std::string>> writableDesignValues(uint32_t board,
+                                                                            const DesignFile& design) {
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const DesignParameter& d : design.parameters)
+        if (!d.isTable() && d.access == "rw") values.emplace_back(d.name, host().designValue(board, d.name));
+    return values;
+}
 
 // The limits and access a node publishes.
 inline std::string nodeLimits(const ParameterInfoNode& n) {

@@ -9,6 +9,7 @@
 
 #include "AppletSandbox.h"
 #include "AppletSuite.h"
+#include "ObjectPicture.h"
 
 namespace korv::test {
 namespace {
@@ -198,10 +199,8 @@ protected:
     }
     // Every writable design value of a board, by name.
     std::map<std::string, std::string> designValues(uint32_t board) const {
-        std::map<std::string, std::string> values;
-        for (const DesignParameter& p : designFile().parameters)
-            if (!p.isTable() && p.access == "rw") values[p.name] = host().designValue(board, p.name);
-        return values;
+        const auto values = writableDesignValues(board, designFile());
+        return {values.begin(), values.end()};
     }
     // The design values of a board that differ from `before`, as "name: before -> now".
     std::string changedDesignValues(uint32_t board, const std::map<std::string, std::string>& before) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppletSuite.h"
+#include "ObjectPicture.h"
 
 namespace korv::test {
 namespace {
@@ -771,12 +772,7 @@ TEST_P(Geometry, WriteBackTriesEveryWrite) {
         {kVantagePoint, 1}, {kPixelFormat, otherFormat}, {kSensorWidth, s + step}, {kSensorHeight, s + 1},
         {kWidth, s - 3 * step}, {kHeight, s - 5}, {kXOffset, 2 * step}, {kYOffset, 1},
     };
-    auto designValues = [&] {
-        std::vector<std::pair<std::string, std::string>> values;
-        for (const DesignParameter& p : designFile().parameters)
-            if (!p.isTable() && p.access == "rw") values.emplace_back(p.name, designNamed(p.name));
-        return values;
-    };
+    auto designValues = [&] { return writableDesignValues(board, designFile()); };
     // The start geometry of the port, then the start's own sets.
     auto startFrom = [&](const Start& start, uint32_t process) {
         setAll({{kVantagePoint, 0}, {kXOffset, 0}, {kYOffset, 0}}, process);

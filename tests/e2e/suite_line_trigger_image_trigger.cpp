@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LineTriggerSuite.h"
+#include "ObjectPicture.h"
 
 namespace korv::test::linescan {
 namespace {
@@ -136,12 +137,7 @@ TEST_P(LineScanImageTrigger, WriteBackTriesEveryWrite) {
     ASSERT_EQ(setInt("FG_YOFFSET", 10, p), 0);
     ASSERT_EQ(setInt("FG_IMGTRIGGER_ASYNC_HEIGHT", 5000, p), 0);
     ASSERT_EQ(setInt("FG_IMGTRIGGERMODE", ASYNC_TRIGGER_MULTIFRAME, p), 0);
-    auto designValues = [&] {
-        std::vector<std::pair<std::string, std::string>> values;
-        for (const DesignParameter& d : designFile().parameters)
-            if (!d.isTable() && d.access == "rw") values.emplace_back(d.name, design(d.name));
-        return values;
-    };
+    auto designValues = [&] { return writableDesignValues(board, designFile()); };
     constexpr int32_t kRefused = -55;
     const std::pair<const char*, int32_t> sets[] = {{"FG_IMGTRIGGERMODE", FREE_RUN},
                                                     {"FG_IMGTRIGGER_ASYNC_HEIGHT", 6000}};
