@@ -234,6 +234,8 @@ int32_t LutFile::readChannelsExactly(const char* path, std::span<LutChannel* con
 
     std::map<std::string, SectionRead, std::less<>> read;
     SectionRead* current = nullptr;
+    // In a section that is no table ("[info]", say): its lines are passed over.
+    bool otherSection = false;
     bool damaged = false;
     bool unterminated = false;  // the previous line had no line feed: it ended at a NUL
     file_.forEachLine([&](const TextLine& line) {
@@ -248,12 +250,16 @@ int32_t LutFile::readChannelsExactly(const char* path, std::span<LutChannel* con
         if (text.front() == '[') {
             const auto known = std::find_if(std::begin(KnownSections), std::end(KnownSections),
                                             [&](const char* name) { return text == name; });
-            if (known == std::end(KnownSections) || read.count(text) != 0) return !(damaged = true);
+            otherSection = known == std::end(KnownSections);
+            current = nullptr;
+            if (otherSection) return true;
+            if (read.count(text) != 0) return !(damaged = true);
             current = &read[std::string(text)];
             current->asked = std::any_of(sections.begin(), sections.end(),
                                          [&](const char* name) { return text == name; });
             return true;
         }
+        if (otherSection) return true;
         std::string_view first;
         std::string_view second;
         if (looksLikeRow(text)) {

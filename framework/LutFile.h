@@ -66,7 +66,8 @@ public:
     // Reads the channels named by `sections` from a file whose tables must be whole and
     // well formed, into channels[k] for sections[k]:
     // - a section line ("[red]", "[green]", "[blue]" or "[gray]", alone on its line) starts
-    //   a section; each appears once, and every section asked for is there;
+    //   a section; each appears once, and every section asked for is there; any other line
+    //   that begins with "[" starts a section that is no table, whose lines are passed over;
     // - a section holds the keys id, nrOfElements, format and number ("key=value;",
     //   decimal; nrOfElements at least 1, number from 0 to 255; a key given again must
     //   give the same value) and the rows "index,value;" with the indexes 0 to

@@ -620,8 +620,8 @@ TEST_P(LookupTable, UnusableCustomFilesChangeNothing) {
     }
 }
 
-// A file another writer produced: another header version, comments, other keys and the
-// table's keys again after the rows. Its tables load as the applet's own file would; the
+// A file another writer produced: another header version, comments, other keys, sections
+// that are no table and the table's keys again after the rows. Its tables load as the applet's own file would; the
 // same file with a row's value past the table's end out of range is refused.
 TEST_P(LookupTable, FilesWrittenElsewhereLoad) {
     const uint32_t port = lastPort();
@@ -646,6 +646,11 @@ TEST_P(LookupTable, FilesWrittenElsewhereLoad) {
         const size_t end = text.find("\r\n", at + 2);
         text.insert(end + 2, "nrOfElements=" + std::to_string(size()) + ";\r\nformat=0;\r\ncreated=today;\r\n");
     }
+    // Sections that are no table, before and after the tables, with rows and keys of their own.
+    const size_t firstSection = text.find(channel(0).section);
+    ASSERT_NE(firstSection, std::string::npos);
+    text.insert(firstSection, "[info]\r\ncreator=someone;\r\nnrOfElements=2;\r\n0,99;\r\n1,98;\r\n\r\n");
+    text += "\r\n[checksum]\r\n0,12345;\r\nid=7;\r\n";
     const std::string path = scratchFile(std::string(applet()) + "-elsewhere");
     writeFile(path, text);
     ASSERT_EQ(setText(kLutCustomFile, path, port), 0);

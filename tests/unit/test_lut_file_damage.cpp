@@ -140,7 +140,9 @@ TEST(LutFileDamage, DamagedFilesAreRefusedWhole) {
         {"cut inside the header", good.substr(0, 10)},
         {"section missing", replaced(good, "[green]", "[gray]")},
         {"section repeated", good + section("[red]", keys + rows)},
-        {"unknown section", good + section("[alpha]", keys + rows)},
+        // A table's rows and keys come from its own section only.
+        {"a table's last row in another section", replaced(good, "1,11;\n2,12;\n\n\n[green]", "1,11;\n[info]\n2,12;\n\n\n[green]")},
+        {"a table's keys in another section", replaced(good, "[red]\n\nid=0;\nnrOfElements=3;", "[info]\nid=0;\nnrOfElements=3;\n[red]\n\n")},
         {"section name with text", replaced(good, "[red]\n", "[red] x\n")},
         {"count missing", replaced(good, "nrOfElements=3;\n", "")},
         {"count too small", replaced(good, "nrOfElements=3;", "nrOfElements=2;")},
@@ -254,6 +256,11 @@ TEST(LutFileDamage, FilesWrittenElsewhereAreRead) {
                   "0,10;\n1,11;\n2,12;\nnrOfElements=3;\nformat=0;\nnumber=7;\n")},
         {"other keys before the first section", replaced(good, "\n\n[red]", "\ncreator=someone;\n[red]")},
         {"blanks around section lines", replaced(good, "[green]\n", "  [green] \t\n")},
+        // Sections that are no table, with whatever they hold, before, between and after the tables.
+        {"another section first", replaced(good, "\n\n[red]", "\n[info]\ncreator=someone;\nid=9;\nnrOfElements=1;\n0,99;\n\n[red]")},
+        {"another section between", replaced(good, "2,12;\n\n\n[green]", "2,12;\n\n[alpha]\n0,1;\n1,2;\nnumber=3;\n\n[green]")},
+        {"another section last", good + "[info]\nnrOfElements=5;\n0,1;\n3,4;\ntext\n"},
+        {"an unnamed section", good + "[]\n0,1;\n"},
         {"CR LF line ends", [&] {
              std::string crlf;
              for (char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
