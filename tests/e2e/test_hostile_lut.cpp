@@ -151,7 +151,8 @@ TEST_P(HostileLut, DamagedFilesAreRefusedAndChangeNothing) {
         {"rows swapped", replaced(good, "\r\n5,", "\r\n6,", firstSection)},
         {"row beyond the count", good + "\r\n" + std::to_string(size) + ",0;\r\n"},
         {"section repeated", good + good.substr(lastSection)},
-        {"unknown section", good + "\r\n[alpha]\r\n"},
+        // Rows under a section that is no table belong to none.
+        {"rows moved under another section", replaced(good, "\r\n5,", "\r\n[alpha]\r\n5,", lastSection)},
         {"NUL in a row", replaced(good, "\r\n5,", std::string("\r\n5\0,", 5), firstSection)},
         {"lone carriage returns", [&] {
              std::string text = good;
