@@ -33,6 +33,19 @@ R guarded(R onOtherFailure, F&& f) noexcept {
     }
 }
 
+// Save and load store their result as the last error themselves; a failure that escapes
+// them (memory that ran out part-way) is stored here, so that the two still agree.
+template <typename F>
+int32_t guardedFileOperation(FgGwWrapper* object, int32_t onOtherFailure, F&& f) noexcept {
+    try {
+        return f();
+    } catch (int32_t code) {
+        return object->setLastError(code);
+    } catch (...) {
+        return object->setLastError(onOtherFailure);
+    }
+}
+
 // A pass-through to the host function at `position` with the host-side handle.
 template <typename Fn, typename R, typename... Args>
 R passThrough(void** slot, HostFunctionTable::Position position, Args... args) noexcept {
@@ -99,13 +112,15 @@ KORV_EXPORT int32_t Fg_getNrOfParameter(void** slot) {
 KORV_EXPORT int32_t Fg_saveConfig(void** slot, const char* fileName) {
     FgGwWrapper* object = objectOf(slot);
     if (!object) return err::NullSlot;
-    return guarded<int32_t>(err::FileAccess, [&] { return object->saveConfig(object->getHostHandle(), fileName); });
+    return guardedFileOperation(object, err::FileAccess,
+                                [&] { return object->saveConfig(object->getHostHandle(), fileName); });
 }
 
 KORV_EXPORT int32_t Fg_loadConfig(void** slot, const char* fileName) {
     FgGwWrapper* object = objectOf(slot);
     if (!object) return err::NullSlot;
-    return guarded<int32_t>(err::ConfigRejected, [&] { return object->loadConfig(object->getHostHandle(), fileName); });
+    return guardedFileOperation(object, err::ConfigRejected,
+                                [&] { return object->loadConfig(object->getHostHandle(), fileName); });
 }
 
 KORV_EXPORT int32_t Fg_getParameterInfoXML(void** slot, int32_t port, char* buffer, uint64_t* size) {

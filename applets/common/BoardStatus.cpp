@@ -115,9 +115,7 @@ void applyTimeout(const ParameterAccess& a, const SetValue& v) {
     if (!applet.hostReady(wrapper::HostFunctionTable::Fg_setParameterWithType))
         throw err::HostFunctionMissing;
     const uint32_t value = static_cast<uint32_t>(v.integer);
-    applet.noteHostWrite(kTimeout, &value, static_cast<uint32_t>(a.process), TypeUInt32);
-    if (const int32_t code = applet.hostSetParameterWithType(kTimeout, &value, static_cast<uint32_t>(a.process),
-                                                             TypeUInt32))
+    if (const int32_t code = applet.hostWrite(kTimeout, &value, static_cast<uint32_t>(a.process), TypeUInt32))
         throw code;
 }
 

@@ -152,12 +152,22 @@ FgGwWrapperImpl::ParameterSnapshot FgGwWrapperImpl::takeSnapshot() {
     return snapshot;
 }
 
-void FgGwWrapperImpl::restoreSnapshot(const ParameterSnapshot& snapshot) {
-    processValues = snapshot.caches;
-    designMetadata = snapshot.metadata;
-    boardOutputSelects = snapshot.outputSelects;
-    familyStates.clear();
-    for (const auto& family : snapshot.families) familyStates.push_back(family ? family->clone() : nullptr);
+FgGwWrapperImpl::ParameterSnapshot FgGwWrapperImpl::copyOf(const ParameterSnapshot& snapshot) {
+    ParameterSnapshot copy;
+    copy.caches = snapshot.caches;
+    copy.metadata = snapshot.metadata;
+    copy.outputSelects = snapshot.outputSelects;
+    for (const auto& family : snapshot.families) copy.families.push_back(family ? family->clone() : nullptr);
+    copy.nodes = snapshot.nodes;
+    return copy;
+}
+
+void FgGwWrapperImpl::restoreSnapshot(ParameterSnapshot&& snapshot) noexcept {
+    // Moved in, so that putting the state back needs no memory (it may have run out).
+    processValues = std::move(snapshot.caches);
+    designMetadata = std::move(snapshot.metadata);
+    boardOutputSelects = std::move(snapshot.outputSelects);
+    familyStates = std::move(snapshot.families);
     for (const ParameterSnapshot::Node& kept : snapshot.nodes) {
         kept.node->access = kept.access;
         if (limitsAreValues(kept.node->type)) std::memcpy(kept.node->typePart, kept.part, sizeof kept.part);
@@ -336,6 +346,15 @@ std::vector<size_t> applyPort(FgGwWrapperImpl& applet, int32_t port, const std::
 }  // namespace
 
 bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
+    try {
+        return loadPortSections(reader);
+    } catch (...) {
+        // Before the first change (memory ran out while the file was read): nothing to undo.
+        return false;
+    }
+}
+
+bool FgGwWrapperImpl::loadPortSections(wrapper::Fg_ConfigFileParser& reader) {
     // Every key is read before anything changes: a file that lacks a key changes nothing.
     std::vector<std::vector<LoadedKey>> ports(static_cast<size_t>(definition.portCount));
     // Only the keys read here are indexed, however many keys a section holds.
@@ -363,7 +382,7 @@ bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
     // setters' rules need (the bounds at their widest), then sets the keys refused in
     // earlier tries, then the rest in file order. The file is refused, and the state before
     // it put back, only when a try refuses no key that an earlier one did not.
-    const ParameterSnapshot before = takeSnapshot();
+    ParameterSnapshot before = takeSnapshot();
     const RaisedFlag loadingNow(loading);
     struct Journal {
         DesignJournal& journal;
@@ -386,14 +405,15 @@ bool FgGwWrapperImpl::loadAppletConfig(wrapper::Fg_ConfigFileParser& reader) {
                 }
             }
             if (complete) return true;
-            restoreSnapshot(before);
             // The first try had no passage: the next one may still get further.
-            if (!progress && passage) return false;
+            if (!progress && passage) break;
+            restoreSnapshot(copyOf(before));
         }
-    } catch (int32_t) {
-        restoreSnapshot(before);
-        return false;
+    } catch (...) {
+        // Whatever ends a try part-way (a code, memory that runs out) refuses the file.
     }
+    restoreSnapshot(std::move(before));
+    return false;
 }
 
 int32_t FgGwWrapperImpl::saveConfig(host::Handle handle, const char* fileName) {

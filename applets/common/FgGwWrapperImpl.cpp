@@ -414,7 +414,7 @@ const char* FgGwWrapperImpl::getEventName(uint64_t mask) {
 int32_t FgGwWrapperImpl::setDirectParameter(int32_t id, const void* value, uint32_t dma, int32_t type) {
     if (id > kDirectDesignBase) {
         if (!hostReady(HostFunctionTable::Fg_setParameterWithType)) return err::HostFunctionMissing;
-        return hostSetParameterWithType(id - kDirectDesignBase, value, dma, type);
+        return hostWrite(id - kDirectDesignBase, value, dma, type);
     }
     const uint32_t reg = static_cast<uint32_t>(id - kDirectRegisterBase);
     // The width decides how many bytes the value has, so it is asked before the write.

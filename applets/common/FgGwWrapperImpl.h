@@ -153,18 +153,24 @@ public:
         if (designJournal.recording()) [[unlikely]]
             designJournal.note(hostDesign, parameter.id, dma, type, value);
         if (const int32_t code = hostDesign.set(hostDesign.handle, parameter.id, value, dma, type)) throw code;
+        knownDesign.remember(parameter.id, dma, type, value);
     }
     void designGet(DesignParameter parameter, void* value, uint32_t dma, int32_t type) {
         if (!value) throw err::InvalidParameter;
         if (!hostDesign.get) throw err::HostFunctionMissing;
         if (const int32_t code = hostDesign.get(hostDesign.handle, parameter.id, value, dma, type)) throw code;
+        knownDesign.remember(parameter.id, dma, type, value);
     }
     // Takes the host's design-parameter set and get once the host is bound.
     void bindHostDesignAccess();
-    // A write to the host that does not go through designSet (a parameter the host owns,
-    // a trash switch by its host id) tells the load's journal first.
-    void noteHostWrite(int32_t id, const void* value, uint32_t dma, int32_t type) {
+    // A write to the host by its own id, past designSet (a parameter the host owns, a trash
+    // switch, direct design access): the load's journal and what the object knows of the
+    // design follow it all the same. The host's code is the result.
+    int32_t hostWrite(int32_t id, const void* value, uint32_t dma, int32_t type) {
         if (designJournal.recording()) designJournal.note(hostDesign, id, dma, type, value);
+        const int32_t code = hostSetParameterWithType(id, value, dma, type);
+        if (code == 0) knownDesign.remember(id, dma, type, value);
+        return code;
     }
     void designSetU32(DesignParameter parameter, uint32_t value, uint32_t dma) {
         designSet(parameter, &value, dma, TypeUInt32);
@@ -220,8 +226,11 @@ public:
 
 private:
     struct ParameterSnapshot;
+    // The port sections of a configuration file brought into effect, all or nothing.
+    bool loadPortSections(wrapper::Fg_ConfigFileParser& reader);
     ParameterSnapshot takeSnapshot();
-    void restoreSnapshot(const ParameterSnapshot& snapshot);
+    static ParameterSnapshot copyOf(const ParameterSnapshot& snapshot);
+    void restoreSnapshot(ParameterSnapshot&& snapshot) noexcept;
     // Ids above these reach registers (with direct register access on) and the host's
     // design parameters.
     static constexpr int32_t kDirectRegisterBase = 1000000;
@@ -303,7 +312,8 @@ private:
     bool nodesIndexed = false;                // the entries hold their nodes
     uint64_t limitRunNumber = 0;
     HostDesignAccess hostDesign;
-    DesignJournal designJournal;  // recording while a configuration load runs
+    KnownDesignValues knownDesign;            // what the object wrote to or read from the design
+    DesignJournal designJournal{knownDesign};  // recording while a configuration load runs
     std::map<std::string, int32_t, std::less<>> slotByName;
     RememberedDesignIds rememberedIds;  // beside the id table: the ids of the names routines used
     std::vector<std::unique_ptr<FamilyState>> familyStates;  // by family key

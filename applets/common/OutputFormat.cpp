@@ -56,8 +56,7 @@ void writeTrashSwitch(FgGwWrapperImpl& applet, int32_t process, int32_t id, uint
     const int32_t dma = traitsOf(applet).inputDma;
     const uint32_t dmaIndex = static_cast<uint32_t>(dma < 0 ? process : dma);
     if (id <= 0) throw err::NotAvailable;
-    applet.noteHostWrite(id, &value, dmaIndex, TypeUInt32);
-    if (applet.hostSetParameterWithType(id, &value, dmaIndex, TypeUInt32) != 0) throw err::NotAvailable;
+    if (applet.hostWrite(id, &value, dmaIndex, TypeUInt32) != 0) throw err::NotAvailable;
 }
 
 // Runs one setter's writes; a failure after the first write of the outermost setter

@@ -271,6 +271,65 @@ TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
     EXPECT_GT(cases, 0);
 }
 
+// A refused load whose journal cannot read a value it replaces (a word the design does
+// not give back, once or for good) still puts that value back, from what the object last
+// wrote there or read; a load that succeeds is not refused for such a read.
+TEST_P(ConfigurationStates, RefusedLoadWithFailedReadsPutsEveryDesignValueBack) {
+    const std::string lastSection = std::string("[Port ") + static_cast<char>('A' + lastPort()) + "]";
+    constexpr int kFailedReads = 4;
+    int cases = 0;
+    for (int state = 0; state < kRefusedLoadStates; ++state) {
+        std::mt19937_64 random(static_cast<uint64_t>(state) * 7717u + 5u);
+        reopen();
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<std::string> fileSets = modeHistory(boards[0], state + 1, random);
+        const std::vector<std::string> history = modeHistory(boards[1], state, random);
+        SCOPED_TRACE("state " + std::to_string(state) + ": " + joined(history) + "; file from " + joined(fileSets));
+        const std::string goodPath = save(boards[0], "good");
+        std::string text = readFile(goodPath);
+        const size_t section = text.find(lastSection);
+        ASSERT_NE(section, std::string::npos);
+        const size_t at = text.find("\nFG_TIMEOUT=", section) + 1;
+        ASSERT_NE(at, 0u);
+        text.replace(at, text.find(';', at) + 1 - at, "FG_TIMEOUT=-5;");
+        const std::string path = tempPath(std::string(applet()) + "-refused") + ".mcf";
+        writeFile(path, text);
+        const ObjectPicture before = pictureOf(boards[1], kTargetBoard, ports(), designFile());
+        // The design values the load writes on its way to the refusal.
+        host().simhost_clearLog();
+        ASSERT_EQ(host().Fg_loadConfig(boards[1], path.c_str()), err::ConfigRejected);
+        std::vector<std::string> written;
+        for (const SimLogEntry& e : host().log(SimAccessSet))
+            if (e.board == static_cast<int32_t>(kTargetBoard) &&
+                std::find(written.begin(), written.end(), e.name) == written.end())
+                written.push_back(e.name);
+        ASSERT_FALSE(written.empty());
+        ASSERT_EQ(before.differencesTo(pictureOf(boards[1], kTargetBoard, ports(), designFile())),
+                  std::vector<std::string>{});
+        for (int k = 0; k <= kFailedReads; ++k) {
+            // Single words, once or for good; last, every word for good.
+            std::string what = "every word";
+            if (k < kFailedReads) {
+                what = written[random() % written.size()];
+                host().simhost_failAccess(what.c_str(), SimAccessGet, -4711, k % 2 == 0 ? 1 : -1);
+            } else {
+                for (const std::string& name : written) host().simhost_failAccess(name.c_str(), SimAccessGet, -4711, -1);
+            }
+            SCOPED_TRACE("reads refused: " + what);
+            EXPECT_EQ(host().Fg_loadConfig(boards[1], path.c_str()), err::ConfigRejected);
+            host().simhost_clearSwitches();
+            EXPECT_EQ(before.differencesTo(pictureOf(boards[1], kTargetBoard, ports(), designFile())),
+                      std::vector<std::string>{});
+            ++cases;
+        }
+        // The good file loads although the journal's first read of each word it writes fails.
+        for (const std::string& name : written) host().simhost_failAccess(name.c_str(), SimAccessGet, -4711, 1);
+        EXPECT_EQ(host().Fg_loadConfig(boards[1], goodPath.c_str()), 0) << "the good file, first reads refused";
+        host().simhost_clearSwitches();
+    }
+    EXPECT_GT(cases, 0);
+}
+
 KORV_APPLET_SUITE(ConfigurationStates, applets());
 
 }  // namespace
