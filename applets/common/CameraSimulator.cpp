@@ -346,10 +346,13 @@ void checkSimulatorLineGap(const ParameterAccess& a, const SetValue& v) {
     if (v.integer < 0 || v.integer > limit) throw err::OutOfRange;
 }
 
+// Only the pixel-frequency mode counts a line gap (the rate modes drop it, and report and
+// save it as 0): in the other modes the gap is kept for that mode and the line has none.
 void applySimulatorLineGap(const ParameterAccess& a, const SetValue& v) {
+    const bool counted = selectMode(a.applet, a.process) == ModePixelFrequency;
     withWriteBack([&](WriteBack& back) {
-        writeSimulatorWidth(a.applet, a.process, timingWidth(a.applet, a.process), static_cast<uint32_t>(v.integer),
-                            back);
+        writeSimulatorWidth(a.applet, a.process, timingWidth(a.applet, a.process),
+                            counted ? static_cast<uint32_t>(v.integer) : 0, back);
     });
 }
 
@@ -387,7 +390,14 @@ void checkSimulatorPixelFrequency(const ParameterAccess& a, const SetValue& v) {
     activeWordsOf(traitsOf(a.applet), v.real);
 }
 
+// A rate paces the simulator only in its own select mode. Set in another mode it is kept
+// for when its mode is chosen, and the design goes on at the pace of the mode in force:
+// written there, it would set a pace that mode's own rate cannot give (and a file cannot
+// carry), a frame rate above that mode's bound, say.
+bool pacesNow(const ParameterAccess& a, int64_t mode) { return selectMode(a.applet, a.process) == mode; }
+
 void applySimulatorPixelFrequency(const ParameterAccess& a, const SetValue& v) {
+    if (!pacesNow(a, ModePixelFrequency)) return;
     const SimulatorTraits& t = traitsOf(a.applet);
     const uint32_t active = activeWordsOf(t, v.real);
     FgGwWrapperImpl& applet = a.applet;
@@ -416,6 +426,7 @@ void checkSimulatorLineRate(const ParameterAccess& a, const SetValue& v) {
 }
 
 void applySimulatorLineRate(const ParameterAccess& a, const SetValue& v) {
+    if (!pacesNow(a, ModeLineRate)) return;
     const SimulatorTraits& t = traitsOf(a.applet);
     FgGwWrapperImpl& applet = a.applet;
     const int32_t p = a.process;
@@ -446,6 +457,11 @@ void checkSimulatorFrameRate(const ParameterAccess& a, const SetValue& v) {
 }
 
 void applySimulatorFrameRate(const ParameterAccess& a, const SetValue& v) {
+    // The switch to frame-rate mode takes the frame rate kept here.
+    if (!pacesNow(a, ModeFrameRate)) {
+        a.applet.metadata(a.process).simulatorFrameRate = v.real;
+        return;
+    }
     const SimulatorTraits& t = traitsOf(a.applet);
     const uint32_t height = cachedU32(a.applet, a.process, Height);
     FgGwWrapperImpl& applet = a.applet;

@@ -330,7 +330,145 @@ TEST_P(ConfigurationStates, RefusedLoadWithFailedReadsPutsEveryDesignValueBack) 
     EXPECT_GT(cases, 0);
 }
 
+// --- Camera simulator ---------------------------------------------------------------------
+
+constexpr const char* kSimulatorPrefix = "FG_CAMERASIMULATOR_";
+constexpr int kSimulatorHistories = 24;
+constexpr int kSimulatorSets = 30;
+
+class SimulatorStates : public ConfigurationStates {
+protected:
+    // One set of a simulator parameter by name; 0 or the code of a refusal.
+    int32_t setSimulator(Fg_Struct* h, const std::string& name, uint32_t port, const NodeValue& v) {
+        const ParameterInfoNode* n = findNode(host().Fg_getParameterInfo(h, static_cast<int32_t>(port)), name.c_str());
+        return n ? setNodeValue(h, *n, v, port) : err::InvalidParameter;
+    }
+    // Random sets of the simulator's parameters, also where their nodes show them read only
+    // (the setters take them all the same).
+    std::vector<std::string> randomSimulatorSets(Fg_Struct* h, std::mt19937_64& random) {
+        std::vector<std::pair<uint32_t, const ParameterInfoNode*>> nodes;
+        for (uint32_t port : ports())
+            walkForest(host().Fg_getParameterInfo(h, static_cast<int32_t>(port)),
+                       [&](const ParameterInfoNode& n, const ParameterInfoNode*) {
+                           if (n.parameterName && std::string(n.parameterName).rfind(kSimulatorPrefix, 0) == 0 &&
+                               n.type != wrapper::NodeTypeCategory && std::string(n.parameterName) != "FG_CAMERASIMULATOR_ACTIVE" &&
+                               std::string(n.parameterName) != "FG_CAMERASIMULATOR_PASSIVE")
+                               nodes.push_back({port, &n});
+                       });
+        std::vector<std::string> made;
+        for (int i = 0; i < kSimulatorSets && !nodes.empty(); ++i) {
+            const auto& [port, n] = nodes[random() % nodes.size()];
+            const NodeValue v = randomValue(*n, random);
+            if (setNodeValue(h, *n, v, port) == 0)
+                made.push_back(std::string(n->parameterName) + "@" + std::to_string(port) + "=" + v.shown());
+        }
+        return made;
+    }
+    // The simulator's parameters and design words of a board. On another board the repeat
+    // divisor counts only where the pixel frequency paces the simulator.
+    std::vector<std::string> simulatorPicture(Fg_Struct* h, uint32_t board, bool everyWord) {
+        std::vector<std::string> out;
+        for (const std::string& line : valuesOf(h, ports()).lines)
+            if (line.rfind(kSimulatorPrefix, 0) == 0) out.push_back(line);
+        for (const DesignParameter& d : designFile().parameters) {
+            if (d.isTable() || d.name.find("CameraSimulator_") == std::string::npos) continue;
+            if (!everyWord && d.name.find("RepeatPat_Divisor") != std::string::npos) {
+                const std::string mode = host().designValue(board, d.name.substr(0, d.name.find("CameraSimulator_")) +
+                                                                       "CameraSimulator_ControlPixelClock_Mode");
+                if (mode != "0") continue;
+            }
+            out.push_back(d.name + " = " + host().designValue(board, d.name));
+        }
+        return out;
+    }
+    static std::vector<std::string> changed(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+        if (before.size() != after.size()) return {"the pictures differ in size"};
+        std::vector<std::string> out;
+        for (size_t i = 0; i < before.size(); ++i)
+            if (before[i] != after[i]) out.push_back(before[i] + " -> " + after[i]);
+        return out;
+    }
+    // Saves board 0's state, loads it onto board 0 itself and onto board 1; both read back
+    // every simulator parameter and design word as board 0 had them.
+    void expectRoundTrip() {
+        const std::vector<std::string> before = simulatorPicture(boards[0], kSourceBoard, true);
+        const std::string path = save(boards[0], "simulator");
+        EXPECT_EQ(host().Fg_loadConfig(boards[0], path.c_str()), 0) << "onto its own object";
+        EXPECT_EQ(changed(before, simulatorPicture(boards[0], kSourceBoard, true)), std::vector<std::string>{})
+            << "onto its own object";
+        EXPECT_EQ(host().Fg_loadConfig(boards[1], path.c_str()), 0) << "onto another board";
+        EXPECT_EQ(changed(simulatorPicture(boards[0], kSourceBoard, false),
+                          simulatorPicture(boards[1], kTargetBoard, false)),
+                  std::vector<std::string>{})
+            << "onto another board";
+    }
+};
+
+// States reached by a rate set outside its own select mode, a gap set where the mode does
+// not count it, rates at and beyond the bounds of the other modes.
+TEST_P(SimulatorStates, StatesReachedBySetsLoadBack) {
+    struct Set {
+        const char* name;
+        double value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Set> sets;
+    };
+    const Case cases[] = {
+        {"pixel frequency in frame-rate mode, wide lines",
+         {{"SELECT_MODE", 2}, {"WIDTH", 60000}, {"PIXEL_FREQUENCY", 500}}},
+        {"line rate in frame-rate mode, tall frames, wide lines",
+         {{"SELECT_MODE", 2}, {"HEIGHT", 65536}, {"LINERATE", 20}, {"WIDTH", 200000}}},
+        {"line gap in line-rate mode", {{"SELECT_MODE", 1}, {"LINE_GAP", 22}}},
+        {"slowest line rate in frame-rate mode", {{"SELECT_MODE", 2}, {"LINERATE", 0.1}}},
+        {"line and frame rate in pixel-frequency mode",
+         {{"SELECT_MODE", 0}, {"LINE_GAP", 16}, {"LINERATE", 1000}, {"FRAMERATE", 5}}},
+        {"pixel frequency and frame rate in line-rate mode",
+         {{"SELECT_MODE", 1}, {"PIXEL_FREQUENCY", 40}, {"FRAMERATE", 3}}},
+        {"frame rate in line-rate mode, then back to frame-rate mode",
+         {{"SELECT_MODE", 1}, {"FRAMERATE", 3}, {"SELECT_MODE", 2}}},
+        {"pixel frequency in frame-rate mode, then pixel-frequency mode",
+         {{"SELECT_MODE", 2}, {"PIXEL_FREQUENCY", 7}, {"SELECT_MODE", 0}}},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t port : ports()) {
+            SCOPED_TRACE(std::string(c.what) + " on port " + std::to_string(port));
+            reopen();
+            ASSERT_FALSE(HasFatalFailure());
+            std::string made;
+            for (const Set& set : c.sets) {
+                const std::string name = std::string(kSimulatorPrefix) + set.name;
+                const ParameterInfoNode* n =
+                    findNode(host().Fg_getParameterInfo(boards[0], static_cast<int32_t>(port)), name.c_str());
+                ASSERT_NE(n, nullptr) << name;
+                NodeValue v;
+                v.real = n->type == wrapper::NodeTypeDouble;
+                v.number = set.value;
+                v.integer = static_cast<int64_t>(set.value);
+                made += " " + name + "=" + v.shown() + (setNodeValue(boards[0], *n, v, port) == 0 ? "" : " (refused)");
+            }
+            SCOPED_TRACE(made);
+            expectRoundTrip();
+        }
+    }
+}
+
+TEST_P(SimulatorStates, RandomHistoriesLoadBack) {
+    for (int history = 0; history < kSimulatorHistories; ++history) {
+        std::mt19937_64 random(static_cast<uint64_t>(history) * 1000003u + 11u);
+        reopen();
+        ASSERT_FALSE(HasFatalFailure());
+        // The other board has a history of its own, so that what the file does not carry differs.
+        const std::vector<std::string> other = randomSimulatorSets(boards[1], random);
+        const std::vector<std::string> sets = randomSimulatorSets(boards[0], random);
+        SCOPED_TRACE("history " + std::to_string(history) + ": " + joined(sets) + "; other board: " + joined(other));
+        expectRoundTrip();
+    }
+}
+
 KORV_APPLET_SUITE(ConfigurationStates, applets());
+KORV_APPLET_SUITE(SimulatorStates, appletsWith(&AppletFacts::simulator));
 
 }  // namespace
 }  // namespace korv::test

@@ -612,6 +612,7 @@ TEST_P(CameraSimulator, FailedDesignWriteRestoresCacheAndDesign) {
         double value;
         bool real;
         const char* failing;
+        int32_t mode = 0;  // the select mode the set is made in
     };
     const Case cases[] = {
         {"pattern", kPattern, 1, false, "Y_Divisor"},
@@ -625,12 +626,15 @@ TEST_P(CameraSimulator, FailedDesignWriteRestoresCacheAndDesign) {
         {"select mode", kSelectMode, 1, false, "PixelFrequency_SequenceLength_ImageWidth"},
         {"select mode", kSelectMode, 2, false, "FrameGap_Number"},
         {"pixel frequency", kPixelFrequency, 100.0, true, "PixelFrequency_SequenceLength_ImageWidth"},
-        {"line rate", kLineRate, 20000.0, true, "LineGap_Number"},
-        {"frame rate", kFrameRate, 20.0, true, "Size_ImageHeight"},
+        {"line rate", kLineRate, 20000.0, true, "LineGap_Number", 1},
+        {"frame rate", kFrameRate, 20.0, true, "Size_ImageHeight", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " with " + c.failing + " refused");
         pixelFrequencyMode(16, 4);
+        if (c.mode != 0) {
+            ASSERT_EQ(setInt(kSelectMode, c.mode), 0);
+        }
         const bool integer = !c.real;
         const double before = integer ? getI32(c.id) : getDouble(c.id);
         const std::vector<Write> words = simulatorWords(prefix(0));
@@ -639,6 +643,7 @@ TEST_P(CameraSimulator, FailedDesignWriteRestoresCacheAndDesign) {
         host().simhost_clearSwitches();
         EXPECT_EQ(integer ? getI32(c.id) : getDouble(c.id), before);
         EXPECT_EQ(simulatorWords(prefix(0)), words);
+        if (c.mode != 0) continue;
         // The geometry in force is the old one too: the gaps still count.
         EXPECT_EQ(getU32(kWidth), whole(1024));
         EXPECT_EQ(getU32(kLineGap), whole(16));
@@ -646,6 +651,58 @@ TEST_P(CameraSimulator, FailedDesignWriteRestoresCacheAndDesign) {
         // A refused select mode keeps pixel-frequency mode; the access flags show the refused mode's.
         if (c.id == kSelectMode) {
             EXPECT_EQ(node(0, c.value == 1 ? kLineRate : kFrameRate)->access, 7u);
+        }
+    }
+}
+
+// A rate set outside its own select mode, and a line gap where the mode counts none, are
+// kept for their mode: the simulator goes on at the pace and with the line of the mode in
+// force, which the rates read back as before; the switch to the rate's mode brings it in.
+TEST_P(CameraSimulator, RatesAndGapsOutsideTheirModeAreKeptForIt) {
+    struct Case {
+        const char* what;
+        int32_t mode;       // the mode the set is made in
+        const char* id;
+        double value;
+        int32_t ownMode;    // the mode that brings it into effect
+    };
+    const Case cases[] = {
+        {"line rate in pixel-frequency mode", 0, kLineRate, 5000.0, 1},
+        {"frame rate in pixel-frequency mode", 0, kFrameRate, 5.0, 2},
+        {"pixel frequency in line-rate mode", 1, kPixelFrequency, 20.0, 0},
+        {"frame rate in line-rate mode", 1, kFrameRate, 3.0, 2},
+        {"pixel frequency in frame-rate mode", 2, kPixelFrequency, 20.0, 0},
+        {"line rate in frame-rate mode", 2, kLineRate, 0.1, 1},
+        {"line gap in line-rate mode", 1, kLineGap, 24.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pixelFrequencyMode();
+        ASSERT_EQ(setInt(kSelectMode, c.mode), 0);
+        const std::vector<Write> words = simulatorWords(prefix(0));
+        const double lineRate = getDouble(kLineRate), frameRate = getDouble(kFrameRate);
+        const bool gap = c.id == kLineGap;
+        ASSERT_EQ(gap ? setInt(c.id, static_cast<int64_t>(c.value)) : setDouble(c.id, c.value), 0);
+        EXPECT_EQ(simulatorWords(prefix(0)), words);
+        EXPECT_EQ(getDouble(kLineRate), lineRate);
+        EXPECT_EQ(getDouble(kFrameRate), frameRate);
+        EXPECT_EQ(getU32(kLineGap), 0u);
+        ASSERT_EQ(setInt(kSelectMode, c.ownMode), 0);
+        switch (c.ownMode) {
+        case 0:
+            if (gap) {
+                EXPECT_EQ(getU32(kLineGap), whole(24));
+            } else {
+                EXPECT_EQ(design("PixelFrequency_ActivePixel_Number"), std::to_string(activeWords(c.value)));
+            }
+            break;
+        case 1:
+            EXPECT_EQ(design("PixelFrequency_SequenceLength_ImageWidth"),
+                      std::to_string(static_cast<uint32_t>(1.0 / (c.value * kTick) + 0.5)));
+            break;
+        default:
+            EXPECT_EQ(design("PixelFrequency_SequenceLength_ImageWidth"), std::to_string(lineTicks(c.value, 1024)));
+            break;
         }
     }
 }
