@@ -1,8 +1,5 @@
 // The base class's file and XML operations: configuration file save and load (the
 // header section here, the port sections by the applet) and the GenApi description.
-#include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -14,49 +11,22 @@
 
 namespace korv::wrapper {
 
-namespace {
-
-// A name beside the target that no other save uses at the same time: the thread, a
-// count and the clock. The file is created exclusively, so a clash is noticed.
-std::string temporaryNameFor(const std::string& target, uint32_t attempt) {
-    static std::atomic<uint32_t> counter{0};
-    const auto clock = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    return target + "." + std::to_string(platform::currentThreadId()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(clock % 1000000007u) + "-" + std::to_string(attempt) + ".part";
-}
-
-}  // namespace
-
 // Numbers are written and read without the process locale, so nothing here touches it.
 int32_t FgGwWrapper::saveConfig(host::Handle, const char* fileName) {
     if (!Fg_ConfigFileParser::checkFileType(fileName)) return setLastError(err::FileAccess);
-    // Written beside the target under a name of its own and moved over the target once
-    // complete: a failed save never leaves a file that will not load nor destroys the one
-    // that was there, and two saves to one path at once each move a whole file.
-    const std::string target = fileName;
-    std::string partial;
-    bool complete = false;
-    {
-        Fg_ConfigFileParser parser(nullptr, nullptr, false);
-        bool opened = false;
-        for (uint32_t attempt = 0; attempt < 16 && !opened; ++attempt) {
-            partial = temporaryNameFor(target, attempt);
-            opened = parser.setSaveFile(partial.c_str(), true);
-        }
-        if (!opened) return setLastError(err::FileAccess);
-        parser.writeConfigFileHeader();
-        parser.writeConfigFile("Hersteller", vendorName());
-        parser.writeConfigFile("Typ", appletName());
-        parser.writeConfigFile("Version", wrapperVersion());
-        parser.writeConfigFileIntKey("LoadAppletId", loadAppletId());
-        parser.writeConfigFileIntKey("AktivePort", 0);
-        const bool allKeys = saveAppletConfig(parser);
-        complete = parser.close() && allKeys;
-    }
-    if (!complete || !platform::replaceFile(partial.c_str(), target.c_str())) {
-        std::remove(partial.c_str());
+    // The whole text is made before the file is touched, so a save that fails on the way
+    // leaves the file as it was; the platform then writes it as opening the file would.
+    Fg_ConfigFileParser parser(nullptr, nullptr, false);
+    parser.setSaveMemory();
+    parser.writeConfigFileHeader();
+    parser.writeConfigFile("Hersteller", vendorName());
+    parser.writeConfigFile("Typ", appletName());
+    parser.writeConfigFile("Version", wrapperVersion());
+    parser.writeConfigFileIntKey("LoadAppletId", loadAppletId());
+    parser.writeConfigFileIntKey("AktivePort", 0);
+    const bool allKeys = saveAppletConfig(parser);
+    if (!parser.close() || !allKeys || !platform::saveFile(fileName, parser.takeText()))
         return setLastError(err::FileAccess);
-    }
     return setLastError(0);
 }
 

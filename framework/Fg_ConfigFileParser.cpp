@@ -8,8 +8,8 @@
 #include <iterator>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
-#include "platform/Platform.h"
 
 namespace korv::wrapper {
 
@@ -248,14 +248,11 @@ bool TextFile::canRead(const char* path) {
 bool TextFile::open(const char* path, Mode mode) {
     close();
     if (path == nullptr) return false;
-    const bool writeOnly = mode == Mode::Write || mode == Mode::CreateNew;
+    const bool writeOnly = mode == Mode::Write;
     if (!writeOnly && !canRead(path)) return false;
-    if (mode == Mode::CreateNew) {
-        file_ = platform::createNewFile(path);
-    } else {
-        file_ = std::fopen(path, mode == Mode::Read ? "rb" : mode == Mode::ReadWrite ? "rb+" : "wb");
-    }
+    file_ = std::fopen(path, mode == Mode::Read ? "rb" : mode == Mode::ReadWrite ? "rb+" : "wb");
     if (file_ == nullptr) return false;
+    memoryText_.clear();
     readable_ = !writeOnly;
     writeFailed_ = false;
     written_ = false;
@@ -263,8 +260,26 @@ bool TextFile::open(const char* path, Mode mode) {
     return true;
 }
 
+void TextFile::openInMemory() {
+    close();
+    inMemory_ = true;
+    memoryText_.clear();
+    writeFailed_ = false;
+}
+
+std::string TextFile::takeMemoryText() { return std::exchange(memoryText_, std::string()); }
+
 bool TextFile::write(std::string_view text) {
     cacheState_ = CacheState::Stale;
+    if (inMemory_) {
+        for (size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n')) {
+            memoryText_.append(text.substr(0, lf));
+            memoryText_.append("\r\n");
+            text.remove_prefix(lf + 1);
+        }
+        memoryText_.append(text);
+        return true;
+    }
     if (file_ == nullptr) {
         writeFailed_ = true;
         return false;
@@ -301,6 +316,7 @@ bool TextFile::close() {
         // Only what was written can be lost.
         if ((!flushed || !closed) && written_) writeFailed_ = true;
     }
+    inMemory_ = false;
     readable_ = false;
     written_ = false;
     lastWasRead_ = false;
@@ -383,14 +399,19 @@ bool Fg_ConfigFileParser::checkFileType(const char* path) { return path != nullp
 
 bool Fg_ConfigFileParser::checkFileExist(const char* path) { return TextFile::canRead(path); }
 
-bool Fg_ConfigFileParser::setSaveFile(const char* path, bool createNew) {
+bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (!checkFileType(path)) return false;
     forgetLookups();
-    if (!file_.open(path, createNew ? TextFile::Mode::CreateNew : TextFile::Mode::Write)) {
+    if (!file_.open(path, TextFile::Mode::Write)) {
         traceError("cannot open the configuration file for writing");
         return false;
     }
     return true;
+}
+
+void Fg_ConfigFileParser::setSaveMemory() {
+    forgetLookups();
+    file_.openInMemory();
 }
 
 bool Fg_ConfigFileParser::close() { return file_.close(); }

@@ -4,7 +4,7 @@
 //
 // Also the text-file plumbing shared with LutFile: the CR LF writer with a sticky
 // failure flag, the reader that hands out the file in pieces of at most 255
-// characters, and locale-independent number texts.
+// characters, and locale-independent number texts. The writer may write to memory.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -84,8 +84,7 @@ public:
     // Longest line kept whole when a file is streamed.
     static constexpr size_t LineLimit = size_t{64} << 10;
 
-    // CreateNew: writing, to a file that must not exist yet.
-    enum class Mode { Read, ReadWrite, Write, CreateNew };
+    enum class Mode { Read, ReadWrite, Write };
 
     TextFile() = default;
     ~TextFile();
@@ -99,7 +98,10 @@ public:
     // Closes a file still held, then opens the path (binary: line ends are ours).
     // A successful open clears the write-failure flag.
     bool open(const char* path, Mode mode);
-    bool isOpen() const { return file_ != nullptr; }
+    // Closes a file still held; the writes that follow collect in memory, for
+    // takeMemoryText. Nothing can be read back.
+    void openInMemory();
+    bool isOpen() const { return file_ != nullptr || inMemory_; }
 
     // Writes the text with every "\n" as "\r\n" and flushes. False, and the sticky
     // failure flag set, when there is no file or the write or flush fails.
@@ -107,6 +109,8 @@ public:
     // Flushes and closes a held file. False when that or any earlier write failed.
     bool close();
     bool writeFailed() const { return writeFailed_; }
+    // What was written in memory since openInMemory, also after close; left empty.
+    std::string takeMemoryText();
 
     // Calls visit(const TextPiece&) for the pieces of the file from its start until
     // it returns false.
@@ -127,6 +131,8 @@ private:
     void streamNormalized(Take&& take);
 
     FILE* file_ = nullptr;
+    bool inMemory_ = false;
+    std::string memoryText_;
     bool readable_ = false;
     bool writeFailed_ = false;
     bool written_ = false;
@@ -296,8 +302,10 @@ public:
     static bool checkFileExist(const char* path);
 
     // Opens the path for writing (created or emptied); false for a wrong type or
-    // when it cannot be opened. With createNew the file must not exist yet.
-    bool setSaveFile(const char* path, bool createNew = false);
+    // when it cannot be opened.
+    bool setSaveFile(const char* path);
+    // Writes to memory instead of a file, for takeText once closed.
+    void setSaveMemory();
     bool isOpen() const { return file_.isOpen(); }
 
     // Writers; every write is flushed. A failed write (or no file) sets writeFailed().
@@ -315,6 +323,8 @@ public:
     // Flushes and closes the file; false when that or any earlier write failed. The
     // destructor closes too, but cannot report.
     bool close();
+    // The text written since setSaveMemory, line ends as a file holds them.
+    std::string takeText() { return file_.takeMemoryText(); }
 
     static int32_t getIntValue(const char* text, int32_t* value);
     static int32_t getIntValue(const char* text, uint64_t* value);

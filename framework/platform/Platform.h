@@ -81,13 +81,19 @@ std::optional<std::string> installRootFromEnvironment();
 // root null means installRoot(). Null when there is no root or the load fails.
 DynamicLibrary* loadLibraryFromRoot(const char* name, const char* root);
 
-// Creates the file and opens it for binary writing; null when it exists already (or
-// cannot be made). Two callers never both get the same new file.
-std::FILE* createNewFile(const char* path);
-
-// Moves the file `from` over `to` in one step, replacing `to` when it exists (which a
-// plain rename refuses on Windows). False when it cannot.
-bool replaceFile(const char* from, const char* to);
+// Writes `content` as the whole of the file that opening `path` for writing would write:
+// every symbolic link followed (a missing file is created, a dangling link's too), false
+// where that open would fail or the file is no regular one. The content goes to a new
+// file beside the target, made like it (mode, owner and group; on Windows its attributes
+// and security), that then takes the target's place in one step: a failed write leaves
+// the old file whole, and two writers at once each leave a whole file. Where no such file
+// can be made (no new name in the folder, an owner or group the process cannot give, more
+// than one hard link) the file is emptied and written in place, under a lock that makes
+// another such writer wait.
+bool saveFile(const char* path, std::string_view content);
+// A name beside `target` that no other save uses at the same time (creating it
+// exclusively still notices a clash): the thread, a count, the clock and the attempt.
+std::string besideName(std::string_view target, uint32_t attempt);
 
 // Environment variable, nullopt when unset.
 std::optional<std::string> getEnv(const char* name);

@@ -1,6 +1,8 @@
 // The parts of the platform services that read the same on every system: the
-// installation root, loading from it, the environment and the delay arithmetic.
+// installation root, loading from it, the environment, the delay arithmetic and the
+// names of files made beside a saved one.
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -179,6 +181,15 @@ int unloadModule(ModuleHandle& handle) {
     }
     handle = nullptr;
     return 0;
+}
+
+std::string besideName(std::string_view target, uint32_t attempt) {
+    static std::atomic<uint32_t> counter{0};
+    const auto clock = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::string name(target);
+    name += "." + std::to_string(currentThreadId()) + "-" + std::to_string(counter++) + "-" +
+            std::to_string(clock % 1000000007u) + "-" + std::to_string(attempt) + ".part";
+    return name;
 }
 
 int64_t preciseDelayTicks(int64_t frequency, const Delay& request) {

@@ -1,8 +1,13 @@
 // Platform services over POSIX and glibc: dlopen for modules, dladdr for the own
-// path, gettid for thread ids and the monotonic clock for the precise delay.
+// path, gettid for thread ids, the monotonic clock for the precise delay, and rename
+// or an in-place write under flock for saved files.
 #include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <link.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -69,6 +74,99 @@ ModuleHandle openModule(const std::string& path, std::string* error) {
 
 int64_t monotonicNanoseconds(const timespec& time) {
     return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// The name a symbolic link at `path` holds; nullopt when it cannot be read.
+std::optional<std::string> readLink(const std::string& path, off_t sizeHint) {
+    std::string target(static_cast<size_t>(sizeHint > 0 ? sizeHint : 255) + 1, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) return std::nullopt;
+        if (static_cast<size_t>(length) < target.size()) {
+            target.resize(static_cast<size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);  // the link changed since, or its size was not told
+    }
+}
+
+// The file that opening `path` would reach: symbolic links of the last component
+// followed, a relative one from the link's own folder. A name that does not exist (a
+// dangling link's target) is where opening would create the file. `found` describes
+// the file when there is one.
+std::optional<std::string> followLinks(std::string path, struct stat& found, bool& exists) {
+    for (int level = 0; level < 40; ++level) {  // the kernel's own limit
+        exists = ::lstat(path.c_str(), &found) == 0;
+        if (!exists || !S_ISLNK(found.st_mode)) return path;
+        std::optional<std::string> target = readLink(path, found.st_size);
+        if (!target || target->empty()) return std::nullopt;
+        if ((*target)[0] == '/') {
+            path = std::move(*target);
+        } else {
+            const size_t cut = path.rfind('/');
+            path = cut == std::string::npos ? std::move(*target) : path.substr(0, cut + 1) + *target;
+        }
+    }
+    return std::nullopt;
+}
+
+bool writeAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Neither waits for a pipe's reader nor takes a terminal; never follows a link that
+// appeared after followLinks.
+constexpr int OpenFlags = O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
+
+bool isPlainFile(int fd, struct stat& status) {
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+enum class Beside { Done, Failed, Unavailable };
+
+// Writes the content to a new file beside the target, given the mode, owner and group of
+// `old` (when there is one), and renames it over the target.
+Beside writeBeside(const std::string& target, const struct stat* old, std::string_view content) {
+    std::string name;
+    int fd = -1;
+    for (uint32_t attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        name = besideName(target, attempt);
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old != nullptr ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return Beside::Unavailable;
+    bool alike = true;
+    if (old != nullptr) {
+        // The mode last: a change of owner clears the set-id bits.
+        struct stat made {};
+        alike = ::fstat(fd, &made) == 0 &&
+                ((made.st_uid == old->st_uid && made.st_gid == old->st_gid) ||
+                 ::fchown(fd, old->st_uid, old->st_gid) == 0) &&
+                ::fchmod(fd, old->st_mode & 07777) == 0;
+    }
+    const bool written = alike && writeAll(fd, content);
+    const bool closed = ::close(fd) == 0;
+    if (alike && written && closed && ::rename(name.c_str(), target.c_str()) == 0) return Beside::Done;
+    ::unlink(name.c_str());
+    // A write that failed would fail in place as well, after emptying the file.
+    return alike && (!written || !closed) ? Beside::Failed : Beside::Unavailable;
+}
+
+// Empties the file and writes the content into it, as opening it for writing would.
+bool writeInPlace(int fd, std::string_view content) {
+    // Another writer in place waits; a file system without locks is written all the same.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    const bool written = ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, content);
+    return ::close(fd) == 0 && written;  // the lock goes with the descriptor
 }
 
 }  // namespace
@@ -180,12 +278,38 @@ std::string ownModulePath() {
     return path;
 }
 
-std::FILE* createNewFile(const char* path) {
-    return path != nullptr ? std::fopen(path, "wbx") : nullptr;
-}
-
-bool replaceFile(const char* from, const char* to) {
-    return from != nullptr && to != nullptr && std::rename(from, to) == 0;
+bool saveFile(const char* path, std::string_view content) {
+    if (path == nullptr) return false;
+    struct stat status {};
+    bool exists = false;
+    const std::optional<std::string> target = followLinks(path, status, exists);
+    // A pipe or a device is never opened: that could wait or act.
+    if (!target || (exists && !S_ISREG(status.st_mode))) return false;
+    // Whether the file may be written is judged by opening it for writing, without
+    // emptying it: the process's rights, a read-only file system, a running program.
+    int fd = ::open(target->c_str(), OpenFlags);
+    if (fd < 0 && errno != ENOENT) return false;
+    if (fd >= 0 && !isPlainFile(fd, status)) {
+        ::close(fd);
+        return false;
+    }
+    // A second hard link would keep the old content under its other name.
+    if (fd < 0 || status.st_nlink <= 1) {
+        const Beside beside = writeBeside(*target, fd >= 0 ? &status : nullptr, content);
+        if (beside != Beside::Unavailable) {
+            if (fd >= 0) ::close(fd);
+            return beside == Beside::Done;
+        }
+    }
+    if (fd < 0) {
+        fd = ::open(target->c_str(), OpenFlags | O_CREAT, 0666);
+        if (fd < 0) return false;
+        if (!isPlainFile(fd, status)) {
+            ::close(fd);
+            return false;
+        }
+    }
+    return writeInPlace(fd, content);
 }
 
 std::optional<std::string> getEnv(const char* name) {

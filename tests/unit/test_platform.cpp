@@ -276,58 +276,6 @@ TEST(PlatformTest, GetEnvTellsUnsetFromEmpty) {
     setEnv("KORV_TEST_LONG_VARIABLE", nullptr);
 }
 
-TEST(PlatformTest, ReplaceFileMovesOverAnExistingFile) {
-    const char* base = std::getenv("KORV_TEST_TMP");
-    const std::filesystem::path dir = std::filesystem::path(base != nullptr && *base != '\0'
-                                                                ? base
-                                                                : std::filesystem::temp_directory_path()) /
-                                      korv::test::uniqueName("korv_replace");
-    std::filesystem::create_directories(dir);
-    const std::string from = (dir / "new.mcf").string();
-    const std::string to = (dir / "old.mcf").string();
-    std::FILE* file = std::fopen(from.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("new", file);
-    std::fclose(file);
-    file = std::fopen(to.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("old", file);
-    std::fclose(file);
-
-    ASSERT_TRUE(platform::replaceFile(from.c_str(), to.c_str()));
-    EXPECT_FALSE(std::filesystem::exists(from));
-    file = std::fopen(to.c_str(), "rb");
-    ASSERT_NE(file, nullptr);
-    char text[8] = {};
-    EXPECT_EQ(std::fread(text, 1, sizeof text, file), 3u);
-    std::fclose(file);
-    EXPECT_STREQ(text, "new");
-    // Nothing to move, or nowhere to move it.
-    EXPECT_FALSE(platform::replaceFile(from.c_str(), to.c_str()));
-    EXPECT_FALSE(platform::replaceFile(to.c_str(), (dir / "no-such-dir" / "x.mcf").string().c_str()));
-    EXPECT_FALSE(platform::replaceFile(nullptr, to.c_str()));
-    std::filesystem::remove_all(dir);
-}
-
-TEST(PlatformTest, CreateNewFileRefusesAnExistingOne) {
-    const char* base = std::getenv("KORV_TEST_TMP");
-    const std::filesystem::path dir = std::filesystem::path(base != nullptr && *base != '\0'
-                                                                ? base
-                                                                : std::filesystem::temp_directory_path()) /
-                                      korv::test::uniqueName("korv_create");
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "new.mcf").string();
-    std::FILE* file = platform::createNewFile(path.c_str());
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(std::fwrite("a\nb", 1, 3, file), 3u);  // bytes as given, no line-end translation
-    EXPECT_EQ(std::fclose(file), 0);
-    EXPECT_EQ(std::filesystem::file_size(path), 3u);
-    EXPECT_EQ(platform::createNewFile(path.c_str()), nullptr);
-    EXPECT_EQ(platform::createNewFile((dir / "no-such-dir" / "x.mcf").string().c_str()), nullptr);
-    EXPECT_EQ(platform::createNewFile(nullptr), nullptr);
-    std::filesystem::remove_all(dir);
-}
-
 TEST(PreciseDelayTest, TicksCutNanosecondsToWholeMicrosecondsFirst) {
     struct Case {
         int64_t frequency;
