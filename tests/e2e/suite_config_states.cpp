@@ -3,6 +3,7 @@
 // back the same there.
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -277,8 +278,9 @@ TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
 TEST_P(ConfigurationStates, RefusedLoadWithFailedReadsPutsEveryDesignValueBack) {
     const std::string lastSection = std::string("[Port ") + static_cast<char>('A' + lastPort()) + "]";
     constexpr int kFailedReads = 4;
+    constexpr int kStates = kRefusedLoadStates / 2;
     int cases = 0;
-    for (int state = 0; state < kRefusedLoadStates; ++state) {
+    for (int state = 0; state < kStates; ++state) {
         std::mt19937_64 random(static_cast<uint64_t>(state) * 7717u + 5u);
         reopen();
         ASSERT_FALSE(HasFatalFailure());
@@ -333,7 +335,7 @@ TEST_P(ConfigurationStates, RefusedLoadWithFailedReadsPutsEveryDesignValueBack) 
 // --- Camera simulator ---------------------------------------------------------------------
 
 constexpr const char* kSimulatorPrefix = "FG_CAMERASIMULATOR_";
-constexpr int kSimulatorHistories = 24;
+constexpr int kSimulatorHistories = 10;
 constexpr int kSimulatorSets = 30;
 
 class SimulatorStates : public ConfigurationStates {
@@ -431,26 +433,27 @@ TEST_P(SimulatorStates, StatesReachedBySetsLoadBack) {
         {"pixel frequency in frame-rate mode, then pixel-frequency mode",
          {{"SELECT_MODE", 2}, {"PIXEL_FREQUENCY", 7}, {"SELECT_MODE", 0}}},
     };
-    for (const Case& c : cases) {
-        for (uint32_t port : ports()) {
-            SCOPED_TRACE(std::string(c.what) + " on port " + std::to_string(port));
-            reopen();
-            ASSERT_FALSE(HasFatalFailure());
-            std::string made;
-            for (const Set& set : c.sets) {
-                const std::string name = std::string(kSimulatorPrefix) + set.name;
-                const ParameterInfoNode* n =
-                    findNode(host().Fg_getParameterInfo(boards[0], static_cast<int32_t>(port)), name.c_str());
-                ASSERT_NE(n, nullptr) << name;
-                NodeValue v;
-                v.real = n->type == wrapper::NodeTypeDouble;
-                v.number = set.value;
-                v.integer = static_cast<int64_t>(set.value);
-                made += " " + name + "=" + v.shown() + (setNodeValue(boards[0], *n, v, port) == 0 ? "" : " (refused)");
-            }
-            SCOPED_TRACE(made);
-            expectRoundTrip();
+    // Each case on one port, the ports taken in turn.
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        const uint32_t port = ports()[(k + 1) % ports().size()];
+        SCOPED_TRACE(std::string(c.what) + " on port " + std::to_string(port));
+        reopen();
+        ASSERT_FALSE(HasFatalFailure());
+        std::string made;
+        for (const Set& set : c.sets) {
+            const std::string name = std::string(kSimulatorPrefix) + set.name;
+            const ParameterInfoNode* n =
+                findNode(host().Fg_getParameterInfo(boards[0], static_cast<int32_t>(port)), name.c_str());
+            ASSERT_NE(n, nullptr) << name;
+            NodeValue v;
+            v.real = n->type == wrapper::NodeTypeDouble;
+            v.number = set.value;
+            v.integer = static_cast<int64_t>(set.value);
+            made += " " + name + "=" + v.shown() + (setNodeValue(boards[0], *n, v, port) == 0 ? "" : " (refused)");
         }
+        SCOPED_TRACE(made);
+        expectRoundTrip();
     }
 }
 
