@@ -187,6 +187,16 @@ protected:
         made.insert(made.end(), more.begin(), more.end());
         return made;
     }
+    // `text` with the line of `key` ("FG_TIMEOUT=") in the last port's section replaced by
+    // `line`; empty when there is no such line.
+    std::string replacedInLastSection(std::string text, const std::string& key, const std::string& line) const {
+        const std::string lastSection = std::string("[Port ") + static_cast<char>('A' + lastPort()) + "]";
+        const size_t section = text.find(lastSection);
+        if (section == std::string::npos) return {};
+        const size_t at = text.find("\n" + key, section) + 1;
+        if (at == 0) return {};
+        return text.replace(at, text.find(';', at) + 1 - at, line);
+    }
     Fg_Struct* boards[2] = {nullptr, nullptr};
 };
 
@@ -223,7 +233,6 @@ TEST_P(ConfigurationStates, SavedFileLoadsOntoItsObjectAndAnother) {
 // whatever the load wrote on its way.
 TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
     // Refused by their setters after most of the file is in effect.
-    const std::string lastSection = std::string("[Port ") + static_cast<char>('A' + lastPort()) + "]";
     const GeometryFacts& g = *facts().geometry;
     const std::string badWidth = "FG_WIDTH=" + std::to_string(g.horizontalLimit + g.widthStep) + ";";
     // A design word the load needs refused for good: its setter fails, and so does the
@@ -251,14 +260,8 @@ TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
         const ObjectPicture before = pictureOf(boards[1], kTargetBoard, ports(), designFile());
         for (const Corruption& c : corruptions) {
             SCOPED_TRACE(c.what);
-            std::string text = good;
-            if (!c.key.empty()) {
-                const size_t section = text.find(lastSection);
-                ASSERT_NE(section, std::string::npos);
-                const size_t at = text.find("\n" + c.key, section) + 1;
-                ASSERT_NE(at, 0u);
-                text.replace(at, text.find(";", at) + 1 - at, c.value);
-            }
+            const std::string text = c.key.empty() ? good : replacedInLastSection(good, c.key, c.value);
+            ASSERT_FALSE(text.empty());
             const std::string path = tempPath(std::string(applet()) + "-refused") + ".mcf";
             writeFile(path, text);
             if (!c.refusedWord.empty()) host().simhost_failAccess(c.refusedWord.c_str(), SimAccessSet, -4711, -1);
@@ -276,7 +279,6 @@ TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
 // not give back, once or for good) still puts that value back, from what the object last
 // wrote there or read; a load that succeeds is not refused for such a read.
 TEST_P(ConfigurationStates, RefusedLoadWithFailedReadsPutsEveryDesignValueBack) {
-    const std::string lastSection = std::string("[Port ") + static_cast<char>('A' + lastPort()) + "]";
     constexpr int kFailedReads = 4;
     constexpr int kStates = kRefusedLoadStates / 2;
     int cases = 0;
@@ -288,12 +290,8 @@ TEST_P(ConfigurationStates, RefusedLoadWithFailedReadsPutsEveryDesignValueBack) 
         const std::vector<std::string> history = modeHistory(boards[1], state, random);
         SCOPED_TRACE("state " + std::to_string(state) + ": " + joined(history) + "; file from " + joined(fileSets));
         const std::string goodPath = save(boards[0], "good");
-        std::string text = readFile(goodPath);
-        const size_t section = text.find(lastSection);
-        ASSERT_NE(section, std::string::npos);
-        const size_t at = text.find("\nFG_TIMEOUT=", section) + 1;
-        ASSERT_NE(at, 0u);
-        text.replace(at, text.find(';', at) + 1 - at, "FG_TIMEOUT=-5;");
+        const std::string text = replacedInLastSection(readFile(goodPath), "FG_TIMEOUT=", "FG_TIMEOUT=-5;");
+        ASSERT_FALSE(text.empty());
         const std::string path = tempPath(std::string(applet()) + "-refused") + ".mcf";
         writeFile(path, text);
         const ObjectPicture before = pictureOf(boards[1], kTargetBoard, ports(), designFile());
