@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <new>
 
 #include "FieldParameter.h"
 #include "ValueTypes.h"
@@ -56,54 +55,62 @@ KnownDesignValues::Scalar* KnownDesignValues::grownSlot(uint64_t k) noexcept {
 
 void KnownDesignValues::rememberOther(int32_t id, uint32_t dma, int32_t type, const void* value) noexcept {
     const uint64_t k = key(id, dma);
+    bool kept = false;
     try {
-        switch (type) {
-        case TypeText:
-            texts[k].assign(static_cast<const char*>(value), strnlen(static_cast<const char*>(value), kTextBytes - 1));
-            return;
-        case TypeFieldElement: {
-            FieldParameterElement element;
-            std::memcpy(&element, value, sizeof element);
-            Table& t = tables[k];
-            if (t.width != 4) t = Table{4, {}, {}};
-            if (element.index >= t.values.size()) {
-                if (element.index >= kMostTableEntries) throw std::bad_alloc();
-                t.values.resize(size_t{element.index} + 1);
-                t.known.resize(size_t{element.index} + 1);
-            }
-            t.values[element.index] = element.value;
-            t.known[element.index] = true;
-            return;
-        }
-        case TypeFieldRange: {
-            FieldParameterRange range;
-            std::memcpy(&range, value, sizeof range);
-            if (range.valueType < TypeInt32 || range.valueType > TypeDouble) throw std::bad_alloc();
-            const uint32_t width = static_cast<uint32_t>(elementBytes(range.valueType));
-            const uint64_t end = uint64_t{range.firstIndex} + range.count;
-            if (end > kMostTableEntries || (range.count > 0 && !range.values)) throw std::bad_alloc();
-            Table& t = tables[k];
-            if (t.width != width) t = Table{width, {}, {}};
-            if (end > t.values.size()) {
-                t.values.resize(static_cast<size_t>(end));
-                t.known.resize(static_cast<size_t>(end));
-            }
-            const auto* bytes = static_cast<const unsigned char*>(range.values);
-            for (uint32_t i = 0; i < range.count; ++i) {
-                uint64_t v = 0;
-                std::memcpy(&v, bytes + size_t{i} * width, width);
-                t.values[range.firstIndex + i] = v;
-                t.known[range.firstIndex + i] = true;
-            }
-            return;
-        }
-        default:
-            return;
-        }
+        kept = keepOther(k, type, value);
     } catch (...) {
-        // What could not be kept is no longer known.
+    }
+    // What could not be kept is no longer known.
+    if (!kept) {
         texts.erase(k);
         tables.erase(k);
+    }
+}
+
+bool KnownDesignValues::keepOther(uint64_t k, int32_t type, const void* value) {
+    switch (type) {
+    case TypeText:
+        texts[k].assign(static_cast<const char*>(value), strnlen(static_cast<const char*>(value), kTextBytes - 1));
+        return true;
+    case TypeFieldElement: {
+        FieldParameterElement element;
+        std::memcpy(&element, value, sizeof element);
+        if (element.index >= kMostTableEntries) return false;
+        Table& t = tables[k];
+        if (t.width != 4) t = Table{4, {}, {}};
+        if (element.index >= t.values.size()) {
+            t.values.resize(size_t{element.index} + 1);
+            t.known.resize(size_t{element.index} + 1);
+        }
+        t.values[element.index] = element.value;
+        t.known[element.index] = true;
+        return true;
+    }
+    case TypeFieldRange: {
+        FieldParameterRange range;
+        std::memcpy(&range, value, sizeof range);
+        const uint64_t end = uint64_t{range.firstIndex} + range.count;
+        if (range.valueType < TypeInt32 || range.valueType > TypeDouble || end > kMostTableEntries ||
+            (range.count > 0 && !range.values))
+            return false;
+        const uint32_t width = static_cast<uint32_t>(elementBytes(range.valueType));
+        Table& t = tables[k];
+        if (t.width != width) t = Table{width, {}, {}};
+        if (end > t.values.size()) {
+            t.values.resize(static_cast<size_t>(end));
+            t.known.resize(static_cast<size_t>(end));
+        }
+        const auto* bytes = static_cast<const unsigned char*>(range.values);
+        for (uint32_t i = 0; i < range.count; ++i) {
+            uint64_t v = 0;
+            std::memcpy(&v, bytes + size_t{i} * width, width);
+            t.values[range.firstIndex + i] = v;
+            t.known[range.firstIndex + i] = true;
+        }
+        return true;
+    }
+    default:
+        return true;  // nothing of such a value is kept
     }
 }
 

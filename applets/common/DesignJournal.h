@@ -86,6 +86,8 @@ private:
     const Scalar* findScalar(uint64_t k) const;
     Scalar* grownSlot(uint64_t k) noexcept;
     void rememberOther(int32_t id, uint32_t dma, int32_t type, const void* value) noexcept;
+    // False for a value that cannot be kept (a run past any table); may raise bad_alloc.
+    bool keepOther(uint64_t k, int32_t type, const void* value);
     std::vector<Scalar> scalars;  // a power of two of slots, at most half of them used
     size_t used = 0;
     int shift = 64;

@@ -187,6 +187,15 @@ protected:
         made.insert(made.end(), more.begin(), more.end());
         return made;
     }
+    // Both boards anew: board 0, the file's, with the mode history of `state` + 1, board 1
+    // with that of `state`, so that the two differ in most keys. The sets made, as a trace.
+    std::string differentHistories(int state, std::mt19937_64& random) {
+        reopen();
+        if (HasFatalFailure()) return {};
+        const std::vector<std::string> fileSets = modeHistory(boards[0], state + 1, random);
+        const std::vector<std::string> history = modeHistory(boards[1], state, random);
+        return "state " + std::to_string(state) + ": " + joined(history) + "; file from " + joined(fileSets);
+    }
     // `text` with the line of `key` ("FG_TIMEOUT=") in the last port's section replaced by
     // `line`; empty when there is no such line.
     std::string replacedInLastSection(std::string text, const std::string& key, const std::string& line) const {
@@ -250,12 +259,9 @@ TEST_P(ConfigurationStates, RefusedLoadPutsEveryDesignValueBack) {
     int cases = 0;
     for (int state = 0; state < kRefusedLoadStates; ++state) {
         std::mt19937_64 random(static_cast<uint64_t>(state) * 104729u + 3u);
-        reopen();
+        const std::string trace = differentHistories(state, random);
         ASSERT_FALSE(HasFatalFailure());
-        // The file: another history's state, which differs from the target's in most keys.
-        const std::vector<std::string> fileSets = modeHistory(boards[0], state + 1, random);
-        const std::vector<std::string> history = modeHistory(boards[1], state, random);
-        SCOPED_TRACE("state " + std::to_string(state) + ": " + joined(history) + "; file from " + joined(fileSets));
+        SCOPED_TRACE(trace);
         const std::string good = readFile(save(boards[0], "file"));
         const ObjectPicture before = pictureOf(boards[1], kTargetBoard, ports(), designFile());
         for (const Corruption& c : corruptions) {
@@ -284,11 +290,9 @@ TEST_P(ConfigurationStates, RefusedLoadWithFailedReadsPutsEveryDesignValueBack) 
     int cases = 0;
     for (int state = 0; state < kStates; ++state) {
         std::mt19937_64 random(static_cast<uint64_t>(state) * 7717u + 5u);
-        reopen();
+        const std::string trace = differentHistories(state, random);
         ASSERT_FALSE(HasFatalFailure());
-        const std::vector<std::string> fileSets = modeHistory(boards[0], state + 1, random);
-        const std::vector<std::string> history = modeHistory(boards[1], state, random);
-        SCOPED_TRACE("state " + std::to_string(state) + ": " + joined(history) + "; file from " + joined(fileSets));
+        SCOPED_TRACE(trace);
         const std::string goodPath = save(boards[0], "good");
         const std::string text = replacedInLastSection(readFile(goodPath), "FG_TIMEOUT=", "FG_TIMEOUT=-5;");
         ASSERT_FALSE(text.empty());
