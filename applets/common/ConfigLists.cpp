@@ -111,12 +111,6 @@ void retryWhileProgress(std::vector<size_t>& pending, Apply apply) {
     }
 }
 
-// What a node shows that setters change: its access and, for the kinds without owned
-// texts or arrays, its limits.
-bool limitsAreValues(uint32_t type) {
-    return type != wrapper::NodeTypeCategory && type != wrapper::NodeTypeEnum && type != wrapper::NodeTypeString;
-}
-
 }  // namespace
 
 // Everything a load may change besides the design, so that a load that fails leaves the

@@ -16,6 +16,7 @@
 #include "DesignJournal.h"
 #include "ErrorCodes.h"
 #include "FgGwWrapper.h"
+#include "NodeJournal.h"
 #include "ParameterIndex.h"
 #include "ProcessValueCache.h"
 #include "RememberedDesignIds.h"
@@ -188,7 +189,8 @@ public:
     // A design text, cut to size - 1 characters (0: whole).
     std::string designGetText(DesignParameter parameter, uint32_t dma, size_t size = 256);
 
-    // The node of parameter `id` on a port, or null.
+    // The node of parameter `id` on a port, or null. While a set runs, what the node shows
+    // is noted first, so that the set puts it back if it fails.
     wrapper::ParameterInfoNode* node(int32_t port, int32_t id);
     // The entry list a process's parameter accepts.
     const EntryList* entriesOf(const ParameterBinding& binding, int32_t process) const;
@@ -314,6 +316,7 @@ private:
     HostDesignAccess hostDesign;
     KnownDesignValues knownDesign;            // what the object wrote to or read from the design
     DesignJournal designJournal{knownDesign};  // recording while a configuration load runs
+    NodeJournal nodeJournal;                   // the nodes the running set changed
     std::map<std::string, int32_t, std::less<>> slotByName;
     RememberedDesignIds rememberedIds;  // beside the id table: the ids of the names routines used
     std::vector<std::unique_ptr<FamilyState>> familyStates;  // by family key

@@ -209,6 +209,7 @@ KORV_ALWAYS_INLINE void FgGwWrapperImpl::setterFrame(ParameterEntry* entry, cons
     const bool text = row.form == ValueForm::Text;
     CachedValue remembered;
     bool cachedNew = false;
+    NodeJournal::Scope nodes(nodeJournal);
     try {
         if (binding.check == checkLimits) checkLimitsOf(access, value);
         else if (binding.check) binding.check(access, value);
@@ -229,6 +230,7 @@ KORV_ALWAYS_INLINE void FgGwWrapperImpl::setterFrame(ParameterEntry* entry, cons
         if (throwOnError) throw;
         return;
     }
+    nodes.keep();
     if (binding.updates.empty()) return;
     if (entry) {
         // The updaters of a binding's `updates` were found when the object was built.
@@ -252,6 +254,7 @@ KORV_ALWAYS_INLINE void FgGwWrapperImpl::setIntegerFrame(ParameterEntry& entry, 
     slot.integer = row.form == ValueForm::Int32    ? static_cast<int32_t>(value)
                    : row.form == ValueForm::UInt32 ? static_cast<uint32_t>(value)
                                                    : value;
+    NodeJournal::Scope nodes(nodeJournal);
     try {
         if (binding.apply == applyDesignValue) [[likely]] {
             applyDesignValueOf(entry, binding, process, value);
@@ -268,6 +271,7 @@ KORV_ALWAYS_INLINE void FgGwWrapperImpl::setIntegerFrame(ParameterEntry& entry, 
         slot.real = previousReal;
         throw;
     }
+    nodes.keep();
     if (binding.updates.empty()) return;
     ++limitRunNumber;
     for (UpdateFn update : entry.dependents) runQuietly(update, process);
@@ -485,13 +489,19 @@ void FgGwWrapperImpl::runQuietly(UpdateFn update, int32_t process) {
 wrapper::ParameterInfoNode* FgGwWrapperImpl::node(int32_t port, int32_t id) {
     // The nodes of the parameters the index knows are in their entries once the tree
     // stands; others by id.
+    wrapper::ParameterInfoNode* found = nullptr;
     const ParameterEntry* entry = nodesIndexed ? parameterIndex.find(id) : nullptr;
-    if (entry && port >= 0 && static_cast<size_t>(port) < ParameterEntry::kNodePorts)
-        return entry->nodes[static_cast<size_t>(port)];
-    auto portIt = parameterInfoNodes.find(port);
-    if (portIt == parameterInfoNodes.end()) return nullptr;
-    auto it = portIt->second.find(id);
-    return it == portIt->second.end() ? nullptr : it->second;
+    if (entry && port >= 0 && static_cast<size_t>(port) < ParameterEntry::kNodePorts) {
+        found = entry->nodes[static_cast<size_t>(port)];
+    } else {
+        auto portIt = parameterInfoNodes.find(port);
+        if (portIt == parameterInfoNodes.end()) return nullptr;
+        auto it = portIt->second.find(id);
+        if (it == portIt->second.end()) return nullptr;
+        found = it->second;
+    }
+    nodeJournal.note(found);
+    return found;
 }
 
 void FgGwWrapperImpl::indexNodes() {

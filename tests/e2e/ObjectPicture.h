@@ -50,6 +50,30 @@ inline std::string nodeLimits(const ParameterInfoNode& n) {
     return out.str();
 }
 
+// The access and limits every node of every port shows: nothing is asked of the applet,
+// so it can be taken around every set.
+inline std::vector<std::string> treeOf(Fg_Struct* fg, const std::vector<uint32_t>& ports) {
+    std::vector<std::string> out;
+    for (uint32_t port : ports)
+        walkForest(host().Fg_getParameterInfo(fg, static_cast<int32_t>(port)),
+                   [&](const ParameterInfoNode& n, const ParameterInfoNode*) {
+                       if (n.type != wrapper::NodeTypeCategory && n.parameterName)
+                           out.push_back(std::string(n.parameterName) + "@" + std::to_string(port) + " " +
+                                         nodeLimits(n));
+                   });
+    return out;
+}
+
+// Where the tree `now` differs from `before`, one line each.
+inline std::vector<std::string> treeChanges(const std::vector<std::string>& before,
+                                            const std::vector<std::string>& now) {
+    if (before.size() != now.size()) return {"the trees differ in size"};
+    std::vector<std::string> out;
+    for (size_t i = 0; i < before.size(); ++i)
+        if (before[i] != now[i]) out.push_back(before[i] + " -> " + now[i]);
+    return out;
+}
+
 // Every readable parameter of every port; with `limits`, each node's limits and access too.
 inline ObjectPicture valuesOf(Fg_Struct* fg, const std::vector<uint32_t>& ports, bool limits = false) {
     ObjectPicture p;

@@ -754,14 +754,21 @@ TEST_P(LookupTableSwitch, SwitchWritesTheDesign) {
     EXPECT_EQ(host().log(SimAccessSet).size(), channels());
 }
 
-// A refused switch write restores the cached value; the access it set stays.
+// A refused switch write leaves the switch, its design value and the access of the
+// processing nodes as they were.
 TEST_P(LookupTableSwitch, RefusedSwitchWrite) {
     ASSERT_EQ(setInt(kLutType, lut().processingType), 0);
-    host().simhost_failAccess(designName(0, lut().enableDesign).c_str(), SimAccessSet, -2031, 1);
-    EXPECT_EQ(setInt(enable(), 1), -2031);
-    EXPECT_EQ(getI32(enable()), 0);
-    EXPECT_EQ(host().designValue(0, designName(0, lut().enableDesign)), "0");
-    expectProcessingAccess(0, 7);
+    for (const int32_t from : {0, 1}) {
+        SCOPED_TRACE(from);
+        ASSERT_EQ(setInt(enable(), from), 0);
+        const uint32_t access = nodeAccess(0, kGain);
+        host().simhost_failAccess(designName(0, lut().enableDesign).c_str(), SimAccessSet, -2031, 1);
+        EXPECT_EQ(setInt(enable(), 1 - from), -2031);
+        host().simhost_clearSwitches();
+        EXPECT_EQ(getI32(enable()), from);
+        EXPECT_EQ(host().designValue(0, designName(0, lut().enableDesign)), std::to_string(from));
+        expectProcessingAccess(0, access);
+    }
 }
 
 KORV_APPLET_SUITE(LookupTableSwitch,

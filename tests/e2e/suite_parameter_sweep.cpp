@@ -2,8 +2,9 @@
 // writable integer, floating-point and enumerated parameter of every port takes its
 // node's minimum, maximum and start-up value and refuses the minimum - 1, the maximum + 1,
 // a value off its step and an entry its list lacks, with the right code and without a
-// design write. The limits are read from the node just before its probes, so that limits
-// that follow other parameters are taken as they stand.
+// design write and with every node's access and limits as they were. The limits are read
+// from the node just before its probes, so that limits that follow other parameters are
+// taken as they stand.
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -13,6 +14,7 @@
 
 #include "AppletSuite.h"
 #include "NodeValues.h"
+#include "ObjectPicture.h"
 
 namespace korv::test {
 namespace {
@@ -142,11 +144,13 @@ TEST_P(ParameterSweep, WritableParametersTakeTheirLimitsAndRefuseWhatLiesBeyond)
                 int32_t expected = err::OutOfRange;
                 if (probe == Probe::OffStep && (name == "FG_WIDTH" || name == "FG_XOFFSET")) expected = err::OffStep;
                 if (e) expected = e->code;
+                const std::vector<std::string> tree = expected != 0 ? treeOf(fg, ports()) : std::vector<std::string>{};
                 host().simhost_clearLog();
                 EXPECT_EQ(set(node, value, port), expected)
                     << probeName(probe) << " " << value.shown() << (e ? std::string(": ") + e->reason : "");
                 if (expected != 0) {
                     EXPECT_TRUE(host().log(SimAccessSet).empty()) << probeName(probe) << " wrote the design";
+                    EXPECT_EQ(treeChanges(tree, treeOf(fg, ports())), std::vector<std::string>{}) << probeName(probe);
                     NodeValue now;
                     ASSERT_TRUE(get(node, port, now));
                     EXPECT_TRUE(same(now, start)) << probeName(probe) << " changed the value to " << now.shown();

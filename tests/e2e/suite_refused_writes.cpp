@@ -3,8 +3,10 @@
 // recorded (its design writes, from the access log); then each of those writes is
 // refused on an object in the same state, twice in a row (the write and its write-back
 // alike, which must not keep the other words from going back). After each refusal the set gives the
-// host's code, the parameter reads on every port what it read before, and every design
-// value the set wrote is back. Values come from what the applet publishes: the node's
+// host's code, the parameter reads on every port what it read before, every node of every
+// port shows the access and limits it showed, and every design value the set wrote is
+// back. A set the applet refuses itself, on the way, leaves the parameter and every node
+// as they were too. Values come from what the applet publishes: the node's
 // limits, every other entry of an enumeration.
 //
 // The start-up state sweeps every parameter. A family whose setters write according to
@@ -28,6 +30,7 @@
 
 #include "AppletSuite.h"
 #include "NodeValues.h"
+#include "ObjectPicture.h"
 
 namespace korv::test {
 namespace {
@@ -253,6 +256,7 @@ protected:
         Fg_Struct* fg = nullptr;
         uint32_t board = 0;
         Picture start;
+        std::vector<std::string> tree;      // the access and limits of its nodes in the start state
         const StartState* state = nullptr;  // null: the start-up state
     };
 
@@ -279,6 +283,7 @@ protected:
         }
         o.start = picture(o);
         o.start.buildIndex();
+        o.tree = treeOf(o.fg, ports());
     }
 
     // The object brought to `state` by its sets from wherever it stands (made anew when
@@ -300,6 +305,7 @@ protected:
         }
         o.start = picture(o);
         o.start.buildIndex();
+        o.tree = treeOf(o.fg, ports());
     }
 
     Picture picture(const Object& o) {
@@ -310,6 +316,7 @@ protected:
                            if (readable(n))
                                p.entries.emplace_back(valueKey(n.parameterName, port), shownValue(o.fg, n, port));
                        });
+        for (const std::string& line : treeOf(o.fg, ports())) p.entries.emplace_back(line, "");
         for (const DesignParameter& d : designFile().parameters) {
             if (!d.isTable()) {
                 p.entries.emplace_back(d.name, host().designValue(o.board, d.name));
@@ -341,7 +348,9 @@ protected:
         for (size_t i = 0; i < before.entries.size(); ++i) {
             const auto& [key, value] = before.entries[i];
             const std::string& other = now.entries[i].second;
-            if (other != value && !pulsed(key, value, other)) out.push_back(key + ": " + value + " -> " + other);
+            // A node's access and limits are in its key.
+            if (now.entries[i].first != key) out.push_back(key + " -> " + now.entries[i].first);
+            else if (other != value && !pulsed(key, value, other)) out.push_back(key + ": " + value + " -> " + other);
         }
         return out;
     }
@@ -482,8 +491,11 @@ protected:
                 renew(refuser);
                 continue;
             }
-            // The parameter on every port, and every design value the set or its undo wrote.
-            const std::vector<std::string> wrong = movedBy(refuser, name, {&writes, &attempt});
+            // The parameter on every port, every node, and every design value the set or its
+            // undo wrote.
+            std::vector<std::string> wrong = movedBy(refuser, name, {&writes, &attempt});
+            for (std::string& change : treeChanges(refuser.tree, treeOf(refuser.fg, ports())))
+                wrong.push_back(std::move(change));
             EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
             if (!wrong.empty()) renew(refuser);
         }
@@ -507,7 +519,21 @@ protected:
         std::vector<std::pair<NodeValue, std::vector<SimLogEntry>>> sets;
         auto record = [&](const NodeValue& value) {
             host().simhost_clearLog();
-            if (setNodeValue(recorder.fg, node, value, port) != 0) return;
+            const std::vector<std::string> tree = treeOf(recorder.fg, ports());
+            NodeValue before = start;
+            if (node.type != wrapper::NodeTypeString) getNodeValue(recorder.fg, node, port, before);
+            if (const int32_t rc = setNodeValue(recorder.fg, node, value, port); rc != 0) {
+                // Refused by the applet itself: nothing moved, the nodes included.
+                std::vector<std::string> moved = treeChanges(tree, treeOf(recorder.fg, ports()));
+                NodeValue now = before;
+                if (node.type != wrapper::NodeTypeString && getNodeValue(recorder.fg, node, port, now) &&
+                    !sameValue(now, before))
+                    moved.push_back(name + ": " + before.shown() + " -> " + now.shown());
+                EXPECT_TRUE(moved.empty()) << "refused set " << name << "=" << value.shown() << " (" << rc
+                                           << "): " << ::testing::PrintToString(moved);
+                if (!moved.empty()) renew(recorder);
+                return;
+            }
             sets.push_back({value, writesOn(kRecordBoard)});
             host().simhost_clearLog();
             const bool back = setNodeValue(recorder.fg, node, start, port) == 0;
@@ -537,8 +563,8 @@ protected:
 
     std::string where() const { return refuser.state ? refuser.state->name + ": " : std::string(); }
 
-    Object recorder{nullptr, kRecordBoard, {}, nullptr};
-    Object refuser{nullptr, kRefuseBoard, {}, nullptr};
+    Object recorder{nullptr, kRecordBoard, {}, {}, nullptr};
+    Object refuser{nullptr, kRefuseBoard, {}, {}, nullptr};
     std::string scratch;
     int created = 0;
     int cases = 0;

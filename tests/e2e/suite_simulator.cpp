@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppletSuite.h"
+#include "ObjectPicture.h"
 
 namespace korv::test {
 namespace {
@@ -250,7 +251,7 @@ TEST_P(CameraSimulator, PixelFrequencyNodeMaximum) {
 }
 
 // Switching to frame-rate mode carries the frame rate over; one below 0.1 Hz cannot
-// be set, so the switch fails and the mode stays, while the access is already switched.
+// be set, so the switch fails and the mode stays, and so does the access of its nodes.
 TEST_P(CameraSimulator, SwitchToFrameRateModeWithTooLowFrameRateFails) {
     pixelFrequencyMode();
     ASSERT_EQ(setInt(kWidth, static_cast<int32_t>(kLine)), 0);
@@ -261,9 +262,50 @@ TEST_P(CameraSimulator, SwitchToFrameRateModeWithTooLowFrameRateFails) {
     EXPECT_NEAR(getDouble(kFrameRate), slowest * 1e6 / (static_cast<double>(kLine) * kFrame), 1e-12);
     EXPECT_EQ(setInt(kSelectMode, 2), err::OutOfRange);
     EXPECT_EQ(getI32(kSelectMode), 0);
-    EXPECT_EQ(node(0, "FG_CAMERASIMULATOR_FRAMERATE")->access, 7u);
-    EXPECT_EQ(node(0, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->access, 1u);
+    EXPECT_EQ(node(0, "FG_CAMERASIMULATOR_FRAMERATE")->access, 1u);
+    EXPECT_EQ(node(0, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->access, 7u);
     EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), slowest);
+}
+
+// A refused switch, whether the rate of the new mode is out of bounds or the host refuses
+// one of its writes, leaves everything the caller sees as it was: every parameter of
+// every port, every node's access and limits, every design value.
+TEST_P(CameraSimulator, RefusedSwitchLeavesTheWholeObjectAsItWas) {
+    struct Case {
+        const char* what;
+        int32_t from;
+        int32_t to;
+        const char* refused;  // the write the host refuses; null: the new mode's rate is out of bounds
+    };
+    const Case cases[] = {
+        {"the widest line, to frame-rate mode", 0, 2, nullptr},
+        {"to line-rate mode", 0, 1, "ControlPixelClock_Mode"},
+        {"to frame-rate mode", 0, 2, "ControlPixelClock_Mode"},
+        {"back to pixel-frequency mode", 1, 0, "ControlPixelClock_Mode"},
+        {"from frame-rate to line-rate mode", 2, 1, "Size_ImageWidth"},
+        {"to frame-rate mode, at its rate", 1, 2, "PixelFrequency_SequenceLength_ImageWidth"},
+        {"to pixel-frequency mode, at its rate", 2, 0, "PixelFrequency_ActivePixel_Number"},
+    };
+    for (uint32_t port : ports()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " on port " + std::to_string(port));
+            if (c.refused) {
+                pixelFrequencyMode(0, 0, port);
+                ASSERT_EQ(setInt(kSelectMode, c.from, port), 0);
+            } else {
+                // The frame rate the switch carries over is the one the mode's own rate gave
+                // before the line became the widest: too fast for it.
+                ASSERT_NE(openWithDefaults(), nullptr);
+                ASSERT_EQ(setInt(kSelectMode, c.from, port), 0);
+                ASSERT_EQ(setInt(kWidth, integerMax(kWidth, static_cast<int32_t>(port)), port), 0);
+            }
+            const ObjectPicture before = pictureOf(fg, board, ports(), designFile());
+            if (c.refused) host().simhost_failAccess((prefix(port) + c.refused).c_str(), SimAccessSet, -77, 1);
+            EXPECT_EQ(setInt(kSelectMode, c.to, port), c.refused ? -77 : err::OutOfRange);
+            host().simhost_clearSwitches();
+            EXPECT_EQ(before.differencesTo(pictureOf(fg, board, ports(), designFile())), std::vector<std::string>{});
+        }
+    }
 }
 
 // --- Rates -----------------------------------------------------------------------------
@@ -648,9 +690,10 @@ TEST_P(CameraSimulator, FailedDesignWriteRestoresCacheAndDesign) {
         EXPECT_EQ(getU32(kWidth), whole(1024));
         EXPECT_EQ(getU32(kLineGap), whole(16));
         EXPECT_EQ(getU32(kFrameGap), 4u);
-        // A refused select mode keeps pixel-frequency mode; the access flags show the refused mode's.
+        // A refused select mode keeps pixel-frequency mode and the access of its nodes.
         if (c.id == kSelectMode) {
-            EXPECT_EQ(node(0, c.value == 1 ? kLineRate : kFrameRate)->access, 7u);
+            EXPECT_EQ(node(0, c.value == 1 ? kLineRate : kFrameRate)->access, 1u);
+            EXPECT_EQ(node(0, kPixelFrequency)->access, 7u);
         }
     }
 }
