@@ -1,6 +1,7 @@
 #pragma once
 // The system calls that saveFile makes, in one table: the platform's own tests put a
-// function of theirs in a row to make that call fail with a chosen error. Nothing else
+// function of theirs in a row to make that call fail with a chosen error (a close that
+// fails still gives the descriptor or handle back, as the system's does). Nothing else
 // changes the table; the library's exports do not reach it.
 #if defined(_WIN32)
 #ifndef WIN32_LEAN_AND_MEAN
