@@ -4,8 +4,11 @@
 #include <iterator>
 #include <map>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/Platform.h"
 
 namespace korv::wrapper {
 
@@ -335,9 +338,9 @@ void LutFile::writeChannel(const char* section, const LutChannel& channel) {
     }
 }
 
-int32_t LutFile::writeRgb(const char* path, const LutChannel& red, const LutChannel& green, const LutChannel& blue) {
-    if (!hasValues(red) || !hasValues(green) || !hasValues(blue)) return -1;
-    if (!openForWrite(path)) return -1;
+std::optional<std::string> LutFile::rgbText(const LutChannel& red, const LutChannel& green, const LutChannel& blue) {
+    if (!hasValues(red) || !hasValues(green) || !hasValues(blue)) return std::nullopt;
+    file_.openInMemory();
     writeText(Header);
     writeText("\n\n");
     writeChannel("[red]", red);
@@ -345,16 +348,28 @@ int32_t LutFile::writeRgb(const char* path, const LutChannel& red, const LutChan
     writeChannel("[green]", green);
     writeText("\n\n");
     writeChannel("[blue]", blue);
-    return file_.close() ? 0 : -1;
+    file_.close();
+    return file_.takeMemoryText();
 }
 
-int32_t LutFile::writeGray(const char* path, const LutChannel& gray) {
-    if (!hasValues(gray)) return -1;
-    if (!openForWrite(path)) return -1;
+std::optional<std::string> LutFile::grayText(const LutChannel& gray) {
+    if (!hasValues(gray)) return std::nullopt;
+    file_.openInMemory();
     writeText("# Lut data file v1.1\n\n");
     writeText("\n\n");
     writeChannel("[gray]", gray);
-    return file_.close() ? 0 : -1;
+    file_.close();
+    return file_.takeMemoryText();
+}
+
+int32_t LutFile::writeRgb(const char* path, const LutChannel& red, const LutChannel& green, const LutChannel& blue) {
+    const std::optional<std::string> text = rgbText(red, green, blue);
+    return text && path != nullptr && platform::saveFile(path, *text) ? 0 : -1;
+}
+
+int32_t LutFile::writeGray(const char* path, const LutChannel& gray) {
+    const std::optional<std::string> text = grayText(gray);
+    return text && path != nullptr && platform::saveFile(path, *text) ? 0 : -1;
 }
 
 }  // namespace korv::wrapper

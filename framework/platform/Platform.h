@@ -85,11 +85,15 @@ DynamicLibrary* loadLibraryFromRoot(const char* name, const char* root);
 // every symbolic link followed (a missing file is created, a dangling link's too), false
 // where that open would fail or the file is no regular one. The content goes to a new
 // file beside the target, made like it (mode, owner and group; on Windows its attributes
-// and security), that then takes the target's place in one step: a failed write leaves
-// the old file whole, and two writers at once each leave a whole file. Where no such file
-// can be made (no new name in the folder, an owner or group the process cannot give, more
-// than one hard link) the file is emptied and written in place, under a lock that makes
-// another such writer wait.
+// and security) and flushed to the disk, that then takes the target's place in one step:
+// a failed save leaves the old file whole, and two writers at once each leave a whole
+// file. Only where the name or the rights refuse such a file (the folder takes no new
+// file, the name is too long, an owner, group or security the process cannot give, more
+// than one hard link) is the file written in place, under a lock that makes another such
+// writer wait, once the space the content needs is made sure of; a disk too full for it
+// leaves the file as it was. Any other failure (no space, quota, I/O, too many open
+// files) refuses the save with the file as it was and nothing left beside it. The system
+// calls it makes are those of SaveFileCalls.h.
 bool saveFile(const char* path, std::string_view content);
 // A name beside `target` that no other save uses at the same time (creating it
 // exclusively still notices a clash): the thread, a count, the clock and the attempt.

@@ -1,6 +1,6 @@
 // Platform services over POSIX and glibc: dlopen for modules, dladdr for the own
 // path, gettid for thread ids, the monotonic clock for the precise delay, and rename
-// or an in-place write under flock for saved files.
+// or an in-place write under flock, into reserved space, for saved files.
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -16,8 +16,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "platform/Platform.h"
+#include "platform/SaveFileCalls.h"
 
 namespace korv::platform {
 
@@ -110,17 +112,64 @@ std::optional<std::string> followLinks(std::string path, struct stat& found, boo
     return std::nullopt;
 }
 
+// The system's own calls of the save; open takes its mode through varargs.
+int openFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+constinit SaveFileCalls calls{openFile, ::write, ::fsync, ::fallocate, ::ftruncate, ::fchown, ::fchmod, ::rename, ::close};
+
+// The one owner of a descriptor of the save: closed on every way out, an exception too.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            close();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    int get() const { return fd_; }
+    bool isOpen() const { return fd_ >= 0; }
+    // Closes it now: false when the system reports a write it had held back as failed.
+    bool close() { return fd_ < 0 || calls.close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// A file made beside the target: removed on every way out until it has taken the
+// target's place. Left where the folder refuses to remove it (append-only).
+struct BesideFile {
+    ~BesideFile() {
+        descriptor.close();
+        if (!placed && !name.empty()) ::unlink(name.c_str());
+    }
+    Descriptor descriptor;
+    std::string name;  // set only once the file is this save's own
+    bool placed = false;
+};
+
 bool writeAll(int fd, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
+        const ssize_t written = calls.write(fd, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
         content.remove_prefix(static_cast<size_t>(written));
     }
     return true;
 }
+
+bool writeAt(int fd, off_t offset, std::string_view content) {
+    return ::lseek(fd, offset, SEEK_SET) == offset && writeAll(fd, content);
+}
+
+// On the disk, or on a file system that cannot tell (EINVAL): a failure it reports
+// (EIO, ENOSPC) means the content may never get there.
+bool flushed(int fd) { return calls.fsync(fd) == 0 || errno == EINVAL; }
 
 // Neither waits for a pipe's reader nor takes a terminal; never follows a link that
 // appeared after followLinks.
@@ -130,43 +179,76 @@ bool isPlainFile(int fd, struct stat& status) {
     return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-enum class Beside { Done, Failed, Unavailable };
+// InPlace only where the folder or the rights refuse a file beside the target; any other
+// failure (no space, quota, I/O, too many open files) refuses the save, since writing in
+// place would fail for the same reason after the old content is gone.
+enum class Beside { Done, Refused, InPlace };
 
 // Writes the content to a new file beside the target, given the mode, owner and group of
 // `old` (when there is one), and renames it over the target.
 Beside writeBeside(const std::string& target, const struct stat* old, std::string_view content) {
-    std::string name;
-    int fd = -1;
-    for (uint32_t attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        name = besideName(target, attempt);
-        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old != nullptr ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST) break;
+    BesideFile beside;
+    for (uint32_t attempt = 0; !beside.descriptor.isOpen(); ++attempt) {
+        if (attempt == 16) return Beside::InPlace;  // no name of ours is free
+        std::string name = besideName(target, attempt);
+        const int fd = calls.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old != nullptr ? 0600 : 0666);
+        if (fd >= 0) {
+            beside.descriptor = Descriptor(fd);
+            beside.name = std::move(name);
+        } else if (errno != EEXIST) {
+            return errno == EACCES || errno == EPERM || errno == ENAMETOOLONG ? Beside::InPlace : Beside::Refused;
+        }
     }
-    if (fd < 0) return Beside::Unavailable;
-    bool alike = true;
+    const int fd = beside.descriptor.get();
     if (old != nullptr) {
-        // The mode last: a change of owner clears the set-id bits.
         struct stat made {};
-        alike = ::fstat(fd, &made) == 0 &&
-                ((made.st_uid == old->st_uid && made.st_gid == old->st_gid) ||
-                 ::fchown(fd, old->st_uid, old->st_gid) == 0) &&
-                ::fchmod(fd, old->st_mode & 07777) == 0;
+        if (::fstat(fd, &made) != 0) return Beside::Refused;
+        // An owner or group the process may not give, or one the file system cannot keep.
+        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+            calls.fchown(fd, old->st_uid, old->st_gid) != 0)
+            return errno == EPERM || errno == EINVAL ? Beside::InPlace : Beside::Refused;
+        // The mode last: a change of owner clears the set-id bits.
+        if (calls.fchmod(fd, old->st_mode & 07777) != 0) return errno == EPERM ? Beside::InPlace : Beside::Refused;
     }
-    const bool written = alike && writeAll(fd, content);
-    const bool closed = ::close(fd) == 0;
-    if (alike && written && closed && ::rename(name.c_str(), target.c_str()) == 0) return Beside::Done;
-    ::unlink(name.c_str());
-    // A write that failed would fail in place as well, after emptying the file.
-    return alike && (!written || !closed) ? Beside::Failed : Beside::Unavailable;
+    // On the disk before it takes the target's place, so that a crash leaves the old file
+    // or the new one, never an empty one.
+    if (!writeAll(fd, content) || !flushed(fd) || !beside.descriptor.close()) return Beside::Refused;
+    if (calls.rename(beside.name.c_str(), target.c_str()) != 0)
+        return errno == EACCES || errno == EPERM ? Beside::InPlace : Beside::Refused;
+    beside.placed = true;
+    return Beside::Done;
 }
 
-// Empties the file and writes the content into it, as opening it for writing would.
-bool writeInPlace(int fd, std::string_view content) {
+// Writes the content over the file in place, as opening it for writing would leave it.
+// The space it needs is made sure of first: where the disk cannot hold it, the file stays
+// as it was.
+bool writeInPlace(Descriptor& file, std::string_view content) {
+    const int fd = file.get();
     // Another writer in place waits; a file system without locks is written all the same.
     while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
-    const bool written = ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, content);
-    return ::close(fd) == 0 && written;  // the lock goes with the descriptor
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return false;
+    const off_t oldSize = status.st_size;
+    const off_t newSize = static_cast<off_t>(content.size());
+    // Reserved without changing the size (holes of the old file too): a reservation that
+    // fails part-way leaves the file as it was. Emptying the file first would give the
+    // reservation back.
+    size_t head = content.size();  // what is written from the start, over the old content
+    if (newSize > 0 && calls.fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) != 0) {
+        if (errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) return false;
+        // A file system that cannot reserve: what goes beyond the old end is written
+        // first, and where it does not fit the file is cut back to its old length.
+        if (newSize > oldSize) {
+            head = static_cast<size_t>(oldSize);
+            if (!writeAt(fd, oldSize, content.substr(head))) {
+                calls.ftruncate(fd, oldSize);
+                return false;
+            }
+        }
+    }
+    const bool written = writeAt(fd, 0, content.substr(0, head)) && calls.ftruncate(fd, newSize) == 0;
+    return file.close() && written;  // the lock goes with the descriptor
 }
 
 }  // namespace
@@ -287,29 +369,29 @@ bool saveFile(const char* path, std::string_view content) {
     if (!target || (exists && !S_ISREG(status.st_mode))) return false;
     // Whether the file may be written is judged by opening it for writing, without
     // emptying it: the process's rights, a read-only file system, a running program.
-    int fd = ::open(target->c_str(), OpenFlags);
-    if (fd < 0 && errno != ENOENT) return false;
-    if (fd >= 0 && !isPlainFile(fd, status)) {
-        ::close(fd);
-        return false;
-    }
+    Descriptor file(calls.open(target->c_str(), OpenFlags, 0));
+    if (!file.isOpen() && errno != ENOENT) return false;
+    if (file.isOpen() && !isPlainFile(file.get(), status)) return false;
     // A second hard link would keep the old content under its other name.
-    if (fd < 0 || status.st_nlink <= 1) {
-        const Beside beside = writeBeside(*target, fd >= 0 ? &status : nullptr, content);
-        if (beside != Beside::Unavailable) {
-            if (fd >= 0) ::close(fd);
-            return beside == Beside::Done;
-        }
+    if (!file.isOpen() || status.st_nlink <= 1) {
+        const Beside beside = writeBeside(*target, file.isOpen() ? &status : nullptr, content);
+        if (beside != Beside::InPlace) return beside == Beside::Done;
     }
-    if (fd < 0) {
-        fd = ::open(target->c_str(), OpenFlags | O_CREAT, 0666);
-        if (fd < 0) return false;
-        if (!isPlainFile(fd, status)) {
-            ::close(fd);
-            return false;
-        }
+    bool made = false;
+    if (!file.isOpen()) {
+        file = Descriptor(calls.open(target->c_str(), OpenFlags | O_CREAT | O_EXCL, 0666));
+        made = file.isOpen();
+        if (!made && errno == EEXIST) file = Descriptor(calls.open(target->c_str(), OpenFlags, 0));
+        if (!file.isOpen() || !isPlainFile(file.get(), status)) return false;
     }
-    return writeInPlace(fd, content);
+    if (writeInPlace(file, content)) return true;
+    // A file this save made is not left behind unfilled.
+    if (made) ::unlink(target->c_str());
+    return false;
+}
+
+SaveFileCalls& saveFileCalls() {
+    return calls;
 }
 
 std::optional<std::string> getEnv(const char* name) {

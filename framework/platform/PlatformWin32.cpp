@@ -1,6 +1,6 @@
 // Platform services over the Win32 API: LoadLibraryA for modules, the module handle of
 // an address inside this library for its own path, the performance counter, and
-// MoveFileExA or an in-place write under LockFileEx for saved files.
+// MoveFileExA or an in-place write under LockFileEx, into reserved space, for saved files.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -18,9 +18,11 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/SaveFileCalls.h"
 
 namespace korv::platform {
 
@@ -104,6 +106,33 @@ ModuleHandle openModule(const std::string& path, DWORD* error) {
     return nullptr;
 }
 
+constinit SaveFileCalls calls{CreateFileA, WriteFile, FlushFileBuffers, SetFileInformationByHandle,
+                              SetEndOfFile, SetFileSecurityA, MoveFileExA, CloseHandle};
+
+// The one owner of a handle of the save: closed on every way out, an exception too.
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() { close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            close();
+            handle_ = std::exchange(other.handle_, INVALID_HANDLE_VALUE);
+        }
+        return *this;
+    }
+    HANDLE get() const { return handle_; }
+    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    // Closes it now: false when the system reports a failure.
+    bool close() { return !isOpen() || calls.closeHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != 0; }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
 // The reparse data of a symbolic link up to its names (the driver kit's layout).
 struct SymbolicLinkHeader {
     ULONG tag;
@@ -121,14 +150,14 @@ constexpr ULONG SymbolicLinkIsRelative = 1;
 // kind of reparse point is the file itself) or cannot be read.
 std::optional<std::string> symbolicLinkTarget(const std::string& path) {
     constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    HANDLE link = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (link == INVALID_HANDLE_VALUE) return std::nullopt;
+    Handle link(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!link.isOpen()) return std::nullopt;
     std::vector<char> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
     DWORD length = 0;
-    const BOOL read = DeviceIoControl(link, FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(),
+    const BOOL read = DeviceIoControl(link.get(), FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(),
                                       static_cast<DWORD>(data.size()), &length, nullptr);
-    CloseHandle(link);
+    link.close();
     SymbolicLinkHeader header{};
     if (!read || length < sizeof header) return std::nullopt;
     std::memcpy(&header, data.data(), sizeof header);
@@ -193,39 +222,91 @@ bool retryWhileBusy(Try&& attempt) {
     }
 }
 
-HANDLE openForWriting(const std::string& path, DWORD disposition) {
+// Opens the file for writing; `existed` tells whether it was there before.
+Handle openForWriting(const std::string& path, DWORD disposition, bool* existed = nullptr) {
     HANDLE file = INVALID_HANDLE_VALUE;
+    DWORD error = ERROR_SUCCESS;
     retryWhileBusy([&] {
-        file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        file = calls.createFile(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        error = GetLastError();
         return file != INVALID_HANDLE_VALUE;
     });
-    return file;
+    if (existed != nullptr) *existed = disposition == OPEN_EXISTING || error == ERROR_ALREADY_EXISTS;
+    return Handle(file);
 }
 
 bool writeAll(HANDLE file, std::string_view content) {
     while (!content.empty()) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(content.size(), 1u << 30));
         DWORD written = 0;
-        if (!WriteFile(file, content.data(), chunk, &written, nullptr) || written == 0) return false;
+        if (!calls.writeFile(file, content.data(), chunk, &written, nullptr) || written == 0) return false;
         content.remove_prefix(written);
     }
     return true;
 }
 
-enum class Beside { Done, Failed, Unavailable };
+bool moveTo(HANDLE file, uint64_t offset) {
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) != 0;
+}
 
-// Gives the file `to` the owner, group and access list of `from`. False where the process
-// may not (another owner, say).
-bool copySecurity(const std::string& from, const std::string& to) {
+bool writeAt(HANDLE file, uint64_t offset, std::string_view content) {
+    return moveTo(file, offset) && writeAll(file, content);
+}
+
+bool cutAt(HANDLE file, uint64_t length) { return moveTo(file, length) && calls.setEndOfFile(file) != 0; }
+
+// On the disk, or on a volume that cannot tell: a failure it reports means the content
+// may never get there.
+bool flushed(HANDLE file) { return calls.flushFileBuffers(file) || GetLastError() == ERROR_INVALID_FUNCTION; }
+
+// InPlace only where the folder or the rights refuse a file beside the target; any other
+// failure (a full disk, quota, too many open files) refuses the save, since writing in
+// place would fail for the same reason after the old content is gone.
+enum class Beside { Done, Refused, InPlace };
+
+// A file made beside the target: deleted on every way out until it has taken the
+// target's place.
+struct BesideFile {
+    ~BesideFile() {
+        file.close();
+        if (!placed && !name.empty()) DeleteFileA(name.c_str());
+    }
+    Handle file;
+    std::string name;  // set only once the file is this save's own
+    bool placed = false;
+};
+
+// The security of a file that cannot be read or given: another owner, a privilege the
+// process lacks, or a file system that keeps none.
+Beside securityRefused() {
+    switch (GetLastError()) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_PRIVILEGE_NOT_HELD:
+        case ERROR_INVALID_OWNER:
+        case ERROR_INVALID_PRIMARY_GROUP:
+        case ERROR_NOT_SUPPORTED:
+        case ERROR_INVALID_FUNCTION:
+            return Beside::InPlace;
+        default:
+            return Beside::Refused;
+    }
+}
+
+// Gives the file `to` the owner, group and access list of `from`.
+Beside copySecurity(const std::string& from, const std::string& to) {
     constexpr SECURITY_INFORMATION Parts =
         OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
     DWORD size = 0;
     GetFileSecurityA(from.c_str(), Parts, nullptr, 0, &size);
-    if (size == 0) return false;
+    if (size == 0) return securityRefused();
     std::vector<char> descriptor(size);
-    return GetFileSecurityA(from.c_str(), Parts, descriptor.data(), size, &size) &&
-           SetFileSecurityA(to.c_str(), Parts, descriptor.data());
+    if (!GetFileSecurityA(from.c_str(), Parts, descriptor.data(), size, &size) ||
+        !calls.setFileSecurity(to.c_str(), Parts, descriptor.data()))
+        return securityRefused();
+    return Beside::Done;
 }
 
 // Writes the content to a new file beside the target, given the attributes and security
@@ -236,45 +317,99 @@ Beside writeBeside(const std::string& target, const BY_HANDLE_FILE_INFORMATION* 
     constexpr DWORD Kept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     const DWORD attributes = old != nullptr && (old->dwFileAttributes & Kept) != 0 ? old->dwFileAttributes & Kept
                                                                                    : FILE_ATTRIBUTE_NORMAL;
-    std::string name;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (uint32_t attempt = 0; attempt < 16 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        name = besideName(target, attempt);
-        file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
-        const DWORD error = GetLastError();
-        if (file == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    BesideFile beside;
+    for (uint32_t attempt = 0; !beside.file.isOpen(); ++attempt) {
+        if (attempt == 16) return Beside::InPlace;  // no name of ours is free
+        std::string name = besideName(target, attempt);
+        HANDLE file = calls.createFile(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            beside.file = Handle(file);
+            beside.name = std::move(name);
+            continue;
+        }
+        switch (GetLastError()) {
+            case ERROR_FILE_EXISTS:
+            case ERROR_ALREADY_EXISTS:
+                break;
+            // A folder that takes no new file, a name too long for it.
+            case ERROR_ACCESS_DENIED:
+            case ERROR_FILENAME_EXCED_RANGE:
+            case ERROR_INVALID_NAME:
+                return Beside::InPlace;
+            default:
+                return Beside::Refused;
+        }
     }
-    if (file == INVALID_HANDLE_VALUE) return Beside::Unavailable;
-    const bool written = writeAll(file, content);
-    const bool closed = CloseHandle(file) != 0;
-    if (!written || !closed) {
-        DeleteFileA(name.c_str());
-        return Beside::Failed;
+    // On the disk before it takes the target's place, so that a crash leaves the old file
+    // or the new one, never an empty one.
+    if (!writeAll(beside.file.get(), content) || !flushed(beside.file.get()) || !beside.file.close())
+        return Beside::Refused;
+    if (old != nullptr) {
+        const Beside security = copySecurity(target, beside.name);
+        if (security != Beside::Done) return security;
     }
     const auto move = [&] {
-        return MoveFileExA(name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        return calls.moveFile(beside.name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+               0;
     };
-    if ((old == nullptr || copySecurity(target, name)) && retryWhileBusy(move)) return Beside::Done;
-    DeleteFileA(name.c_str());
-    return Beside::Unavailable;
+    if (!retryWhileBusy(move)) {
+        // The target held by another program, or a folder whose entries the user may not
+        // replace.
+        const DWORD error = GetLastError();
+        return isBusy(error) || error == ERROR_PRIVILEGE_NOT_HELD ? Beside::InPlace : Beside::Refused;
+    }
+    beside.placed = true;
+    return Beside::Done;
 }
 
-// Empties the file and writes the content into it, as opening it for writing would.
-bool writeInPlace(const std::string& target, std::string_view content) {
-    HANDLE file = openForWriting(target, OPEN_ALWAYS);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    if (GetFileType(file) != FILE_TYPE_DISK) {
-        CloseHandle(file);
-        return false;
+// A volume that has no reservation to give: Wine answers so.
+bool cannotReserve(DWORD error) {
+    return error == ERROR_CALL_NOT_IMPLEMENTED || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_PARAMETER ||
+           error == ERROR_INVALID_FUNCTION;
+}
+
+// Writes the content over the file, as opening it for writing would leave it. The space
+// it needs is made sure of first: where the disk cannot hold it, the file stays as it was.
+bool writeOver(HANDLE file, std::string_view content) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size)) return false;
+    const uint64_t oldSize = static_cast<uint64_t>(size.QuadPart);
+    const uint64_t newSize = content.size();
+    size_t head = content.size();  // what is written from the start, over the old content
+    if (newSize > oldSize) {
+        // Reserved without changing the end of the file. An allocation below the end
+        // would cut the file, so only a growing one asks.
+        FILE_ALLOCATION_INFO allocation{};
+        allocation.AllocationSize.QuadPart = static_cast<LONGLONG>(newSize);
+        if (!calls.setFileInformationByHandle(file, FileAllocationInfo, &allocation, sizeof allocation)) {
+            if (!cannotReserve(GetLastError())) return false;
+            // What goes beyond the old end is written first (growing the end alone makes
+            // a sparse file under Wine), and where it does not fit the file is cut back.
+            head = static_cast<size_t>(oldSize);
+            if (!writeAt(file, oldSize, content.substr(head))) {
+                cutAt(file, oldSize);
+                return false;
+            }
+        }
     }
-    // Another writer in place waits.
+    return writeAt(file, 0, content.substr(0, head)) && cutAt(file, newSize);
+}
+
+// Writes the content into the file in place, under a lock that makes another such writer
+// wait.
+bool writeInPlace(const std::string& target, std::string_view content) {
+    bool existed = true;
+    Handle file = openForWriting(target, OPEN_ALWAYS, &existed);
+    if (!file.isOpen()) return false;
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) return false;
     OVERLAPPED whole{};
-    const bool locked = LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole) != 0;
-    const LARGE_INTEGER start{};
-    const bool written =
-        SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && SetEndOfFile(file) && writeAll(file, content);
-    if (locked) UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
-    return CloseHandle(file) != 0 && written;
+    const bool locked = LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole) != 0;
+    const bool written = writeOver(file.get(), content);
+    if (locked) UnlockFileEx(file.get(), 0, MAXDWORD, MAXDWORD, &whole);
+    const bool closed = file.close();
+    // A file this save made is not left behind unfilled.
+    if (!written && !existed) DeleteFileA(target.c_str());
+    return closed && written;
 }
 
 }  // namespace
@@ -379,10 +514,10 @@ bool saveFile(const char* path, std::string_view content) {
         if ((attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) return false;
         // Whether the file may be written is judged by opening it for writing, without
         // emptying it.
-        HANDLE file = openForWriting(*target, OPEN_EXISTING);
-        if (file != INVALID_HANDLE_VALUE) {
-            const bool plain = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &old);
-            CloseHandle(file);
+        Handle file = openForWriting(*target, OPEN_EXISTING);
+        if (file.isOpen()) {
+            const bool plain = GetFileType(file.get()) == FILE_TYPE_DISK && GetFileInformationByHandle(file.get(), &old);
+            file.close();
             if (!plain) return false;
             exists = true;
         } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
@@ -392,9 +527,13 @@ bool saveFile(const char* path, std::string_view content) {
     // A second hard link would keep the old content under its other name.
     if (!exists || old.nNumberOfLinks <= 1) {
         const Beside beside = writeBeside(*target, exists ? &old : nullptr, content);
-        if (beside != Beside::Unavailable) return beside == Beside::Done;
+        if (beside != Beside::InPlace) return beside == Beside::Done;
     }
     return writeInPlace(*target, content);
+}
+
+SaveFileCalls& saveFileCalls() {
+    return calls;
 }
 
 std::optional<std::string> getEnv(const char* name) {

@@ -1,11 +1,14 @@
 // Memory that runs out part-way through a configuration load (a file that switches to a
 // large custom lookup table, say): the load is refused with -5000 and every value the
 // caller reads, every node's limits and access and every design value stay as they were.
+// Memory that runs out part-way through a save: the user's file stays as it was, and no
+// descriptor is left open.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <random>
 #include <string>
@@ -175,6 +178,88 @@ TEST_P(HostileMemory, LoadThatRunsOutOfMemoryChangesNothing) {
     EXPECT_GT(refused, kFailurePoints / 2);
     std::remove(lut.c_str());
     std::remove(path.c_str());
+}
+
+// The descriptors this process holds open.
+size_t openDescriptors() {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
+std::vector<std::string> partFiles(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(".part") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+TEST_P(HostileMemory, SaveThatRunsOutOfMemoryKeepsTheFileAndClosesEverything) {
+    namespace fs = std::filesystem;
+    source = host().Fg_Init(applet(), kSourceBoard);
+    ASSERT_NE(source, nullptr);
+    const int32_t lutSaveFile = host().Fg_getParameterIdByName(source, "FG_LUT_SAVE_FILE");
+    const std::string oldText = "an older file\r\n";
+    struct Case {
+        const char* what;
+        bool lut;         // a lookup-table file, else a configuration file
+        bool secondName;  // a hard link: the save goes in place
+    };
+    const Case cases[] = {
+        {"configuration", false, false},
+        {"configuration with a second name", false, true},
+        {"lookup table", true, false},
+        {"lookup table with a second name", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.lut && lutSaveFile <= 0) continue;
+        const fs::path folder = test::tempPath(std::string(applet()) + "-save-memory");
+        fs::create_directories(folder);
+        const fs::path path = folder / (c.lut ? "cam.lut" : "cam.mcf");
+        const fs::path reference = folder / (c.lut ? "reference.lut" : "reference.mcf");
+        // The name is made before memory runs out: only the save's own allocations fail.
+        auto save = [&](const std::string& to) {
+            return c.lut ? host().Fg_setParameterWithType(source, lutSaveFile, to.c_str(), 0, korv::TypeText)
+                         : host().Fg_saveConfig(source, to.c_str());
+        };
+        // Whatever a first save sets up for good is there before the count.
+        ASSERT_EQ(save(reference.string()), 0);
+        const std::string expected = test::readFile(reference.string());
+        fs::remove(reference);
+        test::writeFile(path.string(), oldText);
+        if (c.secondName) fs::create_hard_link(path, folder / "other name");
+
+        const std::string name = path.string();
+        int64_t point = 0;
+        for (;; ++point) {
+            SCOPED_TRACE("memory runs out after " + std::to_string(point) + " allocations");
+            const size_t descriptors = openDescriptors();
+            gAllocationsLeft = point;
+            const int32_t result = save(name);
+            gAllocationsLeft = -1;
+            if (result == 0) break;
+            const bool whole = test::readFile(path.string()) == oldText;
+            const bool closed = openDescriptors() == descriptors;
+            const std::vector<std::string> left = partFiles(folder);
+            if (!c.lut) {
+                EXPECT_EQ(result, err::FileAccess);
+            }
+            EXPECT_TRUE(whole);
+            EXPECT_TRUE(closed) << "a descriptor stayed open";
+            EXPECT_EQ(left, std::vector<std::string>{});
+            if (!whole || !closed || !left.empty()) break;
+            ASSERT_LT(point, 100000) << "the save never succeeds";
+        }
+        EXPECT_GT(point, 0);
+        EXPECT_EQ(test::readFile(path.string()), expected);
+        if (c.secondName) {
+            EXPECT_EQ(test::readFile((folder / "other name").string()), expected);
+        }
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, HostileMemory, ::testing::ValuesIn(test::hostileApplets()), test::appletParamName);
