@@ -16,53 +16,19 @@
 
 #include "AppletSandbox.h"
 #include "ErrorCodes.h"
+#include "FailingAllocations.h"
 #include "FieldParameter.h"
 #include "HostApi.h"
 #include "ObjectPicture.h"
 #include "ValueTypes.h"
 #include "hostile_support.h"
 
-// Allocations of the whole process through operator new. A sanitizer keeps the allocation
-// functions to itself, and a Windows DLL carries an operator new of its own: there the
-// failures cannot be injected and the test is skipped.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(_WIN32)
-#define KORV_INJECTS_ALLOCATION_FAILURES 0
-#else
+// A Windows DLL carries an operator new of its own: there, as under a sanitizer, the
+// failures cannot reach the applet and the test is skipped.
+#if KORV_REPLACES_OPERATOR_NEW && !defined(_WIN32)
 #define KORV_INJECTS_ALLOCATION_FAILURES 1
-#endif
-
-namespace {
-// Allocations that still succeed before every further one fails; -1 for no failure.
-std::atomic<int64_t> gAllocationsLeft{-1};
-std::atomic<uint64_t> gAllocations{0};
-
-[[maybe_unused]] void* allocate(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (gAllocationsLeft.load(std::memory_order_relaxed) >= 0 &&
-        gAllocationsLeft.fetch_sub(1, std::memory_order_relaxed) <= 0) {
-        gAllocationsLeft.store(0, std::memory_order_relaxed);
-        throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-#if KORV_INJECTS_ALLOCATION_FAILURES
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#else
+#define KORV_INJECTS_ALLOCATION_FAILURES 0
 #endif
 
 namespace {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FailingAllocations.h"
 #include "TestPlatform.h"
 #include "platform/Platform.h"
 
@@ -26,44 +27,6 @@
 #include <windows.h>
 #endif
 
-// A sanitizer keeps the allocation functions to itself.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KORV_INJECTS_ALLOCATION_FAILURES 0
-#else
-#define KORV_INJECTS_ALLOCATION_FAILURES 1
-#endif
-
-namespace {
-// Allocations that still succeed before every further one fails; -1 for no failure.
-std::atomic<int64_t> gAllocationsLeft{-1};
-
-[[maybe_unused]] void* allocate(std::size_t size) {
-    if (gAllocationsLeft.load(std::memory_order_relaxed) >= 0 &&
-        gAllocationsLeft.fetch_sub(1, std::memory_order_relaxed) <= 0) {
-        gAllocationsLeft.store(0, std::memory_order_relaxed);
-        throw std::bad_alloc();
-    }
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-#if KORV_INJECTS_ALLOCATION_FAILURES
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace {
 
@@ -131,7 +94,7 @@ void writeAll(const fs::path& path, const std::string& text) {
 }
 
 TEST(SaveFileMemory, RunningOutOfMemoryLeavesTheFileAndClosesEverything) {
-    if (!KORV_INJECTS_ALLOCATION_FAILURES) GTEST_SKIP() << "allocations are not the test's to fail here";
+    if (!KORV_REPLACES_OPERATOR_NEW) GTEST_SKIP() << "allocations are not the test's to fail here";
     const char* base = std::getenv("KORV_TEST_TMP");
     const fs::path root = fs::path(base != nullptr && *base != '\0' ? base : fs::temp_directory_path()) /
                           korv::test::uniqueName("korv_save_memory");
