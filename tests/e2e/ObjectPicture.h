@@ -50,27 +50,51 @@ inline std::string nodeLimits(const ParameterInfoNode& n) {
     return out.str();
 }
 
-// The access and limits every node of every port shows: nothing is asked of the applet,
-// so it can be taken around every set.
-inline std::vector<std::string> treeOf(Fg_Struct* fg, const std::vector<uint32_t>& ports) {
-    std::vector<std::string> out;
+// The access and limits every node of every port shows, as the node holds them: nothing
+// is asked of the applet and nothing is formatted, so it can be taken around every set.
+struct TreeShot {
+    struct Node {
+        const ParameterInfoNode* live;  // the node itself
+        uint32_t port;
+        ParameterInfoNode shown;        // a copy of it as it was
+    };
+    std::vector<Node> nodes;
+};
+
+inline TreeShot treeOf(Fg_Struct* fg, const std::vector<uint32_t>& ports) {
+    TreeShot shot;
     for (uint32_t port : ports)
         walkForest(host().Fg_getParameterInfo(fg, static_cast<int32_t>(port)),
                    [&](const ParameterInfoNode& n, const ParameterInfoNode*) {
-                       if (n.type != wrapper::NodeTypeCategory && n.parameterName)
-                           out.push_back(std::string(n.parameterName) + "@" + std::to_string(port) + " " +
-                                         nodeLimits(n));
+                       if (n.type != wrapper::NodeTypeCategory && n.parameterName) shot.nodes.push_back({&n, port, n});
                    });
-    return out;
+    return shot;
 }
 
-// Where the tree `now` differs from `before`, one line each.
-inline std::vector<std::string> treeChanges(const std::vector<std::string>& before,
-                                            const std::vector<std::string>& now) {
-    if (before.size() != now.size()) return {"the trees differ in size"};
+// Whether two states of a node differ in what nodeLimits tells.
+inline bool limitsDiffer(const ParameterInfoNode& a, const ParameterInfoNode& b) {
+    if (a.access != b.access || a.type != b.type) return true;
+    switch (a.type) {
+    case wrapper::NodeTypeInt32: case wrapper::NodeTypeSignedInt32: case wrapper::NodeTypeUInt64:
+    case wrapper::NodeTypeDouble:
+        return std::memcmp(a.typePart, b.typePart, sizeof a.typePart) != 0;
+    default:
+        return false;
+    }
+}
+
+// Where the tree `now` differs from `before`, one line each. Both are shots of one object.
+inline std::vector<std::string> treeChanges(const TreeShot& before, const TreeShot& now) {
+    if (before.nodes.size() != now.nodes.size()) return {"the trees differ in size"};
     std::vector<std::string> out;
-    for (size_t i = 0; i < before.size(); ++i)
-        if (before[i] != now[i]) out.push_back(before[i] + " -> " + now[i]);
+    for (size_t i = 0; i < before.nodes.size(); ++i) {
+        const TreeShot::Node& was = before.nodes[i];
+        const TreeShot::Node& is = now.nodes[i];
+        if (was.live != is.live) return {"the trees hold other nodes"};
+        if (limitsDiffer(was.shown, is.shown))
+            out.push_back(std::string(is.live->parameterName) + "@" + std::to_string(is.port) + " " +
+                          nodeLimits(was.shown) + " -> " + nodeLimits(is.shown));
+    }
     return out;
 }
 

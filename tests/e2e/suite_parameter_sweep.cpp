@@ -144,7 +144,7 @@ TEST_P(ParameterSweep, WritableParametersTakeTheirLimitsAndRefuseWhatLiesBeyond)
                 int32_t expected = err::OutOfRange;
                 if (probe == Probe::OffStep && (name == "FG_WIDTH" || name == "FG_XOFFSET")) expected = err::OffStep;
                 if (e) expected = e->code;
-                const std::vector<std::string> tree = expected != 0 ? treeOf(fg, ports()) : std::vector<std::string>{};
+                const TreeShot tree = expected != 0 ? treeOf(fg, ports()) : TreeShot{};
                 host().simhost_clearLog();
                 EXPECT_EQ(set(node, value, port), expected)
                     << probeName(probe) << " " << value.shown() << (e ? std::string(": ") + e->reason : "");

@@ -256,7 +256,7 @@ protected:
         Fg_Struct* fg = nullptr;
         uint32_t board = 0;
         Picture start;
-        std::vector<std::string> tree;      // the access and limits of its nodes in the start state
+        TreeShot tree;                      // the access and limits of its nodes in the start state
         const StartState* state = nullptr;  // null: the start-up state
     };
 
@@ -316,7 +316,8 @@ protected:
                            if (readable(n))
                                p.entries.emplace_back(valueKey(n.parameterName, port), shownValue(o.fg, n, port));
                        });
-        for (const std::string& line : treeOf(o.fg, ports())) p.entries.emplace_back(line, "");
+        for (const TreeShot::Node& n : treeOf(o.fg, ports()).nodes)
+            p.entries.emplace_back(valueKey(n.live->parameterName, n.port) + " node", nodeLimits(n.shown));
         for (const DesignParameter& d : designFile().parameters) {
             if (!d.isTable()) {
                 p.entries.emplace_back(d.name, host().designValue(o.board, d.name));
@@ -348,9 +349,7 @@ protected:
         for (size_t i = 0; i < before.entries.size(); ++i) {
             const auto& [key, value] = before.entries[i];
             const std::string& other = now.entries[i].second;
-            // A node's access and limits are in its key.
-            if (now.entries[i].first != key) out.push_back(key + " -> " + now.entries[i].first);
-            else if (other != value && !pulsed(key, value, other)) out.push_back(key + ": " + value + " -> " + other);
+            if (other != value && !pulsed(key, value, other)) out.push_back(key + ": " + value + " -> " + other);
         }
         return out;
     }
@@ -519,7 +518,7 @@ protected:
         std::vector<std::pair<NodeValue, std::vector<SimLogEntry>>> sets;
         auto record = [&](const NodeValue& value) {
             host().simhost_clearLog();
-            const std::vector<std::string> tree = treeOf(recorder.fg, ports());
+            const TreeShot tree = treeOf(recorder.fg, ports());
             NodeValue before = start;
             if (node.type != wrapper::NodeTypeString) getNodeValue(recorder.fg, node, port, before);
             if (const int32_t rc = setNodeValue(recorder.fg, node, value, port); rc != 0) {
