@@ -116,16 +116,11 @@ void retryWhileProgress(std::vector<size_t>& pending, Apply apply) {
 // Everything a load may change besides the design, so that a load that fails leaves the
 // object as it was; the design comes back through the load's journal.
 struct FgGwWrapperImpl::ParameterSnapshot {
-    struct Node {
-        wrapper::ParameterInfoNode* node;
-        uint32_t access;
-        unsigned char part[sizeof(wrapper::ParameterInfoNode{}.typePart)];
-    };
     std::vector<ProcessValueCache> caches;
     std::vector<DesignMetadata> metadata;
     std::vector<int32_t> outputSelects;
     std::vector<std::unique_ptr<FamilyState>> families;
-    std::vector<Node> nodes;
+    std::vector<ShownNode> nodes;
 };
 
 FgGwWrapperImpl::ParameterSnapshot FgGwWrapperImpl::takeSnapshot() {
@@ -135,13 +130,8 @@ FgGwWrapperImpl::ParameterSnapshot FgGwWrapperImpl::takeSnapshot() {
     snapshot.outputSelects = boardOutputSelects;
     for (const auto& family : familyStates) snapshot.families.push_back(family ? family->clone() : nullptr);
     for (const auto& [port, nodes] : parameterInfoNodes) {
-        for (const auto& [id, n] : nodes) {
-            if (!n) continue;
-            ParameterSnapshot::Node& kept = snapshot.nodes.emplace_back();
-            kept.node = n;
-            kept.access = n->access;
-            std::memcpy(kept.part, n->typePart, sizeof kept.part);
-        }
+        for (const auto& [id, n] : nodes)
+            if (n) snapshot.nodes.push_back(ShownNode::of(n));
     }
     return snapshot;
 }
@@ -162,10 +152,7 @@ void FgGwWrapperImpl::restoreSnapshot(ParameterSnapshot&& snapshot) noexcept {
     designMetadata = std::move(snapshot.metadata);
     boardOutputSelects = std::move(snapshot.outputSelects);
     familyStates = std::move(snapshot.families);
-    for (const ParameterSnapshot::Node& kept : snapshot.nodes) {
-        kept.node->access = kept.access;
-        if (limitsAreValues(kept.node->type)) std::memcpy(kept.node->typePart, kept.part, sizeof kept.part);
-    }
+    for (const ShownNode& kept : snapshot.nodes) kept.putBack();
     // With the caches back, every design value the load replaced goes back, newest first.
     designJournal.writeBack(hostDesign);
 }

@@ -17,6 +17,25 @@ inline bool limitsAreValues(uint32_t type) {
     return type != wrapper::NodeTypeCategory && type != wrapper::NodeTypeEnum && type != wrapper::NodeTypeString;
 }
 
+// That part of one node, taken now and put back later.
+struct ShownNode {
+    static ShownNode of(wrapper::ParameterInfoNode* node) noexcept {
+        ShownNode shown;
+        shown.node = node;
+        shown.access = node->access;
+        std::memcpy(shown.part, node->typePart, sizeof shown.part);
+        return shown;
+    }
+    void putBack() const noexcept {
+        node->access = access;
+        if (limitsAreValues(node->type)) std::memcpy(node->typePart, part, sizeof part);
+    }
+
+    wrapper::ParameterInfoNode* node;
+    uint32_t access;
+    unsigned char part[sizeof(wrapper::ParameterInfoNode{}.typePart)];
+};
+
 class NodeJournal {
 public:
     // Enough for the nodes of any set; a set that reaches more makes the list grow once.
@@ -29,10 +48,7 @@ public:
         if (depth == 0 || node == nullptr) return;
         for (size_t i = setStart; i < kept.size(); ++i)
             if (kept[i].node == node) return;
-        Kept& k = kept.emplace_back();
-        k.node = node;
-        k.access = node->access;
-        std::memcpy(k.part, node->typePart, sizeof k.part);
+        kept.push_back(ShownNode::of(node));
     }
 
     // One set, nested sets included. Unless kept, its nodes go back as it ends; kept, they
@@ -60,23 +76,15 @@ public:
     };
 
 private:
-    struct Kept {
-        wrapper::ParameterInfoNode* node;
-        uint32_t access;
-        unsigned char part[sizeof(wrapper::ParameterInfoNode{}.typePart)];
-    };
-
     // Newest first, so that a node noted twice ends as the first note saw it.
     void rollBack(size_t start) noexcept {
         while (kept.size() > start) {
-            const Kept& k = kept.back();
-            k.node->access = k.access;
-            if (limitsAreValues(k.node->type)) std::memcpy(k.node->typePart, k.part, sizeof k.part);
+            kept.back().putBack();
             kept.pop_back();
         }
     }
 
-    std::vector<Kept> kept;
+    std::vector<ShownNode> kept;
     size_t setStart = 0;  // where the notes of the innermost set begin
     int depth = 0;
 };

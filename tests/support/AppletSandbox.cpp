@@ -58,13 +58,4 @@ ScopedCwd::ScopedCwd(const std::string& dir) : old_(fs::current_path().string())
 
 ScopedCwd::~ScopedCwd() { fs::current_path(old_); }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 }  // namespace korv::test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "TestPlatform.h"
+
 namespace korv::test {
 
 struct AppletSandbox {
@@ -48,9 +50,5 @@ public:
 private:
     std::string old_;
 };
-
-// A whole file as bytes ("" when it cannot be read), and a file written from bytes.
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& text);
 
 }  // namespace korv::test

@@ -73,11 +73,4 @@ AppletLibrary::AppletLibrary(const std::string& name, const std::string& binDir)
     info = fn<plugin::FnInfo>("Info");
 }
 
-std::string tempPath(const std::string& stem) {
-    const char* base = std::getenv("KORV_TEST_TMP");
-    std::filesystem::path dir = base && *base ? base : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(dir);
-    return (dir / uniqueName(stem)).string();
-}
-
 }  // namespace korv::test

@@ -8,6 +8,7 @@
 
 #include "HostInterface.h"
 #include "PluginInterface.h"
+#include "TestPlatform.h"
 #include "platform/Platform.h"
 #include "simhost_test.h"
 
@@ -94,8 +95,5 @@ struct AppletLibrary {
         return reinterpret_cast<Fn>(library->symbol(name));
     }
 };
-
-// A unique path for a scratch file of this test run.
-std::string tempPath(const std::string& stem);
 
 }  // namespace korv::test

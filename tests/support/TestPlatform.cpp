@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #if defined(_WIN32)
 #ifndef WIN32_LEAN_AND_MEAN
@@ -67,6 +69,22 @@ std::string uniqueName(const std::string& stem) {
 #endif
     return stem + "-" + std::to_string(pid) + "-" + std::to_string(processTag) + "-" + std::to_string(counter++);
 }
+
+std::string tempPath(const std::string& stem) {
+    const char* base = std::getenv("KORV_TEST_TMP");
+    std::filesystem::path dir = base && *base ? base : std::filesystem::temp_directory_path();
+    std::filesystem::create_directories(dir);
+    return (dir / uniqueName(stem)).string();
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 void linkFile(const std::string& target, const std::string& link) {
 #if defined(_WIN32)

@@ -33,6 +33,13 @@ private:
 // process ids come back quickly on some systems, so the clock and a random number join it.
 std::string uniqueName(const std::string& stem);
 
+// A unique path for a scratch file of this test run.
+std::string tempPath(const std::string& stem);
+
+// A whole file as bytes ("" when it cannot be read), and a file written from bytes.
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
+
 // A second name for an existing file: a symbolic link, or on Windows (where those need
 // a privilege) a hard link, else a copy.
 void linkFile(const std::string& target, const std::string& link);

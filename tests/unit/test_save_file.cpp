@@ -7,11 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -256,24 +253,10 @@ std::optional<gid_t> otherGroup() {
 
 #endif
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeAll(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
 class SaveFileFaults : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("KORV_TEST_TMP");
-        dir = fs::path(base != nullptr && *base != '\0' ? base : fs::temp_directory_path()) /
-              korv::test::uniqueName("korv_save_file");
+        dir = korv::test::tempPath("korv_save_file");
         fs::create_directories(dir);
         gSystem = platform::saveFileCalls();
         installFaults(platform::saveFileCalls());
@@ -301,7 +284,7 @@ TEST_F(SaveFileFaults, AFailedCallRefusesTheSaveOrWritesInPlace) {
         SCOPED_TRACE(c.what);
         const fs::path path = dir / ("cam" + std::to_string(index) + ".mcf");
         const fs::path other = dir / ("other" + std::to_string(index++) + ".mcf");
-        writeAll(path, OldText);
+        korv::test::writeFile(path.string(), OldText);
         if (c.secondName) fs::create_hard_link(path, other);
 #if !defined(_WIN32)
         if (c.otherGroup) {
@@ -320,14 +303,14 @@ TEST_F(SaveFileFaults, AFailedCallRefusesTheSaveOrWritesInPlace) {
 
         EXPECT_GT(gHits, 0) << "the call never failed";
         EXPECT_EQ(saved, c.outcome != Outcome::Refused);
-        EXPECT_EQ(readAll(path), c.outcome == Outcome::Refused ? OldText : NewText);
+        EXPECT_EQ(korv::test::readFile(path.string()), c.outcome == Outcome::Refused ? OldText : NewText);
         if (c.outcome == Outcome::Replaced) {
             EXPECT_NE(identityOf(path), identity) << "written in place";
         } else {
             EXPECT_EQ(identityOf(path), identity) << "replaced";
         }
         if (c.secondName) {
-            EXPECT_EQ(readAll(other), readAll(path));
+            EXPECT_EQ(korv::test::readFile(other.string()), korv::test::readFile(path.string()));
         }
         EXPECT_EQ(leftovers(), std::vector<std::string>{});
     }

@@ -7,12 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <new>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,23 +78,9 @@ size_t openHandles() {
 #endif
 }
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeAll(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
 TEST(SaveFileMemory, RunningOutOfMemoryLeavesTheFileAndClosesEverything) {
     if (!KORV_REPLACES_OPERATOR_NEW) GTEST_SKIP() << "allocations are not the test's to fail here";
-    const char* base = std::getenv("KORV_TEST_TMP");
-    const fs::path root = fs::path(base != nullptr && *base != '\0' ? base : fs::temp_directory_path()) /
-                          korv::test::uniqueName("korv_save_memory");
+    const fs::path root = korv::test::tempPath("korv_save_memory");
     const std::string oldText = "an older file\r\n";
     const std::string newText(2000, 'n');
     fs::create_directories(root);
@@ -113,7 +96,7 @@ TEST(SaveFileMemory, RunningOutOfMemoryLeavesTheFileAndClosesEverything) {
         const fs::path dir = root / (secondName ? "in place" : "beside");
         fs::create_directories(dir);
         const fs::path path = dir / "cam.mcf";
-        writeAll(path, oldText);
+        korv::test::writeFile(path.string(), oldText);
         if (secondName) fs::create_hard_link(path, dir / "other name.mcf");
         const std::string name = path.string();
         int64_t point = 0;
@@ -128,7 +111,7 @@ TEST(SaveFileMemory, RunningOutOfMemoryLeavesTheFileAndClosesEverything) {
             }
             gAllocationsLeft = -1;
             if (saved) break;
-            const bool whole = readAll(path) == oldText;
+            const bool whole = korv::test::readFile(path.string()) == oldText;
             const bool closed = openHandles() == handles;
             std::vector<std::string> left;
             for (const auto& entry : fs::directory_iterator(dir))
@@ -141,7 +124,7 @@ TEST(SaveFileMemory, RunningOutOfMemoryLeavesTheFileAndClosesEverything) {
             ASSERT_LT(point, 10000) << "the save never succeeds";
         }
         EXPECT_GT(point, 0);
-        EXPECT_EQ(readAll(path), newText);
+        EXPECT_EQ(korv::test::readFile(path.string()), newText);
     }
     std::error_code ignored;
     fs::remove_all(root, ignored);
