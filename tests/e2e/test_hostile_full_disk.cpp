@@ -88,13 +88,7 @@ public:
         ASSERT_GT(fillerSize_, bytes);
         ASSERT_EQ(::truncate(filler().c_str(), static_cast<off_t>(fillerSize_ - bytes)), 0);
     }
-    std::vector<std::string> partFiles() const {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(root_))
-            if (entry.path().filename().string().find(".part") != std::string::npos)
-                found.push_back(entry.path().filename().string());
-        return found;
-    }
+    std::vector<std::string> partFiles() const { return test::partFiles(root_.string()); }
 
 private:
     fs::path filler() const { return root_ / "filler"; }

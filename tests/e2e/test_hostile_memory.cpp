@@ -147,20 +147,6 @@ TEST_P(HostileMemory, LoadThatRunsOutOfMemoryChangesNothing) {
 }
 
 // The descriptors this process holds open.
-size_t openDescriptors() {
-    size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-    return count;
-}
-
-std::vector<std::string> partFiles(const std::filesystem::path& folder) {
-    std::vector<std::string> found;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().filename().string().find(".part") != std::string::npos)
-            found.push_back(entry.path().filename().string());
-    return found;
-}
-
 TEST_P(HostileMemory, SaveThatRunsOutOfMemoryKeepsTheFileAndClosesEverything) {
     namespace fs = std::filesystem;
     source = host().Fg_Init(applet(), kSourceBoard);
@@ -201,14 +187,14 @@ TEST_P(HostileMemory, SaveThatRunsOutOfMemoryKeepsTheFileAndClosesEverything) {
         int64_t point = 0;
         for (;; ++point) {
             SCOPED_TRACE("memory runs out after " + std::to_string(point) + " allocations");
-            const size_t descriptors = openDescriptors();
+            const size_t descriptors = test::openHandleCount();
             gAllocationsLeft = point;
             const int32_t result = save(name);
             gAllocationsLeft = -1;
             if (result == 0) break;
             const bool whole = test::readFile(path.string()) == oldText;
-            const bool closed = openDescriptors() == descriptors;
-            const std::vector<std::string> left = partFiles(folder);
+            const bool closed = test::openHandleCount() == descriptors;
+            const std::vector<std::string> left = test::partFiles(folder.string());
             if (!c.lut) {
                 EXPECT_EQ(result, err::FileAccess);
             }

@@ -1,6 +1,7 @@
 #include "TestPlatform.h"
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +86,61 @@ std::string readFile(const std::string& path) {
 }
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::vector<std::string> partFiles(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(".part") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+size_t openHandleCount() {
+#if defined(_WIN32)
+    // GetProcessHandleCount tells 0 under Wine; the system's list of handles is kept there
+    // too. Its short process numbers suffice here.
+    using Query = LONG(NTAPI*)(ULONG, PVOID, ULONG, PULONG);
+    static const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+    struct Entry {
+        USHORT process;
+        USHORT creatorBackTrace;
+        UCHAR objectType;
+        UCHAR attributes;
+        USHORT handle;
+        PVOID object;
+        ULONG access;
+    };
+    constexpr ULONG SystemHandleInformation = 16;
+    constexpr LONG InfoLengthMismatch = static_cast<LONG>(0xC0000004);
+    if (query == nullptr) return SIZE_MAX;
+    std::vector<char> buffer(size_t{1} << 16);
+    for (;;) {
+        ULONG needed = 0;
+        const LONG status = query(SystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
+        if (status == InfoLengthMismatch) {
+            buffer.resize(std::max<size_t>(buffer.size() * 2, needed));
+            continue;
+        }
+        if (status != 0) return SIZE_MAX;
+        break;
+    }
+    ULONG count = 0;
+    std::memcpy(&count, buffer.data(), sizeof count);
+    const auto self = static_cast<USHORT>(GetCurrentProcessId());
+    size_t mine = 0;
+    for (ULONG i = 0; i < count; ++i) {
+        Entry entry{};
+        std::memcpy(&entry, buffer.data() + sizeof(ULONG_PTR) + i * sizeof(Entry), sizeof entry);
+        if (entry.process == self) ++mine;
+    }
+    return mine;
+#else
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+#endif
+}
 
 void linkFile(const std::string& target, const std::string& link) {
 #if defined(_WIN32)

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace korv::test {
 
@@ -39,6 +40,12 @@ std::string tempPath(const std::string& stem);
 // A whole file as bytes ("" when it cannot be read), and a file written from bytes.
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
+
+// The names of the files in `folder` that a save left beside its target (".part").
+std::vector<std::string> partFiles(const std::string& folder);
+
+// The descriptors or handles this process holds open.
+size_t openHandleCount();
 
 // A second name for an existing file: a symbolic link, or on Windows (where those need
 // a privilege) a hard link, else a copy.

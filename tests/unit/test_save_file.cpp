@@ -268,13 +268,7 @@ protected:
         fs::remove_all(dir, ignored);
     }
     // Files a save left beside its target.
-    std::vector<std::string> leftovers() const {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename().string().find(".part") != std::string::npos)
-                found.push_back(entry.path().filename().string());
-        return found;
-    }
+    std::vector<std::string> leftovers() const { return korv::test::partFiles(dir.string()); }
     fs::path dir;
 };
 

@@ -4,10 +4,7 @@
 // framework is linked into this program, so its allocations are this program's).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <new>
 #include <string>
@@ -17,66 +14,10 @@
 #include "TestPlatform.h"
 #include "platform/Platform.h"
 
-#if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
-
-
 namespace {
 
 namespace fs = std::filesystem;
 namespace platform = korv::platform;
-
-// The descriptors or handles this process holds open.
-size_t openHandles() {
-#if defined(_WIN32)
-    // GetProcessHandleCount tells 0 under Wine; the system's list of handles is kept there
-    // too. Its short process numbers suffice here.
-    using Query = LONG(NTAPI*)(ULONG, PVOID, ULONG, PULONG);
-    static const auto query = reinterpret_cast<Query>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
-    struct Entry {
-        USHORT process;
-        USHORT creatorBackTrace;
-        UCHAR objectType;
-        UCHAR attributes;
-        USHORT handle;
-        PVOID object;
-        ULONG access;
-    };
-    constexpr ULONG SystemHandleInformation = 16;
-    constexpr LONG InfoLengthMismatch = static_cast<LONG>(0xC0000004);
-    if (query == nullptr) return SIZE_MAX;
-    std::vector<char> buffer(size_t{1} << 16);
-    for (;;) {
-        ULONG needed = 0;
-        const LONG status = query(SystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
-        if (status == InfoLengthMismatch) {
-            buffer.resize(std::max<size_t>(buffer.size() * 2, needed));
-            continue;
-        }
-        if (status != 0) return SIZE_MAX;
-        break;
-    }
-    ULONG count = 0;
-    std::memcpy(&count, buffer.data(), sizeof count);
-    const auto self = static_cast<USHORT>(GetCurrentProcessId());
-    size_t mine = 0;
-    for (ULONG i = 0; i < count; ++i) {
-        Entry entry{};
-        std::memcpy(&entry, buffer.data() + sizeof(ULONG_PTR) + i * sizeof(Entry), sizeof entry);
-        if (entry.process == self) ++mine;
-    }
-    return mine;
-#else
-    size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
-    return count;
-#endif
-}
 
 TEST(SaveFileMemory, RunningOutOfMemoryLeavesTheFileAndClosesEverything) {
     if (!KORV_REPLACES_OPERATOR_NEW) GTEST_SKIP() << "allocations are not the test's to fail here";
@@ -102,7 +43,7 @@ TEST(SaveFileMemory, RunningOutOfMemoryLeavesTheFileAndClosesEverything) {
         int64_t point = 0;
         for (;; ++point) {
             SCOPED_TRACE("memory runs out after " + std::to_string(point) + " allocations");
-            const size_t handles = openHandles();
+            const size_t handles = korv::test::openHandleCount();
             bool saved = false;
             gAllocationsLeft = point;
             try {
@@ -112,11 +53,8 @@ TEST(SaveFileMemory, RunningOutOfMemoryLeavesTheFileAndClosesEverything) {
             gAllocationsLeft = -1;
             if (saved) break;
             const bool whole = korv::test::readFile(path.string()) == oldText;
-            const bool closed = openHandles() == handles;
-            std::vector<std::string> left;
-            for (const auto& entry : fs::directory_iterator(dir))
-                if (entry.path().filename().string().find(".part") != std::string::npos)
-                    left.push_back(entry.path().filename().string());
+            const bool closed = korv::test::openHandleCount() == handles;
+            const std::vector<std::string> left = korv::test::partFiles(dir.string());
             EXPECT_TRUE(whole);
             EXPECT_TRUE(closed) << "a descriptor or handle stayed open";
             EXPECT_EQ(left, std::vector<std::string>{});
