@@ -84,17 +84,17 @@ public:
                                 std::span<const char* const> sections, uint32_t maxElements,
                                 int32_t minValue = INT32_MIN, int32_t maxValue = INT32_MAX);
 
-    // The whole text of a colour or a one-channel ("[gray]") file, made in memory; nullopt
-    // when a channel has fewer values than it claims.
-    std::optional<std::string> rgbText(const LutChannel& red, const LutChannel& green, const LutChannel& blue);
-    std::optional<std::string> grayText(const LutChannel& gray);
-    // Write such a file through platform::saveFile, so that a failed write leaves an old
-    // file as it was. 0, or -1 when a channel has fewer values than it claims or the save
-    // fails.
+    // Write a colour or a one-channel ("[gray]") file through platform::saveFile, so that a
+    // failed write leaves an old file as it was. 0, or -1 when a channel has fewer values
+    // than it claims or the save fails.
     int32_t writeRgb(const char* path, const LutChannel& red, const LutChannel& green, const LutChannel& blue);
     int32_t writeGray(const char* path, const LutChannel& gray);
 
 private:
+    // The whole text of such a file, made in memory; nullopt when a channel has fewer
+    // values than it claims.
+    std::optional<std::string> rgbText(const LutChannel& red, const LutChannel& green, const LutChannel& blue);
+    std::optional<std::string> grayText(const LutChannel& gray);
     void writeChannel(const char* section, const LutChannel& channel);
     // Visits the pieces of the section (or of the whole file when section is null)
     // after the first piece naming it, up to the next line that begins with "[".
