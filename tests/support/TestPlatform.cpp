@@ -189,18 +189,53 @@ bool pipesLiveInDirectories() { return false; }
 void ignoreBrokenPipes() {}
 
 ProgramRun runProgram(const std::string& program, const std::string& arguments) {
+    // Started directly rather than through a command shell: one program start less under
+    // Wine, and a start that fails says why.
     ProgramRun run;
-    std::string command = program + ".exe";
-    for (char& c : command) {
+    std::string path = program + ".exe";
+    for (char& c : path) {
         if (c == '/') c = '\\';
     }
-    command += " " + arguments + " 2>&1";
-    FILE* pipe = _popen(command.c_str(), "rt");
-    if (pipe == nullptr) return run;
+    std::string command = "\"" + path + "\" " + arguments;
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0)) {
+        run.output = "no pipe for " + path + ": error " + std::to_string(GetLastError());
+        return run;
+    }
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = writeEnd;
+    startup.hStdError = writeEnd;
+    PROCESS_INFORMATION process{};
+    const BOOL started =
+        CreateProcessA(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    const DWORD startError = GetLastError();
+    CloseHandle(writeEnd);
+    if (!started) {
+        CloseHandle(readEnd);
+        run.output = path + " did not start: error " + std::to_string(startError);
+        return run;
+    }
+    CloseHandle(process.hThread);
+    std::string raw;
     char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    run.status = _pclose(pipe);
+    DWORD n = 0;
+    while (ReadFile(readEnd, buffer, sizeof buffer, &n, nullptr) && n > 0) raw.append(buffer, n);
+    CloseHandle(readEnd);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    run.status = static_cast<int>(code);
+    run.output.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+        run.output += raw[i];
+    }
     return run;
 }
 
