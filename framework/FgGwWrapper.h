@@ -10,6 +10,7 @@
 
 #include "HostBinding.h"
 #include "HostInterface.h"
+#include "LibraryUse.h"
 #include "ParameterInfoNode.h"
 #include "logging/Logger.h"
 
@@ -17,7 +18,9 @@ namespace korv::wrapper {
 
 class Fg_ConfigFileParser;
 
-class FgGwWrapper {
+// Counted among the library's objects (LibraryUse) from before its first member is built
+// to after its last is gone.
+class FgGwWrapper : private LibraryUse {
 public:
     explicit FgGwWrapper(int32_t portCount);
 

@@ -14,15 +14,17 @@ namespace korv::tools::logging {
 
 class Logging : public GuardedSingleton<Logging> {
 public:
-    // The logger for a name; never null, lives until the process ends.
+    // The logger for a name; never null, lives until the library is unloaded or its last
+    // applet object goes (LibraryUse).
     static Logger* getLogger(const char* name);
     // Passes one message to the relay when one is attached; drops it otherwise.
     static void log(uint64_t relayId, uint32_t level, const char* text, uint32_t value32, uint64_t value64);
 
     // Callbacks given to the relay.
     static void onRelayDetached();
-    // Destroys the logging object when this library is unloaded: the relay must never
-    // call back into unmapped code, and the loggers go with the library.
+    // Destroys the logging object when this library is unloaded, or its last applet object
+    // goes: the relay must never call back into unmapped code, the loggers go with the
+    // library, and the next use binds the relay again as a fresh load would.
     static void detachAtUnload();
     static void onRelayLevelChanged(uint64_t relayId, int32_t level);
 

@@ -66,11 +66,18 @@ int unloadModule(ModuleHandle& handle);              // 0 (handle cleared) or -1
 // it cannot be found. Takes no reference on the module.
 std::string ownModulePath();
 
+// Keeps the module that contains this code loaded until the process ends, whoever frees
+// it; a later load of it finds it loaded. Windows only: a POSIX library unloads whole.
+void keepOwnModuleLoaded();
+
 // The installation root: derived once from the path of the module containing this
 // code (nearest ancestor directory named bin, dll, Hardware Applets, lib or lib64;
 // the root is the directory that contains it), else from KORVDIR5_64 or KORVDIR5.
 // Null when none is found; then a later call looks again.
 const char* installRoot();
+// Forgets the root installRoot found, so that its next call looks again as a library
+// just loaded would.
+void forgetInstallRoot();
 // The walk of installRoot over one module path; nullopt when no component matches.
 std::optional<std::string> deriveInstallRoot(std::string_view modulePath);
 // The environment fallback of installRoot: value cut to 1023 characters, trailing

@@ -136,6 +136,12 @@ const char* installRoot() {
     return installRootCache.rootText;
 }
 
+void forgetInstallRoot() {
+    templates::platform::SpinLockVariableGuard guard(&installRootCache.lockWord, nullptr);
+    installRootCache.resolved = false;
+    installRootCache.rootText[0] = '\0';
+}
+
 DynamicLibrary* loadLibraryFromRoot(const char* name, const char* root) {
     if (name == nullptr) {
         return nullptr;

@@ -330,6 +330,9 @@ int freeModule(ModuleHandle handle) {
     return dlclose(handle) == 0 ? 0 : -1;
 }
 
+// A POSIX library takes nothing for good that its unload leaves behind.
+void keepOwnModuleLoaded() {}
+
 std::string ownModulePath() {
     // dladdr takes no reference on the module.
     Dl_info info{};

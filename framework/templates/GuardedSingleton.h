@@ -16,7 +16,8 @@ struct GuardedSingletonBase {
 template <typename T>
 class GuardedSingleton : public GuardedSingletonBase {
 public:
-    // The one instance of T, created and initialised on first use; never destroyed.
+    // The one instance of T, created and initialised on first use; destroyed only through
+    // releaseInstance.
     static T* instance() {
         // No unlocked fast path: every call passes the spin lock.
         korv::templates::platform::SpinLockVariableGuard guard(&lockWord_, &ownerWord_);
@@ -29,7 +30,8 @@ public:
     }
 
     // Takes the instance away (null when there is none); the caller deletes it. Only
-    // for the library's unload, when nothing can ask for the instance any more.
+    // for the library's unload, or its reset once its last applet object is gone, when
+    // nothing holds what the instance handed out; the next call of instance() makes anew.
     static T* releaseInstance() {
         korv::templates::platform::SpinLockVariableGuard guard(&lockWord_, &ownerWord_);
         T* released = instance_;

@@ -22,6 +22,7 @@
 #include <cstring>
 #else
 #include <dlfcn.h>
+#include <pthread.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -139,6 +140,20 @@ size_t openHandleCount() {
     size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
     return count;
+#endif
+}
+
+size_t lowestFreeThreadSlot() {
+#if defined(_WIN32)
+    const DWORD index = TlsAlloc();
+    if (index == TLS_OUT_OF_INDEXES) return SIZE_MAX;
+    TlsFree(index);
+    return index;
+#else
+    pthread_key_t key;
+    if (pthread_key_create(&key, nullptr) != 0) return SIZE_MAX;
+    pthread_key_delete(key);
+    return static_cast<size_t>(key);
 #endif
 }
 

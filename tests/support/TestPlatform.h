@@ -47,6 +47,10 @@ std::vector<std::string> partFiles(const std::string& folder);
 // The descriptors or handles this process holds open.
 size_t openHandleCount();
 
+// The lowest thread-local storage slot that is free now: a Windows TLS index, a POSIX
+// thread-specific key. A module that takes a slot and never gives it back raises it.
+size_t lowestFreeThreadSlot();
+
 // A second name for an existing file: a symbolic link, or on Windows (where those need
 // a privilege) a hard link, else a copy.
 void linkFile(const std::string& target, const std::string& link);
