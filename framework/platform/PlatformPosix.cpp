@@ -153,18 +153,20 @@ struct BesideFile {
     bool placed = false;
 };
 
-bool writeAll(int fd, std::string_view content) {
+// `done`, when given, counts the bytes that went out, also when the rest did not.
+bool writeAll(int fd, std::string_view content, size_t* done = nullptr) {
     while (!content.empty()) {
         const ssize_t written = calls.write(fd, content.data(), content.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         content.remove_prefix(static_cast<size_t>(written));
+        if (done) *done += static_cast<size_t>(written);
     }
     return true;
 }
 
-bool writeAt(int fd, off_t offset, std::string_view content) {
-    return ::lseek(fd, offset, SEEK_SET) == offset && writeAll(fd, content);
+bool writeAt(int fd, off_t offset, std::string_view content, size_t* done = nullptr) {
+    return ::lseek(fd, offset, SEEK_SET) == offset && writeAll(fd, content, done);
 }
 
 // On the disk, or on a file system that cannot tell (EINVAL): a failure it reports
@@ -247,7 +249,15 @@ bool writeInPlace(Descriptor& file, std::string_view content) {
             }
         }
     }
-    const bool written = writeAt(fd, 0, content.substr(0, head)) && calls.ftruncate(fd, newSize) == 0;
+    size_t headDone = 0;
+    if (!writeAt(fd, 0, content.substr(0, head), &headDone)) {
+        // Only the new tail went out: the file goes back to its old length, whole. Once the
+        // head is partly written, nothing can make it whole again.
+        if (headDone == 0 && head < content.size()) calls.ftruncate(fd, oldSize);
+        file.close();
+        return false;
+    }
+    const bool written = calls.ftruncate(fd, newSize) == 0;
     return file.close() && written;  // the lock goes with the descriptor
 }
 

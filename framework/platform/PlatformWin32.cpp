@@ -236,11 +236,14 @@ Handle openForWriting(const std::string& path, DWORD disposition, bool* existed 
     return Handle(file);
 }
 
-bool writeAll(HANDLE file, std::string_view content) {
+// `done`, when given, counts the bytes that went out, also when the rest did not.
+bool writeAll(HANDLE file, std::string_view content, size_t* done = nullptr) {
     while (!content.empty()) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(content.size(), 1u << 30));
         DWORD written = 0;
-        if (!calls.writeFile(file, content.data(), chunk, &written, nullptr) || written == 0) return false;
+        const bool ok = calls.writeFile(file, content.data(), chunk, &written, nullptr) != 0;
+        if (done) *done += written;
+        if (!ok || written == 0) return false;
         content.remove_prefix(written);
     }
     return true;
@@ -252,8 +255,8 @@ bool moveTo(HANDLE file, uint64_t offset) {
     return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) != 0;
 }
 
-bool writeAt(HANDLE file, uint64_t offset, std::string_view content) {
-    return moveTo(file, offset) && writeAll(file, content);
+bool writeAt(HANDLE file, uint64_t offset, std::string_view content, size_t* done = nullptr) {
+    return moveTo(file, offset) && writeAll(file, content, done);
 }
 
 bool cutAt(HANDLE file, uint64_t length) { return moveTo(file, length) && calls.setEndOfFile(file) != 0; }
@@ -392,7 +395,14 @@ bool writeOver(HANDLE file, std::string_view content) {
             }
         }
     }
-    return writeAt(file, 0, content.substr(0, head)) && cutAt(file, newSize);
+    size_t headDone = 0;
+    if (!writeAt(file, 0, content.substr(0, head), &headDone)) {
+        // Only the new tail went out: the file goes back to its old length, whole. Once the
+        // head is partly written, nothing can make it whole again.
+        if (headDone == 0 && head < content.size()) cutAt(file, oldSize);
+        return false;
+    }
+    return cutAt(file, newSize);
 }
 
 // Writes the content into the file in place, under a lock that makes another such writer

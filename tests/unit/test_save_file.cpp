@@ -40,7 +40,8 @@ enum class Call { CreateBeside, Write, Flush, Reserve, Cut, Owner, Mode, Securit
 
 struct Fault {
     Call call;
-    int error;  // errno, or the Win32 error code
+    int error;     // errno, or the Win32 error code
+    int from = 0;  // the calls of the kind before this one go through
 };
 
 // What a save comes to: the file replaced by the one made beside it, written in place, or
@@ -55,18 +56,26 @@ struct Case {
     Outcome outcome;
 };
 
-// The faults of the case at hand, and how often one was met.
+// The faults of the case at hand, how often one was met, and the calls of each kind made.
 const std::vector<Fault>* gFaults = nullptr;
 int gHits = 0;
+int gCalls[static_cast<int>(Call::Close) + 1] = {};
+
+void startCase(const std::vector<Fault>* faults) {
+    gFaults = faults;
+    gHits = 0;
+    for (int& count : gCalls) count = 0;
+}
 
 // The error the call is to fail with, or 0.
 int injected(Call call) {
-    if (gFaults != nullptr)
-        for (const Fault& fault : *gFaults)
-            if (fault.call == call) {
-                ++gHits;
-                return fault.error;
-            }
+    if (gFaults == nullptr) return 0;
+    const int made = gCalls[static_cast<int>(call)]++;
+    for (const Fault& fault : *gFaults)
+        if (fault.call == call && made >= fault.from) {
+            ++gHits;
+            return fault.error;
+        }
     return 0;
 }
 
@@ -158,6 +167,10 @@ const Case Cases[] = {
      Outcome::InPlace},
     {"second name, no reservation and a full disk",
      {{Call::Reserve, ERROR_CALL_NOT_IMPLEMENTED}, {Call::Write, ERROR_DISK_FULL}}, true, false, Outcome::Refused},
+    // The new tail beyond the old end goes out first; the write over the old content fails.
+    {"second name, no reservation, the write from the start fails",
+     {{Call::Reserve, ERROR_CALL_NOT_IMPLEMENTED}, {Call::Write, ERROR_IO_DEVICE, 1}}, true, false,
+     Outcome::Refused},
 };
 
 #else
@@ -239,6 +252,9 @@ const Case Cases[] = {
      {{Call::Reserve, EOPNOTSUPP}, {Call::Write, ENOSPC}}, true, false, Outcome::Refused},
     {"second name, cannot reserve and over quota",
      {{Call::Reserve, EOPNOTSUPP}, {Call::Write, EDQUOT}}, true, false, Outcome::Refused},
+    // The new tail beyond the old end goes out first; the write over the old content fails.
+    {"second name, cannot reserve, the write from the start fails",
+     {{Call::Reserve, EOPNOTSUPP}, {Call::Write, EIO, 1}}, true, false, Outcome::Refused},
 };
 
 // A group of this process other than the one its new files get; nullopt when there is none.
@@ -290,8 +306,7 @@ TEST_F(SaveFileFaults, AFailedCallRefusesTheSaveOrWritesInPlace) {
         const uint64_t identity = identityOf(path);
         ASSERT_NE(identity, 0u);
 
-        gHits = 0;
-        gFaults = &c.faults;
+        startCase(&c.faults);
         const bool saved = platform::saveFile(path.string().c_str(), NewText);
         gFaults = nullptr;
 
@@ -319,7 +334,7 @@ TEST_F(SaveFileFaults, ANewFileThatCannotBeFilledIsNotLeftBehind) {
     const std::vector<Fault> faults{{Call::CreateBeside, ENAMETOOLONG}, {Call::Reserve, ENOSPC}};
 #endif
     const fs::path path = dir / "new.mcf";
-    gFaults = &faults;
+    startCase(&faults);
     EXPECT_FALSE(platform::saveFile(path.string().c_str(), NewText));
     gFaults = nullptr;
     EXPECT_FALSE(fs::exists(path));
