@@ -52,6 +52,16 @@ void writeInvert(FgGwWrapperImpl& applet, int32_t process, const SignalSelector&
     writeU32(applet, process, blockDesign(applet, process, s.stem, "Polarity_Invert"), value);
 }
 
+// Writes a selector's words for the pair `was` where the pair `now` gave others; a
+// refused word does not stop the other.
+void writePairBack(FgGwWrapperImpl& applet, int32_t process, const SignalSelector& s, Pair was, Pair now) {
+    const auto codes = traitsOf(applet).selectCodes;
+    const SignalSelect back = mapSignalSourceToSelect(codes, was.source, was.polarity);
+    const SignalSelect written = mapSignalSourceToSelect(codes, now.source, now.polarity);
+    if (written.select != back.select) undoQuietly([&] { writeSelect(applet, process, s, back.select); });
+    if (written.invert != back.invert) undoQuietly([&] { writeInvert(applet, process, s, back.invert); });
+}
+
 }  // namespace
 
 namespace linescan {
@@ -108,14 +118,25 @@ void getSignalSelection(const ParameterAccess& a, void* out, bool) {
 
 void applyDigitalOutput(const ParameterAccess& a, const SetValue& v) {
     if (v.integer == -1) return;  // the outputs stay as they are
+    FgGwWrapperImpl& applet = a.applet;
+    const int32_t gpo3 = gpoSource(3);
+    const SignalSelector& s = *selectorOf(applet, gpo3).selector;
+    const Pair before = pairInForce(applet, a.process, s);
+    const int64_t cachedBefore = cachedInt(applet, a.process, gpo3);
     SetValue level;
     level.integer = (v.integer & 1) ? Vcc : Gnd;
-    a.applet.callSetter(gpoSource(3), a.process, level, true);
-    // Two outputs set one after the other, not one value: a refused GPO 7 leaves GPO 3 at
-    // its new level (design and board record) and the failure is reported. Nothing is
-    // written back; the read-back shows the levels in force.
+    applet.callSetter(gpo3, a.process, level, true);
     level.integer = (v.integer & 2) ? Vcc : Gnd;
-    a.applet.callSetter(gpoSource(7), a.process, level, true);
+    try {
+        applet.callSetter(gpoSource(7), a.process, level, true);
+    } catch (...) {
+        // The two outputs are one value: with GPO 7 refused, GPO 3 goes back as it was,
+        // its select and invert words as far as the design takes them.
+        undoQuietly([&] { writePairBack(applet, a.process, s, before, pairInForce(applet, a.process, s)); });
+        *applet.boardSelect(gpo3) = before.source;
+        applet.cached(a.process, gpo3).integer = cachedBefore;
+        throw;
+    }
 }
 
 void getDigitalOutputState(const ParameterAccess& a, void* out, bool) {

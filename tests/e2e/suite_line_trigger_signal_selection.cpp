@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LineTriggerSuite.h"
+#include "ObjectPicture.h"
 
 namespace korv::test::linescan {
 namespace {
@@ -182,28 +183,43 @@ TEST_P(LineScanSignalSelection, DigitalOutputDrivesGpo3AndGpo7) {
         EXPECT_EQ(getSigned("FG_DIGIO_OUTPUT", process), -1);
 }
 
-TEST_P(LineScanSignalSelection, DigitalOutputKeepsGpo3WhenGpo7IsRefused) {
+TEST_P(LineScanSignalSelection, RefusedDigitalOutputLeavesTheWholeObjectAsItWas) {
     const Selector& gpo3 = kSelectors[4];
     const Selector& gpo7 = kSelectors[8];
-    for (uint32_t process = 0; process <= lastProcess(); ++process) {
-        SCOPED_TRACE(process);
-        ASSERT_EQ(setInt("FG_DIGIO_OUTPUT", 3, process), 0);
-        host().simhost_failAccess(selectName(gpo7, process).c_str(), SimAccessSet, -2031, 1);
+    // GPO 3's pair as another set left it (through the last process, so that the board's
+    // pair and each process's cache differ), then a digital output through `process` whose
+    // GPO 7 select write the host refuses.
+    struct Case {
+        const char* what;
+        int32_t gpo3Source, gpo3Polarity;
+        int32_t output;
+        bool fromLastProcess;
+    };
+    const Case cases[] = {
+        {"ground to supply", kGnd, kHigh, 1, false},
+        {"supply to ground", kVcc, kLow, 2, false},
+        {"a signal, low active, to supply", kGpi3, kLow, 3, false},
+        {"a signal, high active, to ground", kGpi3, kHigh, 0, true},
+        {"ground to ground", kGnd, kLow, 0, true},
+    };
+    for (const Case& c : cases) {
+        const uint32_t process = c.fromLastProcess ? lastProcess() : 0;
+        SCOPED_TRACE(std::string(c.what) + " through process " + std::to_string(process));
+        ASSERT_EQ(setInt(gpo3.polarity, c.gpo3Polarity, lastProcess()), 0);
+        ASSERT_EQ(setInt(gpo3.source, c.gpo3Source, lastProcess()), 0);
+        ASSERT_EQ(setInt(gpo7.source, kVcc, 0), 0);
+        const ObjectPicture before = pictureOf(fg, board, ports(), designFile());
         clearLog();
-        EXPECT_EQ(setInt("FG_DIGIO_OUTPUT", 0, process), -2031);
-        // GPO 3 went to ground and stays there, in the design and for both processes:
-        // nothing is written after the refused GPO 7. GPO 7 keeps its supply level.
-        EXPECT_EQ(writes(process),
-                  (std::vector<std::string>{w(selectName(gpo3, process), 0), w(invertName(gpo3, process), 0),
-                                            selectName(gpo7, process) + "=!"}));
-        EXPECT_EQ(design(invertName(gpo3, process)), "0");
-        EXPECT_EQ(design(invertName(gpo7, process)), "1");
-        for (uint32_t other = 0; other <= lastProcess(); ++other) {
-            EXPECT_EQ(getSigned(gpo3.source, other), kGnd);
-            EXPECT_EQ(getSigned(gpo7.source, other), kVcc);
-            // The read-back is the levels in force, not the value refused.
-            EXPECT_EQ(getSigned("FG_DIGIO_OUTPUT", other), 2);
-        }
+        host().simhost_failAccess(selectName(gpo7, process).c_str(), SimAccessSet, -2031, 1);
+        EXPECT_EQ(setInt("FG_DIGIO_OUTPUT", c.output, process), -2031);
+        EXPECT_EQ(before.differencesTo(pictureOf(fg, board, ports(), designFile())), std::vector<std::string>{});
+        // GPO 3's words are written back only where its set changed them.
+        const auto written = host().log(SimAccessSet);
+        const auto gpo3Writes = std::count_if(written.begin(), written.end(), [&](const SimLogEntry& e) {
+            return std::string(e.name).find("SelectGPO_Select3_") != std::string::npos;
+        });
+        EXPECT_EQ(gpo3Writes > 2, c.gpo3Source != (c.output & 1 ? kVcc : kGnd)) << gpo3Writes << " writes";
+        host().simhost_clearSwitches();
     }
 }
 

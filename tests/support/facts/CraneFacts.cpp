@@ -236,7 +236,7 @@ const AppletFacts craneFacts{
     .areaTrigger = nullptr,
     .lineTrigger = &twoCameraLineTrigger,
     .sweepExceptions = debugAndImageSelectSweepExceptions,
-    .refusedWriteExceptions = lineScanRefusedWrites,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test

@@ -228,7 +228,7 @@ const AppletFacts dunlinFacts{
     .areaTrigger = nullptr,
     .lineTrigger = &oneCameraLineTrigger,
     .sweepExceptions = debugAndImageSelectSweepExceptions,
-    .refusedWriteExceptions = lineScanRefusedWrites,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test

@@ -195,7 +195,7 @@ const AppletFacts godwitFacts{
     .areaTrigger = nullptr,
     .lineTrigger = &oneCameraLineTrigger,
     .sweepExceptions = debugAndImageSelectSweepExceptions,
-    .refusedWriteExceptions = lineScanRefusedWrites,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test

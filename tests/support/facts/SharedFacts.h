@@ -570,14 +570,6 @@ inline constexpr RefusedWriteException outputFormatAndDebugRefusedWrites[] = {
     {"FG_DEBUGINSERT", "", err::NotAvailable, false, detail::debugCode},
 };
 
-// The line-scan trigger's digital output sets GPO 3, then GPO 7.
-inline constexpr RefusedWriteException digitalOutputRefusedWrites[] = {
-    {"FG_DIGIO_OUTPUT", "OutputMapping_SelectGPO_Select7_", 0, true,
-     "with the GPO 7 write refused, the GPO 3 change made before it stays (design and board record)"},
-};
-
-inline constexpr auto lineScanRefusedWrites = joinRows(outputFormatAndDebugRefusedWrites, digitalOutputRefusedWrites);
-
 // --- Configuration -------------------------------------------------------------------------------------
 
 // The keys of a port section every applet writes first, in file order.

@@ -239,7 +239,7 @@ const AppletFacts storkFacts{
     .areaTrigger = nullptr,
     .lineTrigger = &twoCameraLineTrigger,
     .sweepExceptions = debugAndImageSelectSweepExceptions,
-    .refusedWriteExceptions = lineScanRefusedWrites,
+    .refusedWriteExceptions = outputFormatAndDebugRefusedWrites,
 };
 
 }  // namespace korv::test
