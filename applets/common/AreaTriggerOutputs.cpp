@@ -33,11 +33,11 @@ void writeMultiplexer(const TriggerContext& ctx, const char* pattern, int32_t co
     try {
         ctx.write(ctx.parameter(pattern, "Polarity_Invert"),
                   static_cast<uint32_t>(isInvertedOutputSource(sources, code)));
-    } catch (int32_t) {
+    } catch (...) {
         if (rangeOf(sources, previousCode)) {
             try {
                 ctx.write(select, static_cast<uint32_t>(outputSourceSelectValue(sources, ctx.camera, previousCode)));
-            } catch (int32_t) {
+            } catch (...) {
             }
         }
         throw;

@@ -273,7 +273,7 @@ void applyTriggerModeOrState(const ParameterAccess& a, const SetValue&) {
     const bool heldBefore = heldOf(ctx);
     try {
         withTriggerWriteBack(ctx, [&](const TriggerContext& c) { runTransition(c, oldMode, oldState, mode, state); });
-    } catch (int32_t) {
+    } catch (...) {
         heldOf(ctx) = heldBefore;
         throw;
     }

@@ -214,8 +214,8 @@ void restoreDesign(FgGwWrapperImpl& applet, int32_t process, const GeometrySnaps
         writeRoi(applet, process, before.geometry, vantagePointInDesign, bitsPerComponent(before.geometry.pixelFormat),
                  writes);
         if (traitsOf(applet).bayerStage) writePhase(applet, process, before.orderCode, before.geometry, writes);
-    } catch (int32_t) {
-        // Only a design the family cannot name gets here: nothing to put back.
+    } catch (...) {
+        // Only a design the family cannot name, or memory that ran out, gets here.
     }
 }
 
@@ -226,7 +226,7 @@ void rewriteGeometry(const ParameterAccess& a, const RoiGeometry& geometry, uint
                          bitsPerComponent(geometry.pixelFormat));
         if (traitsOf(a.applet).bayerStage)
             updateBayerPhase(a.applet, a.process, a.applet.metadata(a.process).bayerPhase, geometry);
-    } catch (int32_t) {
+    } catch (...) {
         // The writes change neither the cache nor the Bayer order: what was replaced is
         // taken only now that it is needed.
         restoreDesign(a.applet, a.process, snapshotBefore(a), geometry.vantagePoint);
@@ -512,7 +512,7 @@ void applyPixelFormat(const ParameterAccess& a, const SetValue& v) {
         writeU32(a.applet, a.process, parametersOf(a.applet, a.process)[PixelFormat], bits);
         if (bayer) updateBayerPhase(a.applet, a.process, orderCode, g);
         writeRoiGeometry(a.applet, a.process, g, orderKeyOf(a, g.vantagePoint), bits);
-    } catch (int32_t) {
+    } catch (...) {
         restoreDesign(a.applet, a.process, before, g.vantagePoint);
         throw;
     }

@@ -66,11 +66,11 @@ void writeChannels(FgGwWrapperImpl& applet, int32_t process, TableOf&& tableOf) 
     for (size_t channel = 0; channel < count; ++channel) {
         try {
             writeChannel(applet, process, channel, tableOf(channel));
-        } catch (int32_t) {
+        } catch (...) {
             for (size_t written = 0; written < channel; ++written) {
                 try {
                     writeChannel(applet, process, written, applet.lutChannel(process, static_cast<int32_t>(written)));
-                } catch (int32_t) {
+                } catch (...) {
                     // The first refusal is the one reported.
                 }
             }
@@ -265,7 +265,7 @@ void applyLutValue(const ParameterAccess& a, const SetValue& v) {
         wrapper::setFieldElement(table, &element);
         try {
             a.applet.designSet(design, v.record, dma, TypeFieldElement);
-        } catch (int32_t) {
+        } catch (...) {
             table[element.index] = old;
             throw;
         }
@@ -281,13 +281,13 @@ void applyLutValue(const ParameterAccess& a, const SetValue& v) {
     wrapper::setFieldRange(std::span<uint32_t>(table), &words);
     try {
         a.applet.designSet(design, v.record, dma, TypeFieldRange);
-    } catch (int32_t) {
+    } catch (...) {
         std::copy(saved.begin(), saved.end(), table.begin() + range.firstIndex);
         if (traitsOf(a.applet).refusedRun == RefusedRunRule::RestoreCacheAndDesign && !saved.empty()) {
             FieldParameterRange old{TypeUInt32, range.firstIndex, range.count, const_cast<uint32_t*>(saved.data())};
             try {
                 a.applet.designSet(design, &old, dma, TypeFieldRange);
-            } catch (int32_t) {
+            } catch (...) {
                 // The first refusal is the one reported.
             }
         }

@@ -73,7 +73,7 @@ void writeRestoring(const ParameterAccess& a, OutputFormatSetting before, Writes
     try {
         Depth level(state.depth);
         writes();
-    } catch (int32_t) {
+    } catch (...) {
         if (state.depth == 0 && state.wrote) {
             // Every word is tried: one refused again does not keep the others from going back.
             DesignWrites every(true);

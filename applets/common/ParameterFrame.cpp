@@ -209,6 +209,12 @@ KORV_ALWAYS_INLINE void FgGwWrapperImpl::setterFrame(ParameterEntry* entry, cons
     const bool text = row.form == ValueForm::Text;
     CachedValue remembered;
     bool cachedNew = false;
+    auto putBack = [&]() noexcept {
+        if (!cachedNew) return;
+        slot.integer = remembered.integer;
+        slot.real = remembered.real;
+        if (text) slot.text = std::move(remembered.text);
+    };
     NodeJournal::Scope nodes(nodeJournal);
     try {
         if (binding.check == checkLimits) checkLimitsOf(access, value);
@@ -221,14 +227,15 @@ KORV_ALWAYS_INLINE void FgGwWrapperImpl::setterFrame(ParameterEntry* entry, cons
         access.previous = &remembered;
         if (entry && binding.apply == applyDesignValue) applyDesignValueOf(*entry, binding, process, value.integer);
         else binding.apply(access, value);
-    } catch (int32_t code) {
-        if (cachedNew) {
-            slot.integer = remembered.integer;
-            slot.real = remembered.real;
-            if (text) slot.text = std::move(remembered.text);
-        }
+    } catch (int32_t) {
+        putBack();
         if (throwOnError) throw;
         return;
+    } catch (...) {
+        // Memory that ran out part-way: the value goes back as for a refusal, and the
+        // failure goes on whatever the caller asked, since it is no answer of the setter.
+        putBack();
+        throw;
     }
     nodes.keep();
     if (binding.updates.empty()) return;
@@ -266,7 +273,7 @@ KORV_ALWAYS_INLINE void FgGwWrapperImpl::setIntegerFrame(ParameterEntry& entry, 
             v.integer = value;
             binding.apply(ParameterAccess{*this, process, binding, row, &remembered}, v);
         }
-    } catch (int32_t) {
+    } catch (...) {
         slot.integer = previousInteger;
         slot.real = previousReal;
         throw;

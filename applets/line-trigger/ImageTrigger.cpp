@@ -97,7 +97,7 @@ void applyImageTriggerMode(const ParameterAccess& a, const SetValue& v) {
         DesignWrites writes(false);
         writeMode(applet, a.process, row, writes);
         applyImageTriggerHeight(applet, a.process, yOffset, height, row.mode);
-    } catch (int32_t) {
+    } catch (...) {
         undoQuietly([&] {
             const ImageTriggerModeRow& before = modeRow(a.previous->integer);
             DesignWrites back(true);
@@ -118,7 +118,7 @@ void applyImageTriggerAsyncHeight(const ParameterAccess& a, const SetValue& v) {
     const uint32_t yOffset = cachedU32(applet, a.process, YOffset);
     try {
         writeWindow(applet, a.process, static_cast<uint32_t>(v.integer), yOffset);
-    } catch (int32_t) {
+    } catch (...) {
         undoQuietly([&] {
             DesignWrites back(true);
             writeWindow(applet, a.process, static_cast<uint32_t>(a.previous->integer), yOffset, back);
@@ -134,7 +134,7 @@ void applyLineScanVerticalGeometry(const ParameterAccess& a, const SetValue& v) 
     try {
         applyImageTriggerHeight(applet, a.process, cachedU32(applet, a.process, YOffset),
                                 cachedU32(applet, a.process, Height), mode);
-    } catch (int32_t) {
+    } catch (...) {
         // The region and the frame length go back together, each write tried.
         undoQuietly([&] {
             const RoiGeometry before = replacedGeometry(a);

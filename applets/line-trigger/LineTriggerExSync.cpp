@@ -84,7 +84,7 @@ void applyTriggerInputSource(const ParameterAccess& a, const SetValue& v) {
     writeU32(applet, a.process, kindParameter, kind);
     try {
         writeU32(applet, a.process, processDesign(applet, a.process, route.select), select);
-    } catch (int32_t) {
+    } catch (...) {
         // Kind and pin change together.
         undoQuietly([&] { writeU32(applet, a.process, kindParameter, inputSelect(a, route, a.previous->integer).first); });
         throw;
@@ -131,7 +131,7 @@ void applyLineTriggerDebouncing(const ParameterAccess& a, const SetValue& v) {
     try {
         writeU32(applet, a.process, blockDesign(applet, a.process, "Inputs_Debounce8_Prescale_Period"),
                  static_cast<uint32_t>(ticks));
-    } catch (int32_t) {
+    } catch (...) {
         undoQuietly([&] { writeDouble(applet, a.process, time, a.previous->real); });
         throw;
     }

@@ -97,7 +97,7 @@ void applySignalSelection(const ParameterAccess& a, const SetValue& v) {
     writeSelect(applet, a.process, s, next.select);
     try {
         writeInvert(applet, a.process, s, next.invert);
-    } catch (int32_t) {
+    } catch (...) {
         // Select and invert change together: the select goes back to the pair in force.
         undoQuietly([&] {
             writeSelect(applet, a.process, s, mapSignalSourceToSelect(codes, before.source, before.polarity).select);
