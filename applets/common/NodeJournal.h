@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ParameterInfoNode.h"
+#include "platform/FastPath.h"
 
 namespace korv::applet {
 
@@ -43,39 +44,56 @@ public:
     NodeJournal(const NodeJournal&) = delete;
     NodeJournal& operator=(const NodeJournal&) = delete;
 
-    // Before a node is handed out while a set runs: what it shows now, once per set.
+    // Before a node is handed out while a set runs: what it shows now, once per set. Most
+    // nodes are handed out when nothing needs a note (a limit updater after the set has
+    // passed the point where it can fail, a get): that way stays a test.
     void note(wrapper::ParameterInfoNode* node) {
-        if (depth == 0 || node == nullptr) return;
-        for (size_t i = setStart; i < kept.size(); ++i)
-            if (kept[i].node == node) return;
-        kept.push_back(ShownNode::of(node));
+        if (noting) [[unlikely]] noteNow(node);
     }
 
     // One set, nested sets included. Unless kept, its nodes go back as it ends; kept, they
-    // stay in the journal for the set around it, which may still fail.
+    // stay in the journal for the set around it, which may still fail. A set with none
+    // around it that may fail (the caller's, or one that a set past its point of failure
+    // runs) needs nothing kept: once it can no longer fail, the journal is empty and the
+    // nodes its limit updaters change get no note.
     class Scope {
     public:
-        explicit Scope(NodeJournal& j) noexcept : journal(j), start(j.kept.size()), outerStart(j.setStart) {
-            ++journal.depth;
+        explicit Scope(NodeJournal& j) noexcept
+            : journal(j), start(j.kept.size()), outerStart(j.setStart), outerNoting(j.noting) {
             journal.setStart = start;
+            journal.noting = true;
         }
         ~Scope() {
             if (!kept) journal.rollBack(start);
             journal.setStart = outerStart;
-            if (--journal.depth == 0) journal.kept.clear();
+            journal.noting = outerNoting;
         }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
-        void keep() noexcept { kept = true; }
+        // The set can no longer fail.
+        void keep() noexcept {
+            kept = true;
+            if (!outerNoting) {
+                journal.noting = false;
+                journal.kept.clear();
+            }
+        }
 
     private:
         NodeJournal& journal;
         size_t start;
         size_t outerStart;
+        bool outerNoting;
         bool kept = false;
     };
 
 private:
+    KORV_NEVER_INLINE void noteNow(wrapper::ParameterInfoNode* node) {
+        if (node == nullptr) return;
+        for (size_t i = setStart; i < kept.size(); ++i)
+            if (kept[i].node == node) return;
+        kept.push_back(ShownNode::of(node));
+    }
     // Newest first, so that a node noted twice ends as the first note saw it.
     void rollBack(size_t start) noexcept {
         while (kept.size() > start) {
@@ -84,9 +102,10 @@ private:
         }
     }
 
+    // Empty whenever no set runs that may still fail.
     std::vector<ShownNode> kept;
     size_t setStart = 0;  // where the notes of the innermost set begin
-    int depth = 0;
+    bool noting = false;  // a set runs that may still fail
 };
 
 }  // namespace korv::applet

@@ -261,24 +261,33 @@ KORV_ALWAYS_INLINE void FgGwWrapperImpl::setIntegerFrame(ParameterEntry& entry, 
     slot.integer = row.form == ValueForm::Int32    ? static_cast<int32_t>(value)
                    : row.form == ValueForm::UInt32 ? static_cast<uint32_t>(value)
                                                    : value;
-    NodeJournal::Scope nodes(nodeJournal);
-    try {
-        if (binding.apply == applyDesignValue) [[likely]] {
+    auto putBack = [&]() noexcept {
+        slot.integer = previousInteger;
+        slot.real = previousReal;
+    };
+    if (binding.apply == applyDesignValue) [[likely]] {
+        // One design write, which touches no node: nothing for the node journal.
+        try {
             applyDesignValueOf(entry, binding, process, value);
-        } else {
+        } catch (...) {
+            putBack();
+            throw;
+        }
+    } else {
+        NodeJournal::Scope nodes(nodeJournal);
+        try {
             CachedValue remembered;
             remembered.integer = previousInteger;
             remembered.real = previousReal;
             SetValue v;
             v.integer = value;
             binding.apply(ParameterAccess{*this, process, binding, row, &remembered}, v);
+        } catch (...) {
+            putBack();
+            throw;
         }
-    } catch (...) {
-        slot.integer = previousInteger;
-        slot.real = previousReal;
-        throw;
+        nodes.keep();
     }
-    nodes.keep();
     if (binding.updates.empty()) return;
     ++limitRunNumber;
     for (UpdateFn update : entry.dependents) runQuietly(update, process);

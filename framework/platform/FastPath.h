@@ -31,6 +31,16 @@
 #define KORV_ALWAYS_INLINE inline
 #endif
 
+// For the rare way out of such a routine, kept out of line so that the common way needs
+// no registers saved for it.
+#if defined(__GNUC__)
+#define KORV_NEVER_INLINE __attribute__((noinline))
+#elif defined(_MSC_VER)
+#define KORV_NEVER_INLINE __declspec(noinline)
+#else
+#define KORV_NEVER_INLINE
+#endif
+
 namespace korv::platform {
 
 uint32_t currentThreadId();  // Platform.h

@@ -1,6 +1,7 @@
 // The nodes a set changed go back when it fails: nested sets that succeed stay undoable
 // by the set around them, a nested set that fails puts back only its own, and a node
-// noted twice ends as it was before the first note.
+// noted twice ends as it was before the first note. What a set changes once it can no
+// longer fail is noted only where a set around it still can.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -90,6 +91,55 @@ TEST(NodeJournal, NestedSets) {
         }
         EXPECT_EQ(shared.access, c.access);
         EXPECT_EQ(inner.uint32Limits.max, c.max);
+    }
+}
+
+// Limit updaters run once their set has passed the point where it can fail.
+TEST(NodeJournal, NodesChangedAfterTheSetCanNoLongerFail) {
+    struct Case {
+        const char* what;
+        bool nested;        // the set runs inside another set
+        bool outerKept;     // that set's fate
+        uint32_t updated;   // the updater's node after everything
+        uint32_t innerRun;  // the node of a set the updater runs, which fails
+    };
+    const Case cases[] = {
+        // The caller's set: nothing can take the updater's change back, a failing set it
+        // runs still puts back its own.
+        {"the caller's set", false, true, 1, 100},
+        {"nested, the set around it kept", true, true, 1, 100},
+        // The set around it fails: the updater's change goes back with everything else.
+        {"nested, the set around it fails", true, false, 7, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NodeJournal journal;
+        ParameterInfoNode updated = integerNode(7, 0), innerRun = integerNode(7, 100);
+        auto set = [&] {
+            NodeJournal::Scope scope(journal);
+            scope.keep();
+            journal.note(&updated);
+            updated.access = 1;
+            {
+                NodeJournal::Scope failing(journal);
+                journal.note(&innerRun);
+                innerRun.uint32Limits.max = 5;
+            }
+        };
+        if (c.nested) {
+            NodeJournal::Scope outer(journal);
+            set();
+            if (c.outerKept) outer.keep();
+        } else {
+            set();
+        }
+        EXPECT_EQ(updated.access, c.updated);
+        EXPECT_EQ(innerRun.uint32Limits.max, c.innerRun);
+        // Nothing is left for a set to come.
+        {
+            NodeJournal::Scope next(journal);
+        }
+        EXPECT_EQ(updated.access, c.updated);
     }
 }
 
