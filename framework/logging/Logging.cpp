@@ -85,12 +85,17 @@ void Logging::log(uint64_t relayId, uint32_t level, const char* text, uint32_t v
     state.relayLog(relayId, level, text, value32, value64);
 }
 
+// The relay's callbacks never make a logging object: one that has gone (its library's
+// last applet object freed) is not brought back by them.
 void Logging::onRelayDetached() {
-    instance()->state_->relayDescriptor.store(nullptr, std::memory_order_release);
+    if (Logging* logging = existingInstance())
+        logging->state_->relayDescriptor.store(nullptr, std::memory_order_release);
 }
 
 void Logging::onRelayLevelChanged(uint64_t relayId, int32_t level) {
-    State& state = *instance()->state_;
+    Logging* logging = existingInstance();
+    if (!logging) return;
+    State& state = *logging->state_;
     ReadWriteLockGuard guard(&state.registryLock, ReadWriteLockGuard::Shared);
     auto found = state.loggers.find(relayId);
     if (found != state.loggers.end()) {
