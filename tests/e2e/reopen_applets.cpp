@@ -22,7 +22,13 @@ namespace test = korv::test;
 using test::host;
 
 constexpr uint32_t kBoard = 70;
+// A few hundred rounds; under a sanitizer, where an open costs many times as much, enough
+// to see a climb of one per round.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kRounds = 40;
+#else
 constexpr int kRounds = 300;
+#endif
 constexpr int32_t kWidth = 100;  // FG_WIDTH
 
 struct Held {
