@@ -229,7 +229,7 @@ void rewriteGeometry(const ParameterAccess& a, const RoiGeometry& geometry, uint
     } catch (...) {
         // The writes change neither the cache nor the Bayer order: what was replaced is
         // taken only now that it is needed.
-        restoreDesign(a.applet, a.process, snapshotBefore(a), geometry.vantagePoint);
+        undoQuietly([&] { restoreDesign(a.applet, a.process, snapshotBefore(a), geometry.vantagePoint); });
         throw;
     }
 }
