@@ -1,5 +1,6 @@
 #include "LibraryUse.h"
 
+#include <cstddef>
 #include <mutex>
 
 #include "logging/Logging.h"
@@ -27,11 +28,6 @@ LibraryUse::~LibraryUse() {
     if (--objects != 0) return;
     tools::logging::Logging::detachAtUnload();
     platform::forgetInstallRoot();
-}
-
-size_t LibraryUse::objectCount() {
-    std::lock_guard<std::mutex> guard(useLock());
-    return objects;
 }
 
 }  // namespace korv::wrapper

@@ -4,17 +4,12 @@
 // what an unload would have taken away and a new open must find fresh: the logging
 // singleton with its relay binding and loggers, and the installation root it found. A
 // POSIX library does the same just before the host unloads it.
-#include <cstddef>
-
 namespace korv::wrapper {
 
 class LibraryUse {
 public:
     LibraryUse(const LibraryUse&) = delete;
     LibraryUse& operator=(const LibraryUse&) = delete;
-
-    // The objects of this library alive now.
-    static size_t objectCount();
 
 protected:
     // The first thing an object builds and the last it takes down: nothing of the library
