@@ -251,9 +251,11 @@ bool writeInPlace(Descriptor& file, std::string_view content) {
     }
     size_t headDone = 0;
     if (!writeAt(fd, 0, content.substr(0, head), &headDone)) {
-        // Only the new tail went out: the file goes back to its old length, whole. Once the
-        // head is partly written, nothing can make it whole again.
-        if (headDone == 0 && head < content.size()) calls.ftruncate(fd, oldSize);
+        // Where nothing of the old content was overwritten (only the new tail went out, or
+        // the file was empty), the file goes back to its old length, whole. Once part of the
+        // old content is overwritten, nothing can make it whole again.
+        const bool grew = head < content.size() || headDone > static_cast<size_t>(oldSize);
+        if ((headDone == 0 || oldSize == 0) && grew) calls.ftruncate(fd, oldSize);
         file.close();
         return false;
     }

@@ -42,6 +42,8 @@ struct Fault {
     Call call;
     int error;     // errno, or the Win32 error code
     int from = 0;  // the calls of the kind before this one go through
+    // Not 0: the write at `from` alone, which writes this many bytes of what it is given.
+    size_t shortTo = 0;
 };
 
 // What a save comes to: the file replaced by the one made beside it, written in place, or
@@ -54,6 +56,7 @@ struct Case {
     bool secondName;  // a hard link: the save goes in place
     bool otherGroup;  // the old file's group is not the one a new file gets
     Outcome outcome;
+    bool emptyFile = false;  // the old file is empty
 };
 
 // The faults of the case at hand, how often one was met, and the calls of each kind made.
@@ -67,16 +70,22 @@ void startCase(const std::vector<Fault>* faults) {
     for (int& count : gCalls) count = 0;
 }
 
-// The error the call is to fail with, or 0.
-int injected(Call call) {
-    if (gFaults == nullptr) return 0;
+// The fault the call meets, or null.
+const Fault* metFault(Call call) {
+    if (gFaults == nullptr) return nullptr;
     const int made = gCalls[static_cast<int>(call)]++;
     for (const Fault& fault : *gFaults)
-        if (fault.call == call && made >= fault.from) {
+        if (fault.call == call && (fault.shortTo != 0 ? made == fault.from : made >= fault.from)) {
             ++gHits;
-            return fault.error;
+            return &fault;
         }
-    return 0;
+    return nullptr;
+}
+
+// The error the call is to fail with, or 0.
+int injected(Call call) {
+    const Fault* fault = metFault(call);
+    return fault != nullptr ? fault->error : 0;
 }
 
 bool isBeside(const char* path) {
@@ -107,6 +116,18 @@ BOOL WINAPI failOr(Args... args) {
     return (gSystem.*System)(args...);
 }
 
+// A write that fails, or writes only part of what it is given.
+BOOL WINAPI writeFile(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped) {
+    if (const Fault* fault = metFault(Call::Write)) {
+        if (fault->shortTo == 0) {
+            SetLastError(static_cast<DWORD>(fault->error));
+            return FALSE;
+        }
+        size = std::min(size, static_cast<DWORD>(fault->shortTo));
+    }
+    return gSystem.writeFile(file, data, size, written, overlapped);
+}
+
 // Closing gives the handle back also when it reports a failure.
 BOOL WINAPI closeHandle(HANDLE handle) {
     const BOOL closed = gSystem.closeHandle(handle);
@@ -119,8 +140,7 @@ BOOL WINAPI closeHandle(HANDLE handle) {
 
 void installFaults(platform::SaveFileCalls& calls) {
     calls.createFile = createFile;
-    calls.writeFile = failOr<Call::Write, &platform::SaveFileCalls::writeFile, HANDLE, LPCVOID, DWORD, LPDWORD,
-                             LPOVERLAPPED>;
+    calls.writeFile = writeFile;
     calls.flushFileBuffers = failOr<Call::Flush, &platform::SaveFileCalls::flushFileBuffers, HANDLE>;
     calls.setFileInformationByHandle = failOr<Call::Reserve, &platform::SaveFileCalls::setFileInformationByHandle,
                                               HANDLE, FILE_INFO_BY_HANDLE_CLASS, LPVOID, DWORD>;
@@ -171,6 +191,9 @@ const Case Cases[] = {
     {"second name, no reservation, the write from the start fails",
      {{Call::Reserve, ERROR_CALL_NOT_IMPLEMENTED}, {Call::Write, ERROR_IO_DEVICE, 1}}, true, false,
      Outcome::Refused},
+    // Only bytes past the old end were written: the file is cut back to empty.
+    {"second name, an empty file, a short write and then a full disk",
+     {{Call::Write, 0, 0, 7}, {Call::Write, ERROR_DISK_FULL, 1}}, true, false, Outcome::Refused, true},
 };
 
 #else
@@ -193,6 +216,18 @@ R failOr(Args... args) {
     return (gSystem.*System)(args...);
 }
 
+// A write that fails, or writes only part of what it is given.
+ssize_t writeFile(int fd, const void* data, size_t size) {
+    if (const Fault* fault = metFault(Call::Write)) {
+        if (fault->shortTo == 0) {
+            errno = fault->error;
+            return -1;
+        }
+        size = std::min(size, fault->shortTo);
+    }
+    return gSystem.write(fd, data, size);
+}
+
 // Closing gives the descriptor back also when it reports a failure.
 int closeFile(int fd) {
     const int closed = gSystem.close(fd);
@@ -206,7 +241,7 @@ int closeFile(int fd) {
 void installFaults(platform::SaveFileCalls& calls) {
     using Calls = platform::SaveFileCalls;
     calls.open = openFile;
-    calls.write = failOr<Call::Write, &Calls::write, ssize_t, int, const void*, size_t>;
+    calls.write = writeFile;
     calls.fsync = failOr<Call::Flush, &Calls::fsync, int, int>;
     calls.fallocate = failOr<Call::Reserve, &Calls::fallocate, int, int, int, off_t, off_t>;
     calls.ftruncate = failOr<Call::Cut, &Calls::ftruncate, int, int, off_t>;
@@ -255,6 +290,9 @@ const Case Cases[] = {
     // The new tail beyond the old end goes out first; the write over the old content fails.
     {"second name, cannot reserve, the write from the start fails",
      {{Call::Reserve, EOPNOTSUPP}, {Call::Write, EIO, 1}}, true, false, Outcome::Refused},
+    // Only bytes past the old end were written: the file is cut back to empty.
+    {"second name, an empty file, a short write and then an I/O error",
+     {{Call::Write, 0, 0, 7}, {Call::Write, EIO, 1}}, true, false, Outcome::Refused, true},
 };
 
 // A group of this process other than the one its new files get; nullopt when there is none.
@@ -294,7 +332,8 @@ TEST_F(SaveFileFaults, AFailedCallRefusesTheSaveOrWritesInPlace) {
         SCOPED_TRACE(c.what);
         const fs::path path = dir / ("cam" + std::to_string(index) + ".mcf");
         const fs::path other = dir / ("other" + std::to_string(index++) + ".mcf");
-        korv::test::writeFile(path.string(), OldText);
+        const std::string& old = c.emptyFile ? std::string() : OldText;
+        korv::test::writeFile(path.string(), old);
         if (c.secondName) fs::create_hard_link(path, other);
 #if !defined(_WIN32)
         if (c.otherGroup) {
@@ -312,7 +351,7 @@ TEST_F(SaveFileFaults, AFailedCallRefusesTheSaveOrWritesInPlace) {
 
         EXPECT_GT(gHits, 0) << "the call never failed";
         EXPECT_EQ(saved, c.outcome != Outcome::Refused);
-        EXPECT_EQ(korv::test::readFile(path.string()), c.outcome == Outcome::Refused ? OldText : NewText);
+        EXPECT_EQ(korv::test::readFile(path.string()), c.outcome == Outcome::Refused ? old : NewText);
         if (c.outcome == Outcome::Replaced) {
             EXPECT_NE(identityOf(path), identity) << "written in place";
         } else {
