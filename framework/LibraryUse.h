@@ -1,9 +1,10 @@
 #pragma once
 // The applet objects alive in one library. A Windows applet library stays loaded once it
-// is loaded (platform::keepOwnModuleLoaded), so when its last object goes it puts back
-// what an unload would have taken away and a new open must find fresh: the logging
-// singleton with its relay binding and loggers, and the installation root it found. A
-// POSIX library does the same just before the host unloads it.
+// is loaded, a POSIX one once it has bound the log relay (platform::keepOwnModuleLoaded),
+// so when its last object goes it puts back what an unload would have taken away and a
+// new open must find fresh: the logging singleton with its relay binding and loggers, and
+// the installation root it found. A POSIX library that stays unloadable does the same just
+// before the host unloads it.
 namespace korv::wrapper {
 
 class LibraryUse {

@@ -1,8 +1,11 @@
 #include "logging/Logging.h"
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
+#include <utility>
 
 #include "logging/RelayInterface.h"
 #include "templates/Locks.h"
@@ -21,21 +24,74 @@ struct Logging::State {
     std::map<uint64_t, Logger*> loggers;
     std::unique_ptr<korv::platform::DynamicLibrary> relayLibrary;
     ReadWriteLock registryLock;
+    uint32_t binding = 0;  // which of the relay's callbacks this object handed it
 };
+
+namespace {
+
+// Bindings that the relay's callbacks tell apart. A callback for a binding that has gone is
+// taken for the one of now only after this many bindings have come and gone in between.
+constexpr uint32_t RelayBindings = 64;
+
+// Where the relay's callbacks find the logging object. The relay may call back at any
+// moment, on any thread, also from its own copy of the bindings after detach returned:
+// the gate is static storage with nothing to destroy, so a late callback finds it (the
+// library stays loaded once it has handed the relay its callbacks) and in it no object.
+struct RelayGate {
+    std::atomic<Logging*> open[RelayBindings]{};  // the object of each binding while it lasts
+    std::atomic<uint32_t> latest{0};             // the binding made last
+    std::atomic<uint32_t> made{0};               // bindings made so far
+    std::atomic<uint32_t> inFlight{0};           // callbacks that may be using an object
+};
+constinit RelayGate gate;
+
+// A callback's hold on the object of its binding while it uses it; null when there is none.
+class CallbackHold {
+public:
+    explicit CallbackHold(uint32_t binding) {
+        std::atomic<Logging*>& open = gate.open[binding % RelayBindings];
+        // A callback that comes once the gate is closed is never counted, so the wait for
+        // those in flight cannot be drawn out by new ones.
+        if (open.load(std::memory_order_acquire) == nullptr) return;
+        gate.inFlight.fetch_add(1, std::memory_order_seq_cst);
+        counted_ = true;
+        logging_ = open.load(std::memory_order_seq_cst);
+    }
+    ~CallbackHold() {
+        if (counted_) gate.inFlight.fetch_sub(1, std::memory_order_release);
+    }
+    CallbackHold(const CallbackHold&) = delete;
+    CallbackHold& operator=(const CallbackHold&) = delete;
+    Logging* logging() const { return logging_; }
+
+private:
+    Logging* logging_ = nullptr;
+    bool counted_ = false;
+};
+
+}  // namespace
 
 Logging::Logging() : state_(new State) {}
 
 Logging::~Logging() {
-    for (auto& entry : state_->loggers) {
-        deleteLogger(entry.second);
+    // Cut from the relay before the loggers go, which a callback may still be reaching for.
+    detachFromRelay();
+    {
+        ReadWriteLockGuard guard(&state_->registryLock, ReadWriteLockGuard::Exclusive);
+        for (auto& entry : state_->loggers) {
+            deleteLogger(entry.second);
+        }
+        state_->loggers.clear();
     }
-    state_->loggers.clear();
+    state_->relayLibrary.reset();
+    delete state_;
+}
+
+void Logging::detachFromRelay() {
     const relay::Descriptor* descriptor = state_->relayDescriptor.exchange(nullptr);
     if (descriptor != nullptr && descriptor->detach != nullptr) {
         descriptor->detach(this);
     }
-    state_->relayLibrary.reset();
-    delete state_;
 }
 
 void Logging::init() {
@@ -49,9 +105,21 @@ void Logging::init() {
         state_->relayLibrary.reset();
         return;
     }
+    // A late callback must never meet unmapped code: the library stays loaded from here on,
+    // or binds no relay.
+    if (!korv::platform::keepOwnModuleLoaded()) {
+        state_->relayLibrary.reset();
+        return;
+    }
     state_->relayDescriptor.store(descriptor, std::memory_order_release);
-    descriptor->attach(this, &Logging::onRelayDetached, &Logging::onRelayLevelChanged, &state_->relayGetLogger,
-                       &state_->relayLog);
+    // Open before attach: the relay may call back before attach returns.
+    state_->binding = gate.made.fetch_add(1, std::memory_order_relaxed) % RelayBindings;
+    gate.open[state_->binding].store(this, std::memory_order_seq_cst);
+    gate.latest.store(state_->binding, std::memory_order_release);
+    relay::DetachedCallback onDetached = nullptr;
+    relay::LevelChangedCallback onLevelChanged = nullptr;
+    callbacksOfBinding(state_->binding, &onDetached, &onLevelChanged);
+    descriptor->attach(this, onDetached, onLevelChanged, &state_->relayGetLogger, &state_->relayLog);
 }
 
 bool Logging::relayAttached() const {
@@ -85,15 +153,16 @@ void Logging::log(uint64_t relayId, uint32_t level, const char* text, uint32_t v
     state.relayLog(relayId, level, text, value32, value64);
 }
 
-// The relay's callbacks never make a logging object: one that has gone (its library's
-// last applet object freed) is not brought back by them.
-void Logging::onRelayDetached() {
-    if (Logging* logging = existingInstance())
-        logging->state_->relayDescriptor.store(nullptr, std::memory_order_release);
+// The relay's callbacks reach the object only through the gate: they never make one, and
+// one that is going is not freed under them.
+void Logging::relayDetachedFrom(uint32_t binding) {
+    CallbackHold hold(binding);
+    if (Logging* logging = hold.logging()) logging->state_->relayDescriptor.store(nullptr, std::memory_order_release);
 }
 
-void Logging::onRelayLevelChanged(uint64_t relayId, int32_t level) {
-    Logging* logging = existingInstance();
+void Logging::relayLevelChangedFrom(uint32_t binding, uint64_t relayId, int32_t level) {
+    CallbackHold hold(binding);
+    Logging* logging = hold.logging();
     if (!logging) return;
     State& state = *logging->state_;
     ReadWriteLockGuard guard(&state.registryLock, ReadWriteLockGuard::Shared);
@@ -103,9 +172,45 @@ void Logging::onRelayLevelChanged(uint64_t relayId, int32_t level) {
     }
 }
 
+void Logging::onRelayDetached() {
+    relayDetachedFrom(gate.latest.load(std::memory_order_acquire));
+}
+
+void Logging::onRelayLevelChanged(uint64_t relayId, int32_t level) {
+    relayLevelChangedFrom(gate.latest.load(std::memory_order_acquire), relayId, level);
+}
+
+template <uint32_t Binding>
+void Logging::onRelayDetachedFrom() {
+    relayDetachedFrom(Binding);
+}
+
+template <uint32_t Binding>
+void Logging::onRelayLevelChangedFrom(uint64_t relayId, int32_t level) {
+    relayLevelChangedFrom(Binding, relayId, level);
+}
+
+void Logging::callbacksOfBinding(uint32_t binding, relay::DetachedCallback* onDetached,
+                                 relay::LevelChangedCallback* onLevelChanged) {
+    static constexpr auto callbacks = []<uint32_t... B>(std::integer_sequence<uint32_t, B...>) {
+        return std::array{std::pair<relay::DetachedCallback, relay::LevelChangedCallback>{
+            &Logging::onRelayDetachedFrom<B>, &Logging::onRelayLevelChangedFrom<B>}...};
+    }(std::make_integer_sequence<uint32_t, RelayBindings>{});
+    *onDetached = callbacks[binding].first;
+    *onLevelChanged = callbacks[binding].second;
+}
+
 void Logging::detachAtUnload() {
-    // ~Logging detaches from the relay and frees the loggers.
-    delete releaseInstance();
+    Logging* logging = releaseInstance();
+    if (logging == nullptr) return;
+    // No callback takes hold of it from here on; the relay lets go of it, and then calls
+    // back at most from a copy, which finds the gate closed; those that took hold before
+    // finish before it goes.
+    Logging* open = logging;
+    gate.open[logging->state_->binding].compare_exchange_strong(open, nullptr, std::memory_order_seq_cst);
+    logging->detachFromRelay();
+    while (gate.inFlight.load(std::memory_order_seq_cst) != 0) std::this_thread::yield();
+    delete logging;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "logging/Logger.h"
+#include "logging/RelayInterface.h"
 #include "platform/Platform.h"
 #include "templates/GuardedSingleton.h"
 
@@ -20,11 +21,11 @@ public:
     // Passes one message to the relay when one is attached; drops it otherwise.
     static void log(uint64_t relayId, uint32_t level, const char* text, uint32_t value32, uint64_t value64);
 
-    // Callbacks given to the relay.
+    // The relay's callbacks, for the binding of now.
     static void onRelayDetached();
     // Destroys the logging object when this library is unloaded, or its last applet object
-    // goes: the relay must never call back into unmapped code, the loggers go with the
-    // library, and the next use binds the relay again as a fresh load would.
+    // goes: the relay is let go of and the callbacks on their way finish first, the loggers
+    // go with it, and the next use binds the relay again as a fresh load would.
     static void detachAtUnload();
     static void onRelayLevelChanged(uint64_t relayId, int32_t level);
 
@@ -36,6 +37,20 @@ private:
     friend class GuardedSingleton<Logging>;
     Logging();
     void init() override;
+    // Calls the relay's detach once, when it is attached.
+    void detachFromRelay();
+
+    // What the relay is handed: a pair of callbacks for each of a ring of bindings, so that
+    // a late callback for a binding that has gone (a detach above all) is not taken for one
+    // of the binding that came after it.
+    static void callbacksOfBinding(uint32_t binding, relay::DetachedCallback* onDetached,
+                                   relay::LevelChangedCallback* onLevelChanged);
+    template <uint32_t Binding>
+    static void onRelayDetachedFrom();
+    template <uint32_t Binding>
+    static void onRelayLevelChangedFrom(uint64_t relayId, int32_t level);
+    static void relayDetachedFrom(uint32_t binding);
+    static void relayLevelChangedFrom(uint32_t binding, uint64_t relayId, int32_t level);
 
     struct State;
     State* state_;

@@ -67,8 +67,9 @@ int unloadModule(ModuleHandle& handle);              // 0 (handle cleared) or -1
 std::string ownModulePath();
 
 // Keeps the module that contains this code loaded until the process ends, whoever frees
-// it; a later load of it finds it loaded. Windows only: a POSIX library unloads whole.
-void keepOwnModuleLoaded();
+// it; a later load of it finds it loaded. False when it cannot (a program is never
+// unloaded: true).
+bool keepOwnModuleLoaded();
 
 // The installation root: derived once from the path of the module containing this
 // code (nearest ancestor directory named bin, dll, Hardware Applets, lib or lib64;

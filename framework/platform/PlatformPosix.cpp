@@ -342,8 +342,22 @@ int freeModule(ModuleHandle handle) {
     return dlclose(handle) == 0 ? 0 : -1;
 }
 
-// A POSIX library takes nothing for good that its unload leaves behind.
-void keepOwnModuleLoaded() {}
+// The loader's no-delete flag: a dlclose that would unload the library leaves it mapped.
+bool keepOwnModuleLoaded() {
+    Dl_info info{};
+    link_map* map = nullptr;
+    if (dladdr1(&moduleAnchor, &info, reinterpret_cast<void**>(&map), RTLD_DL_LINKMAP) == 0 || map == nullptr) {
+        return false;
+    }
+    // The main program has no name in the loader's list, and never unloads.
+    if (map->l_name == nullptr || map->l_name[0] == '\0') return true;
+    // The loader's own name for the module finds it without loading anything; the handle's
+    // reference goes again, the flag stays.
+    void* handle = dlopen(map->l_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    if (handle == nullptr) return false;
+    dlclose(handle);
+    return true;
+}
 
 std::string ownModulePath() {
     // dladdr takes no reference on the module.

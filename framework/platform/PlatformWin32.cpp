@@ -499,13 +499,14 @@ int freeModule(ModuleHandle handle) {
     return FreeLibrary(toModule(handle)) ? 0 : -1;
 }
 
-void keepOwnModuleLoaded() {
+bool keepOwnModuleLoaded() {
     // The C++ runtime linked into each of our DLLs takes a TLS index, and records with
     // handles for every thread that reaches it, which an unload never gives back: a host
     // that loads and frees the DLL again and again would run out of TLS indexes. Pinned,
     // the DLL is loaded once and every later load finds it.
     HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN, &moduleAnchor, &module);
+    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN, &moduleAnchor,
+                              &module) != 0;
 }
 
 std::string ownModulePath() {

@@ -29,12 +29,6 @@ public:
         return instance_;
     }
 
-    // The instance when there is one, else null: never makes one.
-    static T* existingInstance() {
-        korv::templates::platform::SpinLockVariableGuard guard(&lockWord_, &ownerWord_);
-        return instance_;
-    }
-
     // Takes the instance away (null when there is none); the caller deletes it. Only
     // for the library's unload, or its reset once its last applet object is gone, when
     // nothing holds what the instance handed out; the next call of instance() makes anew.

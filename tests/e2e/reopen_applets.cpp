@@ -4,13 +4,17 @@
 // thread-local slots, whatever the number of rounds; and each open behaves as the first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ErrorCodes.h"
 #include "HostApi.h"
+#include "TattlerApi.h"
 #include "TestPlatform.h"
 #include "ValueTypes.h"
 #include "platform/Platform.h"
@@ -126,6 +130,89 @@ TEST(ReopenedApplet, BindsTheLogRelayAsTheFirstOpenDid) {
         EXPECT_EQ(host().Fg_FreeGrabber(fg), 0);
         EXPECT_EQ(relay.clientCount(), 0u);
     }
+}
+
+// Rounds of the race below: a library that does not wait for the callbacks on their way
+// before it lets go of its logging (or is unloaded under them) fails within a hundred.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kRaceRounds = 300;
+#else
+constexpr int kRaceRounds = 1000;
+#endif
+constexpr const char* kHeronLogger = "korv.wrapper.heron";
+
+// A relay that changes a logger's level on a thread of its own, from its copy of the
+// bindings (so also after a library has let go of it), and now and then cuts every
+// binding; it stops when the object goes.
+class BusyRelay {
+public:
+    explicit BusyRelay(test::TattlerApi& relay) : relay_(relay) {
+        // More threads than cores, so that a callback is often on its way, stopped between
+        // the relay's copy of the bindings and the call, when the free comes.
+        const uint32_t threads = std::max(3u, std::thread::hardware_concurrency() + 1);
+        for (uint32_t t = 0; t < threads; ++t)
+            threads_.emplace_back([this, t] {
+                for (uint32_t k = 0; !stop_.load(std::memory_order_relaxed); ++k) {
+                    relay_.setLevel(kHeronLogger, 3 + k % 2);  // both let level 4 through
+                    if (t == 0 && k % 64 == 63) relay_.detachAll();
+                    ++calls_;
+                }
+            });
+    }
+    ~BusyRelay() {
+        stop_ = true;
+        for (std::thread& thread : threads_) thread.join();
+    }
+    BusyRelay(const BusyRelay&) = delete;
+    BusyRelay& operator=(const BusyRelay&) = delete;
+    uint64_t calls() const { return calls_.load(); }
+
+private:
+    test::TattlerApi& relay_;
+    std::atomic<bool> stop_{false};
+    std::atomic<uint64_t> calls_{0};
+    std::vector<std::thread> threads_;
+};
+
+size_t heronMessages(const test::TattlerApi& relay) { return relay.find("987654").size(); }
+
+// The relay calls back at any moment: before, during and after the free of heron's last
+// object (and the host's unload of heron after it), and during the next open. The host
+// never comes down, a library let go of stays let go of, and a reopen logs and follows
+// level changes as a first open does.
+TEST(RelayCallingBack, AtAnyMomentOfOpenAndFreeLeavesTheHostStanding) {
+    host().simhost_clearSwitches();
+    test::TattlerApi& relay = test::tattler();
+    {
+        BusyRelay busy(relay);
+        for (int k = 0; k < kRaceRounds; ++k) {
+            Fg_Struct* fg = host().Fg_Init("heron", kBoard);
+            ASSERT_NE(fg, nullptr) << "round " << k;
+            logOnce(fg);
+            ASSERT_EQ(host().Fg_FreeGrabber(fg), 0) << "round " << k;
+            // A callback after the free binds nothing anew.
+            ASSERT_EQ(relay.clientCount(), 0u) << "round " << k;
+        }
+        EXPECT_GT(busy.calls(), 0u);
+    }
+    relay.setLevel(kHeronLogger, 4);
+    relay.detachAll();
+    EXPECT_EQ(relay.clientCount(), 0u);
+
+    Fg_Struct* fg = host().Fg_Init("heron", kBoard);
+    ASSERT_NE(fg, nullptr);
+    relay.clear();
+    logOnce(fg);
+    EXPECT_EQ(heronMessages(relay), 1u) << "the reopened applet's message did not reach the relay";
+    EXPECT_EQ(relay.clientCount(), 1u);
+    relay.setLevel(kHeronLogger, 5);  // above the message's level
+    logOnce(fg);
+    EXPECT_EQ(heronMessages(relay), 1u) << "the level change did not reach the live logger";
+    relay.setLevel(kHeronLogger, 4);
+    logOnce(fg);
+    EXPECT_EQ(heronMessages(relay), 2u);
+    EXPECT_EQ(host().Fg_FreeGrabber(fg), 0);
+    EXPECT_EQ(relay.clientCount(), 0u);
 }
 
 }  // namespace

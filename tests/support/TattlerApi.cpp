@@ -19,6 +19,8 @@ TattlerApi::TattlerApi(const std::string& binDir)
     resolve(*library, setDefaultLevel, "tattler_test_setDefaultLevel");
     resolve(*library, setLevel, "tattler_test_setLevel");
     resolve(*library, clear, "tattler_test_clear");
+    resolve(*library, clientCount, "tattler_test_clientCount");
+    resolve(*library, detachAll, "tattler_test_detachAll");
     resolve(*library, messageCount, "tattler_test_messageCount");
     resolve(*library, message, "tattler_test_message");
 }

@@ -22,6 +22,8 @@ struct TattlerApi {
     void (*setDefaultLevel)(uint32_t) = nullptr;
     void (*setLevel)(const char*, uint32_t) = nullptr;
     void (*clear)() = nullptr;
+    size_t (*clientCount)() = nullptr;
+    void (*detachAll)() = nullptr;
     size_t (*messageCount)() = nullptr;
     int64_t (*message)(size_t, uint32_t*, char*, size_t, char*, size_t) = nullptr;
 
