@@ -133,8 +133,11 @@ TEST(ReopenedApplet, BindsTheLogRelayAsTheFirstOpenDid) {
 }
 
 // Rounds of the race below: a library that does not wait for the callbacks on their way
-// before it lets go of its logging (or is unloaded under them) fails within a hundred.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// before it lets go of its logging (or is unloaded under them) failed natively within a
+// hundred, under ThreadSanitizer in the first and under Wine mostly within a few hundred.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kRaceRounds = 100;
+#elif defined(__SANITIZE_ADDRESS__) || !defined(_WIN32)
 constexpr int kRaceRounds = 300;
 #else
 constexpr int kRaceRounds = 1000;
