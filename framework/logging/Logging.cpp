@@ -39,11 +39,15 @@ constexpr uint32_t RelayBindings = 64;
 // library stays loaded once it has handed the relay its callbacks) and in it no object.
 struct RelayGate {
     std::atomic<Logging*> open[RelayBindings]{};  // the object of each binding while it lasts
-    std::atomic<uint32_t> latest{0};             // the binding made last
     std::atomic<uint32_t> made{0};               // bindings made so far
     std::atomic<uint32_t> inFlight{0};           // callbacks that may be using an object
 };
 constinit RelayGate gate;
+
+// The binding made last (none yet: a slot that is closed).
+uint32_t latestBinding() {
+    return (gate.made.load(std::memory_order_acquire) - 1) % RelayBindings;
+}
 
 // A callback's hold on the object of its binding while it uses it; null when there is none.
 class CallbackHold {
@@ -113,12 +117,10 @@ void Logging::init() {
     }
     state_->relayDescriptor.store(descriptor, std::memory_order_release);
     // Open before attach: the relay may call back before attach returns.
-    state_->binding = gate.made.fetch_add(1, std::memory_order_relaxed) % RelayBindings;
+    state_->binding = gate.made.load(std::memory_order_relaxed) % RelayBindings;
     gate.open[state_->binding].store(this, std::memory_order_seq_cst);
-    gate.latest.store(state_->binding, std::memory_order_release);
-    relay::DetachedCallback onDetached = nullptr;
-    relay::LevelChangedCallback onLevelChanged = nullptr;
-    callbacksOfBinding(state_->binding, &onDetached, &onLevelChanged);
+    gate.made.fetch_add(1, std::memory_order_release);
+    const auto [onDetached, onLevelChanged] = callbacksOfBinding(state_->binding);
     descriptor->attach(this, onDetached, onLevelChanged, &state_->relayGetLogger, &state_->relayLog);
 }
 
@@ -173,11 +175,11 @@ void Logging::relayLevelChangedFrom(uint32_t binding, uint64_t relayId, int32_t 
 }
 
 void Logging::onRelayDetached() {
-    relayDetachedFrom(gate.latest.load(std::memory_order_acquire));
+    relayDetachedFrom(latestBinding());
 }
 
 void Logging::onRelayLevelChanged(uint64_t relayId, int32_t level) {
-    relayLevelChangedFrom(gate.latest.load(std::memory_order_acquire), relayId, level);
+    relayLevelChangedFrom(latestBinding(), relayId, level);
 }
 
 template <uint32_t Binding>
@@ -190,14 +192,12 @@ void Logging::onRelayLevelChangedFrom(uint64_t relayId, int32_t level) {
     relayLevelChangedFrom(Binding, relayId, level);
 }
 
-void Logging::callbacksOfBinding(uint32_t binding, relay::DetachedCallback* onDetached,
-                                 relay::LevelChangedCallback* onLevelChanged) {
+std::pair<relay::DetachedCallback, relay::LevelChangedCallback> Logging::callbacksOfBinding(uint32_t binding) {
     static constexpr auto callbacks = []<uint32_t... B>(std::integer_sequence<uint32_t, B...>) {
         return std::array{std::pair<relay::DetachedCallback, relay::LevelChangedCallback>{
             &Logging::onRelayDetachedFrom<B>, &Logging::onRelayLevelChangedFrom<B>}...};
     }(std::make_integer_sequence<uint32_t, RelayBindings>{});
-    *onDetached = callbacks[binding].first;
-    *onLevelChanged = callbacks[binding].second;
+    return callbacks[binding];
 }
 
 void Logging::detachAtUnload() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "logging/Logger.h"
 #include "logging/RelayInterface.h"
@@ -43,8 +44,7 @@ private:
     // What the relay is handed: a pair of callbacks for each of a ring of bindings, so that
     // a late callback for a binding that has gone (a detach above all) is not taken for one
     // of the binding that came after it.
-    static void callbacksOfBinding(uint32_t binding, relay::DetachedCallback* onDetached,
-                                   relay::LevelChangedCallback* onLevelChanged);
+    static std::pair<relay::DetachedCallback, relay::LevelChangedCallback> callbacksOfBinding(uint32_t binding);
     template <uint32_t Binding>
     static void onRelayDetachedFrom();
     template <uint32_t Binding>
