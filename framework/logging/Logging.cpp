@@ -214,9 +214,15 @@ void Logging::detachAtUnload() {
 }
 
 namespace {
-// Destroyed when the library is unloaded (or the process ends).
+// Destroyed when the library is unloaded, or the process ends. At the end the relay's
+// threads may have been stopped inside a callback or in the relay's own lock, or may go on
+// calling back while the relay goes: the logging object then stays as it is, unfreed and
+// bound, and the relay is not called.
 struct RelayUnloadGuard {
-    ~RelayUnloadGuard() { Logging::detachAtUnload(); }
+    ~RelayUnloadGuard() {
+        if (korv::platform::moduleEndsWithProcess()) return;
+        Logging::detachAtUnload();
+    }
 } relayUnloadGuard;
 }  // namespace
 

@@ -71,6 +71,19 @@ std::string ownModulePath();
 // unloaded: true).
 bool keepOwnModuleLoaded();
 
+// Whether the static objects of the module that contains this code go because the process
+// ends rather than because the module is unloaded. At the end other threads may have been
+// stopped anywhere (Windows stops them before it detaches the DLLs) or still run (POSIX
+// exit), holding whatever they held: nothing they may hold can be waited for or called.
+// A Windows DLL is told so by the loader (noteModuleDetach); a POSIX module that keeps
+// itself loaded (keepOwnModuleLoaded) is taken down only at the end.
+bool moduleEndsWithProcess();
+#if defined(_WIN32)
+// From the DLL's entry point as the loader detaches it, before its static objects go: the
+// loader's reserved argument is non-null when the process ends.
+void noteModuleDetach(bool processEnds);
+#endif
+
 // The installation root: derived once from the path of the module containing this
 // code (nearest ancestor directory named bin, dll, Hardware Applets, lib or lib64;
 // the root is the directory that contains it), else from KORVDIR5_64 or KORVDIR5.

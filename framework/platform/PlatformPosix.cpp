@@ -12,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -342,6 +343,11 @@ int freeModule(ModuleHandle handle) {
     return dlclose(handle) == 0 ? 0 : -1;
 }
 
+namespace {
+// Set once the module stays loaded: its static objects then go only at exit.
+std::atomic<bool> ownModuleKept{false};
+}  // namespace
+
 // The loader's no-delete flag: a dlclose that would unload the library leaves it mapped.
 bool keepOwnModuleLoaded() {
     Dl_info info{};
@@ -350,14 +356,18 @@ bool keepOwnModuleLoaded() {
         return false;
     }
     // The main program has no name in the loader's list, and never unloads.
-    if (map->l_name == nullptr || map->l_name[0] == '\0') return true;
-    // The loader's own name for the module finds it without loading anything; the handle's
-    // reference goes again, the flag stays.
-    void* handle = dlopen(map->l_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-    if (handle == nullptr) return false;
-    dlclose(handle);
+    if (map->l_name != nullptr && map->l_name[0] != '\0') {
+        // The loader's own name for the module finds it without loading anything; the
+        // handle's reference goes again, the flag stays.
+        void* handle = dlopen(map->l_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        if (handle == nullptr) return false;
+        dlclose(handle);
+    }
+    ownModuleKept.store(true);
     return true;
 }
+
+bool moduleEndsWithProcess() { return ownModuleKept.load(); }
 
 std::string ownModulePath() {
     // dladdr takes no reference on the module.

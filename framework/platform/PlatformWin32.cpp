@@ -15,6 +15,7 @@
 #include <winioctl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -508,6 +509,17 @@ bool keepOwnModuleLoaded() {
     return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN, &moduleAnchor,
                               &module) != 0;
 }
+
+namespace {
+// Set by the DLL's entry point as the loader detaches it at the process's end.
+std::atomic<bool> processEnding{false};
+}  // namespace
+
+void noteModuleDetach(bool processEnds) {
+    if (processEnds) processEnding.store(true);
+}
+
+bool moduleEndsWithProcess() { return processEnding.load(); }
 
 std::string ownModulePath() {
     // Without UNCHANGED_REFCOUNT every lookup would pin this library for good.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #if defined(_WIN32)
 #ifndef WIN32_LEAN_AND_MEAN
@@ -24,11 +25,16 @@
 #include <dlfcn.h>
 #include <pthread.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+
+extern char** environ;
 #endif
 
 namespace korv::test {
@@ -203,7 +209,8 @@ bool pipesLiveInDirectories() { return false; }
 
 void ignoreBrokenPipes() {}
 
-ProgramRun runProgram(const std::string& program, const std::string& arguments) {
+ProgramRun runProgram(const std::string& program, const std::string& arguments,
+                      std::optional<std::chrono::milliseconds> limit) {
     // Started directly rather than through a command shell: one program start less under
     // Wine, and a start that fails says why.
     ProgramRun run;
@@ -236,16 +243,26 @@ ProgramRun runProgram(const std::string& program, const std::string& arguments) 
         return run;
     }
     CloseHandle(process.hThread);
+    // Read on a thread of its own, so that the wait below is bounded by the clock alone; the
+    // pipe breaks when the program is gone, however it ends.
     std::string raw;
-    char buffer[4096];
-    DWORD n = 0;
-    while (ReadFile(readEnd, buffer, sizeof buffer, &n, nullptr) && n > 0) raw.append(buffer, n);
+    std::thread reader([&raw, readEnd] {
+        char buffer[4096];
+        DWORD n = 0;
+        while (ReadFile(readEnd, buffer, sizeof buffer, &n, nullptr) && n > 0) raw.append(buffer, n);
+    });
+    const DWORD waitMs = limit ? static_cast<DWORD>(limit->count()) : INFINITE;
+    if (WaitForSingleObject(process.hProcess, waitMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        run.endedInTime = false;
+    }
+    reader.join();
     CloseHandle(readEnd);
-    WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hProcess);
-    run.status = static_cast<int>(code);
+    run.status = run.endedInTime ? static_cast<int>(code) : -1;
     run.output.reserve(raw.size());
     for (size_t i = 0; i < raw.size(); ++i) {
         if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
@@ -428,16 +445,73 @@ bool pipesLiveInDirectories() { return true; }
 
 void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
-ProgramRun runProgram(const std::string& program, const std::string& arguments) {
+ProgramRun runProgram(const std::string& program, const std::string& arguments,
+                      std::optional<std::chrono::milliseconds> limit) {
+    using Clock = std::chrono::steady_clock;
     ProgramRun run;
-    const std::string command = program + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return run;
+    // Through the shell as a command line reads, which then becomes the program itself: the
+    // process to end is the one started.
+    std::string command = "exec " + program + " " + arguments;
+    char shell[] = "sh";
+    char dashC[] = "-c";
+    char* argv[] = {shell, dashC, command.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    pid_t pid = 0;
+    const int started = ::posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    if (started != 0) {
+        ::close(ends[0]);
+        run.output = program + " did not start: error " + std::to_string(started);
+        return run;
+    }
+    const Clock::time_point deadline = limit ? Clock::now() + *limit : Clock::time_point::max();
+    auto msLeft = [&]() -> int {
+        if (!limit) return -1;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        return left > 0 ? static_cast<int>(std::min<int64_t>(left, 60000)) : 0;
+    };
+    // The output until the program closes it, as it does at its end.
+    for (;;) {
+        pollfd readable{ends[0], POLLIN, 0};
+        const int wait = msLeft();
+        if (wait == 0) break;
+        const int ready = ::poll(&readable, 1, wait);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) break;
+        if (ready == 0) continue;  // the clock decides
+        char buffer[4096];
+        const ssize_t n = ::read(ends[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        run.output.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(ends[0]);
+    int status = 0;
+    pid_t ended = 0;
+    for (;;) {
+        ended = ::waitpid(pid, &status, limit ? WNOHANG : 0);
+        if (ended < 0 && errno == EINTR) continue;
+        if (ended != 0 || msLeft() == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (ended != pid) {
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        run.endedInTime = false;
+        return run;
+    }
+    if (WIFEXITED(status)) {
+        run.status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        run.output += "[ended by signal " + std::to_string(WTERMSIG(status)) + "]\n";
+    }
     return run;
 }
 

@@ -3,10 +3,12 @@
 // changing the environment, starting threads together, scratch names no other test
 // process uses, and a look at the modules already loaded. POSIX and Windows alike.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,11 +95,15 @@ void ignoreBrokenPipes();
 
 // Runs a program of this build (its path without the ".exe" of Windows) with the
 // arguments, stderr joined to stdout. The output comes as text, lines ending in LF.
+// With a limit, a program still running that long after its start is ended by force:
+// endedInTime is then false and the status -1.
 struct ProgramRun {
     int status = -1;
+    bool endedInTime = true;
     std::string output;
 };
-ProgramRun runProgram(const std::string& program, const std::string& arguments);
+ProgramRun runProgram(const std::string& program, const std::string& arguments,
+                      std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
 // A file name whose writes fail, as on a full disk: a link at `path` to /dev/full; on
 // Windows a named pipe of that file name whose other end hangs up on every writer.
