@@ -42,12 +42,13 @@ int main(int argc, char** argv) {
     korv::test::HostApi& host = korv::test::host();
     korv::test::TattlerApi& relay = korv::test::tattler();
 
+    auto heronMessages = [&relay] { return relay.find("987654").size(); };
     Fg_Struct* fg = host.Fg_Init("heron", kBoard);
     if (fg == nullptr) {
         std::puts("heron did not open");
         return 2;
     }
-    if (!logOnce(host, fg) || relay.find("987654").size() != 1) {
+    if (!logOnce(host, fg) || heronMessages() != 1) {
         std::puts("heron's message did not reach the relay");
         return 3;
     }
@@ -86,10 +87,13 @@ int main(int argc, char** argv) {
     }
 
     if (cuts) {
+        auto reopen = [&] {
+            return host.Fg_FreeGrabber(fg) == 0 && (fg = host.Fg_Init("heron", kBoard)) != nullptr && logOnce(host, fg);
+        };
         // Each open binds the relay anew, which the cutting thread cuts again sooner or later.
         cutting->store(true);
         for (int k = 0; k < kReopens; ++k) {
-            if (host.Fg_FreeGrabber(fg) != 0 || (fg = host.Fg_Init("heron", kBoard)) == nullptr || !logOnce(host, fg)) {
+            if (!reopen()) {
                 std::puts("heron did not open again");
                 return 5;
             }
@@ -102,9 +106,8 @@ int main(int argc, char** argv) {
             std::puts("the cutting thread did not go on");
             return 6;
         }
-        const size_t before = relay.find("987654").size();
-        if (host.Fg_FreeGrabber(fg) != 0 || (fg = host.Fg_Init("heron", kBoard)) == nullptr || !logOnce(host, fg) ||
-            relay.find("987654").size() != before + 1) {
+        const size_t before = heronMessages();
+        if (!reopen() || heronMessages() != before + 1) {
             std::puts("heron's last open did not reach the relay");
             return 7;
         }
