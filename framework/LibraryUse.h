@@ -3,8 +3,9 @@
 // is loaded, a POSIX one once it has bound the log relay (platform::keepOwnModuleLoaded),
 // so when its last object goes it puts back what an unload would have taken away and a
 // new open must find fresh: the logging singleton with its relay binding and loggers, and
-// the installation root it found. A POSIX library that stays unloadable does the same just
-// before the host unloads it.
+// the installation root it found. A POSIX library that stays unloadable lets go of its
+// logging as the host unloads it, as long as no object is open: at the end of the process a
+// host may still call the objects it left open.
 namespace korv::wrapper {
 
 class LibraryUse {

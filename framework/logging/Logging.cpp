@@ -213,19 +213,6 @@ void Logging::detachAtUnload() {
     delete logging;
 }
 
-namespace {
-// Destroyed when the library is unloaded, or the process ends. At the end the relay's
-// threads may have been stopped inside a callback or in the relay's own lock, or may go on
-// calling back while the relay goes: the logging object then stays as it is, unfreed and
-// bound, and the relay is not called.
-struct RelayUnloadGuard {
-    ~RelayUnloadGuard() {
-        if (korv::platform::moduleEndsWithProcess()) return;
-        Logging::detachAtUnload();
-    }
-} relayUnloadGuard;
-}  // namespace
-
 void logMessage(const Logger* logger, uint32_t level, std::string_view message) {
     KORV_LOG(logger, level, message);
 }

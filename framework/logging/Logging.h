@@ -24,10 +24,11 @@ public:
 
     // The relay's callbacks, for the binding of now.
     static void onRelayDetached();
-    // Destroys the logging object when this library is unloaded, or its last applet object
-    // goes: the relay is let go of and the callbacks on their way finish first, the loggers
-    // go with it, and the next use binds the relay again as a fresh load would. Never at
-    // the end of the process, when a callback may never finish.
+    // Destroys the logging object when its last applet object goes, or the library is
+    // unloaded with none open (LibraryUse): the relay is let go of and the callbacks on
+    // their way finish first, the loggers go with it, and the next use binds the relay
+    // again as a fresh load would. Never at the end of the process, when a callback may
+    // never finish.
     static void detachAtUnload();
     static void onRelayLevelChanged(uint64_t relayId, int32_t level);
 

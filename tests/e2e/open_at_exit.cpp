@@ -5,18 +5,28 @@
 // cutting before the last open, which then stays bound to the end. Whatever the threads
 // are doing at the end, the process must end at once with status 0. A status other than
 // 0 names the step before the end that went wrong.
+//
+// With "alone-handler" or "alone-threads" heron comes from an installation folder without
+// the relay, so it logs nowhere. After a first round that unloads it, the host opens it
+// again and goes on calling it as the process ends: from an exit handler registered before
+// the open, which then frees it, or from threads of its own that still call when main
+// returns.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
+#include "AppletSandbox.h"
 #include "ErrorCodes.h"
 #include "HostApi.h"
 #include "TattlerApi.h"
+#include "TestPlatform.h"
 #include "ValueTypes.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -31,13 +41,115 @@ bool logOnce(korv::test::HostApi& host, Fg_Struct* fg) {
     return host.Fg_getParameterWithType(fg, 987654, &value, 0, korv::TypeUInt32) == korv::err::InvalidParameter;
 }
 
+// More threads than cores, so that at the end some are stopped anywhere.
+uint32_t busyThreads() { return std::max(3u, std::thread::hardware_concurrency() + 1); }
+
+// Waits, bounded by clock time, until done() holds.
+template <typename Done>
+bool waitUntil(std::chrono::steady_clock::time_point deadline, Done done) {
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
+
+void endingLine(const char* how) {
+    std::printf("ending with heron open, %s\n", how);
+    std::fflush(stdout);
+}
+
+// Ends the process at once with a status that names what went wrong, from wherever the
+// end of the process has got to.
+[[noreturn]] void failAtEnd(const char* what, int status) {
+    std::puts(what);
+    std::fflush(stdout);
+    std::_Exit(status);
+}
+
 }  // namespace
 
 // The object open at the end, where a host keeps its handle.
 Fg_Struct* heronAtEnd = nullptr;
 
+namespace {
+
+// Registered before heron is loaded, so it runs after heron's static objects have gone.
+void callHeronAtExit() {
+    korv::test::HostApi& host = korv::test::host();
+    if (!logOnce(host, heronAtEnd)) failAtEnd("heron refused the exit handler's get otherwise", 20);
+    if (host.Fg_FreeGrabber(heronAtEnd) != 0) failAtEnd("heron was not freed in the exit handler", 21);
+}
+
+int endWithoutRelay(bool hostThreads) {
+    // Loaded first, as a host's own library is.
+    korv::test::HostApi& host = korv::test::host();
+    if (!hostThreads) std::atexit(callHeronAtExit);
+    // Removed as main returns; what is loaded from it stays.
+    korv::test::AppletSandbox install("heron", /*withHost=*/true, /*withRelay=*/false);
+    korv::test::setEnv("KORV_SIM_APPLET_DIR", install.dir.c_str());
+    auto loaded = [](const std::string& file) {
+        void* module = korv::test::loadedModule(file);
+        korv::test::releaseModule(module);
+        return module != nullptr;
+    };
+    auto openAndLog = [&host] {
+        Fg_Struct* fg = host.Fg_Init("heron", kBoard);
+        return fg != nullptr && logOnce(host, fg) ? fg : nullptr;
+    };
+    // A first round unloads heron, which never bound a relay, and lets go of its logging;
+    // the open that stays to the end loads it afresh.
+    Fg_Struct* first = openAndLog();
+    if (first == nullptr || host.Fg_FreeGrabber(first) != 0) {
+        std::puts("heron's first round failed");
+        return 2;
+    }
+    if (loaded(korv::platform::pluginFileName("heron"))) {
+        std::puts("heron stayed loaded after its free");
+        return 10;
+    }
+    Fg_Struct* fg = openAndLog();
+    if (fg == nullptr) {
+        std::puts("heron did not open again");
+        return 3;
+    }
+    if (loaded(korv::platform::sharedLibraryFileName("tattler"))) {
+        std::puts("the relay was loaded");
+        return 9;
+    }
+    heronAtEnd = fg;
+    if (!hostThreads) {
+        endingLine("called from an exit handler, without the relay");
+        return 0;
+    }
+
+    const uint32_t threads = busyThreads();
+    auto* calls = new std::atomic<uint64_t>[threads]();
+    for (uint32_t t = 0; t < threads; ++t) {
+        std::thread([t, calls] {
+            for (;;) {
+                if (!logOnce(korv::test::host(), heronAtEnd)) failAtEnd("heron refused a thread's get otherwise", 22);
+                calls[t].fetch_add(1);
+            }
+        }).detach();
+    }
+    const bool underWay = waitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(20), [&] {
+        for (uint32_t t = 0; t < threads; ++t)
+            if (calls[t].load() < kCallsEach) return false;
+        return true;
+    });
+    if (!underWay) {
+        std::puts("the host threads did not get under way");
+        return 4;
+    }
+    endingLine("called from host threads, without the relay");
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const bool cuts = argc > 1 && std::strcmp(argv[1], "cuts") == 0;
+    const std::string form = argc > 1 ? argv[1] : "";
+    if (form == "alone-handler" || form == "alone-threads") return endWithoutRelay(form == "alone-threads");
+    const bool cuts = form == "cuts";
     // Both stay for the process, as a host's handles do.
     korv::test::HostApi& host = korv::test::host();
     korv::test::TattlerApi& relay = korv::test::tattler();
@@ -53,9 +165,9 @@ int main(int argc, char** argv) {
         return 3;
     }
 
-    // More threads than cores, so that at the end some are stopped inside a callback or in
-    // the relay's lock. They run until the process ends and touch nothing that goes before.
-    const uint32_t threads = std::max(3u, std::thread::hardware_concurrency() + 1);
+    // Some are stopped inside a callback or in the relay's lock at the end. They run until
+    // the process ends and touch nothing that goes before.
+    const uint32_t threads = busyThreads();
     auto* calls = new std::atomic<uint64_t>[threads]();
     auto* cutting = new std::atomic<bool>(false);
     void (*setLevel)(const char*, uint32_t) = relay.setLevel;
@@ -76,11 +188,7 @@ int main(int argc, char** argv) {
             if (callsOf(t) < n) return false;
         return true;
     };
-    auto waitFor = [&](auto done) {
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return done();
-    };
+    auto waitFor = [&](auto done) { return waitUntil(deadline, done); };
     if (!waitFor([&] { return allAtLeast(kCallsEach); })) {
         std::puts("the relay threads did not get under way");
         return 4;
@@ -117,8 +225,6 @@ int main(int argc, char** argv) {
         }
     }
     heronAtEnd = fg;
-    std::printf("ending with heron open, %u relay threads calling back%s\n", threads,
-                cuts ? " after cuts and reopens" : "");
-    std::fflush(stdout);
+    endingLine(cuts ? "relay threads calling back after cuts and reopens" : "relay threads calling back");
     return 0;
 }

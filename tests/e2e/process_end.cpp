@@ -3,6 +3,12 @@
 // calls the relay nor waits on anything a relay thread may hold as the process ends. A
 // library that did hung in about one run in two under Wine, stopped for good in its
 // unload hook behind a relay thread that the system had stopped.
+//
+// Without the relay, a host that still calls its open object as the process ends (from an
+// exit handler, or from threads of its own) finds its logging there: a library that freed
+// it in its unload hook crashed in every such run on Linux. Windows DLLs never go before the
+// end; there host threads that the system stops inside a call can leave Wine's own heap
+// locked, so those forms are not run under Wine.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -46,5 +52,12 @@ TEST_P(HostEndingWithAppletOpen, EndsAtOnceInEveryRun) {
 INSTANTIATE_TEST_SUITE_P(Relay, HostEndingWithAppletOpen,
                          ::testing::Values(Ending{"ChangingLevels", ""}, Ending{"ChangingLevelsAndCutting", "cuts"}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+#if !defined(_WIN32)
+INSTANTIATE_TEST_SUITE_P(NoRelay, HostEndingWithAppletOpen,
+                         ::testing::Values(Ending{"CallingFromExitHandler", "alone-handler"},
+                                           Ending{"CallingFromHostThreads", "alone-threads"}),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+#endif
 
 }  // namespace
