@@ -9,6 +9,12 @@
 namespace korv::wrapper {
 
 namespace {
+// With no object left: the library as a new load would find it.
+void resetLibrary() {
+    tools::logging::Logging::detachAtUnload();
+    platform::forgetInstallRoot();
+}
+
 // The library's objects, and its unload hook: it goes when the library is unloaded, or the
 // process ends, and its lock with it only after the hook has run.
 struct Use {
@@ -17,17 +23,16 @@ struct Use {
     std::mutex lock;
     size_t objects = 0;
 
-    // The logging object goes only when no applet object is open: a host may still call an
-    // open one as the process ends (from an exit handler, or from threads of its own), and
-    // its loggers must be there. It stays too at an end where other threads may have been
+    // The library is reset, its logging object let go of, only when no applet object is
+    // open: a host may still call an open one as the process ends (from an exit handler, or
+    // from threads of its own), and its loggers must be there. It stays too at an end where other threads may have been
     // stopped inside a relay callback or in the relay's own lock, or go on calling back
     // while the relay goes: the relay is then not called, and nothing is waited for, this
     // lock included.
     ~Use() {
         if (platform::moduleEndsWithProcess()) return;
         std::lock_guard<std::mutex> guard(lock);
-        if (objects != 0) return;
-        tools::logging::Logging::detachAtUnload();
+        if (objects == 0) resetLibrary();
     }
 };
 Use use;
@@ -40,9 +45,7 @@ LibraryUse::LibraryUse() {
 
 LibraryUse::~LibraryUse() {
     std::lock_guard<std::mutex> guard(use.lock);
-    if (--use.objects != 0) return;
-    tools::logging::Logging::detachAtUnload();
-    platform::forgetInstallRoot();
+    if (--use.objects == 0) resetLibrary();
 }
 
 }  // namespace korv::wrapper

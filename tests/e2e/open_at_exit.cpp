@@ -41,9 +41,6 @@ bool logOnce(korv::test::HostApi& host, Fg_Struct* fg) {
     return host.Fg_getParameterWithType(fg, 987654, &value, 0, korv::TypeUInt32) == korv::err::InvalidParameter;
 }
 
-// More threads than cores, so that at the end some are stopped anywhere.
-uint32_t busyThreads() { return std::max(3u, std::thread::hardware_concurrency() + 1); }
-
 // Waits, bounded by clock time, until done() holds.
 template <typename Done>
 bool waitUntil(std::chrono::steady_clock::time_point deadline, Done done) {
@@ -51,6 +48,35 @@ bool waitUntil(std::chrono::steady_clock::time_point deadline, Done done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return done();
 }
+
+// Threads that make one call after another until the process ends, more of them than
+// cores, so that at the end some are stopped anywhere. Their counts are made for the
+// process and never freed: the threads touch nothing that goes before the end.
+struct BusyThreads {
+    uint32_t count = std::max(3u, std::thread::hardware_concurrency() + 1);
+    std::atomic<uint64_t>* calls = new std::atomic<uint64_t>[count]();
+
+    // call(thread, k) is the thread's k-th call.
+    template <typename Call>
+    static BusyThreads start(Call call) {
+        BusyThreads threads;
+        for (uint32_t t = 0; t < threads.count; ++t) {
+            std::thread([t, call, calls = threads.calls] {
+                for (uint64_t k = 0;; ++k) {
+                    call(t, k);
+                    calls[t].fetch_add(1);
+                }
+            }).detach();
+        }
+        return threads;
+    }
+    uint64_t callsOf(uint32_t t) const { return calls[t].load(); }
+    bool allAtLeast(uint64_t n) const {
+        for (uint32_t t = 0; t < count; ++t)
+            if (callsOf(t) < n) return false;
+        return true;
+    }
+};
 
 void endingLine(const char* how) {
     std::printf("ending with heron open, %s\n", how);
@@ -121,22 +147,11 @@ int endWithoutRelay(bool hostThreads) {
         return 0;
     }
 
-    const uint32_t threads = busyThreads();
-    auto* calls = new std::atomic<uint64_t>[threads]();
-    for (uint32_t t = 0; t < threads; ++t) {
-        std::thread([t, calls] {
-            for (;;) {
-                if (!logOnce(korv::test::host(), heronAtEnd)) failAtEnd("heron refused a thread's get otherwise", 22);
-                calls[t].fetch_add(1);
-            }
-        }).detach();
-    }
-    const bool underWay = waitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(20), [&] {
-        for (uint32_t t = 0; t < threads; ++t)
-            if (calls[t].load() < kCallsEach) return false;
-        return true;
+    const BusyThreads threads = BusyThreads::start([](uint32_t, uint64_t) {
+        if (!logOnce(korv::test::host(), heronAtEnd)) failAtEnd("heron refused a thread's get otherwise", 22);
     });
-    if (!underWay) {
+    if (!waitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(20),
+                   [&] { return threads.allAtLeast(kCallsEach); })) {
         std::puts("the host threads did not get under way");
         return 4;
     }
@@ -165,31 +180,17 @@ int main(int argc, char** argv) {
         return 3;
     }
 
-    // Some are stopped inside a callback or in the relay's lock at the end. They run until
-    // the process ends and touch nothing that goes before.
-    const uint32_t threads = busyThreads();
-    auto* calls = new std::atomic<uint64_t>[threads]();
+    // Some are stopped inside a callback or in the relay's lock at the end.
     auto* cutting = new std::atomic<bool>(false);
     void (*setLevel)(const char*, uint32_t) = relay.setLevel;
     void (*detachAll)() = relay.detachAll;
-    for (uint32_t t = 0; t < threads; ++t) {
-        std::thread([t, calls, cutting, setLevel, detachAll] {
-            for (uint64_t k = 0;; ++k) {
-                setLevel(kHeronLogger, static_cast<uint32_t>(3 + k % 2));
-                if (t == 0 && k % 64 == 63 && cutting->load()) detachAll();
-                calls[t].fetch_add(1);
-            }
-        }).detach();
-    }
+    const BusyThreads threads = BusyThreads::start([cutting, setLevel, detachAll](uint32_t t, uint64_t k) {
+        setLevel(kHeronLogger, static_cast<uint32_t>(3 + k % 2));
+        if (t == 0 && k % 64 == 63 && cutting->load()) detachAll();
+    });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    auto callsOf = [&](uint32_t t) { return calls[t].load(); };
-    auto allAtLeast = [&](uint64_t n) {
-        for (uint32_t t = 0; t < threads; ++t)
-            if (callsOf(t) < n) return false;
-        return true;
-    };
     auto waitFor = [&](auto done) { return waitUntil(deadline, done); };
-    if (!waitFor([&] { return allAtLeast(kCallsEach); })) {
+    if (!waitFor([&] { return threads.allAtLeast(kCallsEach); })) {
         std::puts("the relay threads did not get under way");
         return 4;
     }
@@ -209,8 +210,8 @@ int main(int argc, char** argv) {
         // The last open stays bound: no cut begins once the cutting thread has gone round
         // after the switch.
         cutting->store(false);
-        const uint64_t seen = callsOf(0);
-        if (!waitFor([&] { return callsOf(0) >= seen + 2; })) {
+        const uint64_t seen = threads.callsOf(0);
+        if (!waitFor([&] { return threads.callsOf(0) >= seen + 2; })) {
             std::puts("the cutting thread did not go on");
             return 6;
         }
@@ -219,7 +220,7 @@ int main(int argc, char** argv) {
             std::puts("heron's last open did not reach the relay");
             return 7;
         }
-        if (!waitFor([&] { return allAtLeast(seen + kCallsEach); })) {
+        if (!waitFor([&] { return threads.allAtLeast(seen + kCallsEach); })) {
             std::puts("the relay threads stopped");
             return 8;
         }

@@ -29,6 +29,7 @@ struct Ending {
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+std::string endingName(const ::testing::TestParamInfo<Ending>& info) { return info.param.name; }
 
 class HostEndingWithAppletOpen : public ::testing::TestWithParam<Ending> {};
 
@@ -51,13 +52,13 @@ TEST_P(HostEndingWithAppletOpen, EndsAtOnceInEveryRun) {
 
 INSTANTIATE_TEST_SUITE_P(Relay, HostEndingWithAppletOpen,
                          ::testing::Values(Ending{"ChangingLevels", ""}, Ending{"ChangingLevelsAndCutting", "cuts"}),
-                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+                         endingName);
 
 #if !defined(_WIN32)
 INSTANTIATE_TEST_SUITE_P(NoRelay, HostEndingWithAppletOpen,
                          ::testing::Values(Ending{"CallingFromExitHandler", "alone-handler"},
                                            Ending{"CallingFromHostThreads", "alone-threads"}),
-                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+                         endingName);
 #endif
 
 }  // namespace
